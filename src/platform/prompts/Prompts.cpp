@@ -1,0 +1,1 @@
+#include "platform/prompts/Prompts.h"

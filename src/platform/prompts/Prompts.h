@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+// How logic asks the person at the counter. Every call is non-blocking and may
+// come from any thread; implementations show things on the main thread and call
+// completions on the main thread. ledrix_gui implements it with widgets; tests
+// install a scripted one.
+class Prompts {
+public:
+    enum class ButtonStyle { Default, Cancel, Destructive };
+    struct Button {
+        QString title;
+        ButtonStyle style = ButtonStyle::Default;
+    };
+    enum class AlertStyle { Alert, ActionSheet };
+    enum class ToastStyle { Info, Success, Warning, Error };
+
+    struct Alert {
+        QString title;
+        QString message;
+        QList<Button> buttons;
+        AlertStyle style = AlertStyle::Alert;
+    };
+    struct TextPrompt {
+        QString title;
+        QString message;
+        QString placeholder;
+        QString text;            // initial text
+        bool secure = false;     // password entry: never echoed, never logged
+        QString confirmTitle;
+        QString cancelTitle;
+    };
+
+    virtual ~Prompts() = default;
+
+    // completion gets the index of the tapped button.
+    virtual void alert(const Alert& alert, std::function<void(int)> completion) = 0;
+    // completion gets the text, or nullopt when cancelled.
+    virtual void textPrompt(const TextPrompt& prompt,
+                            std::function<void(std::optional<QString>)> completion) = 0;
+    // Job number and password together (re-login, rights override); nullopt when cancelled.
+    struct Credentials {
+        QString account;
+        QString password;
+    };
+    virtual void credentialsPrompt(const QString& title, const QString& message,
+                                   std::function<void(std::optional<Credentials>)> completion) = 0;
+    virtual void showProgress(const QString& text) = 0;
+    virtual void hideProgress() = 0;
+    virtual void toast(const QString& title, const QString& subtitle, ToastStyle style,
+                       double seconds) = 0;
+
+    // The installed implementation; a silent one that cancels everything until
+    // the application or a test installs its own.
+    static Prompts& shared();
+    static void install(std::shared_ptr<Prompts> prompts);
+};
+
+} // namespace platform

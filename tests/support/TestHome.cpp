@@ -1,0 +1,41 @@
+#include "support/TestHome.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace testsupport {
+namespace {
+
+std::unique_ptr<QTemporaryDir> currentHome;
+
+// Gives every test a fresh home folder, so no test sees another's data.
+class FreshHomeListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        currentHome = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/ledrix-test-XXXXXX");
+        qputenv("LEDRIX_HOME", currentHome->path().toLocal8Bit());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        currentHome.reset();
+        qunsetenv("LEDRIX_HOME");
+    }
+};
+
+} // namespace
+
+QString testHome()
+{
+    return currentHome ? currentHome->path() : QString();
+}
+
+void installFreshHomeListener()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshHomeListener);
+}
+
+} // namespace testsupport
