@@ -1,11 +1,6 @@
-#include <QApplication>
-#include <QWidget>
+#include "app/AppMain.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("LedRix");
-    window.show();
-    return app.exec();
+    return app::run(argc, argv);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -10,8 +11,10 @@ namespace platform {
 using Block = std::function<void()>;
 
 // Stand-in for the dispatch queues the system relies on: the main queue (the Qt
-// main thread), the global concurrent queue (Qt's global thread pool) and named
-// serial queues, each with one worker thread of its own.
+// main thread), the global concurrent queues (Qt's thread pools) and named serial
+// queues, each with one worker thread of its own.
+//
+// An exception escaping a block is logged and swallowed; it never ends a worker.
 class DispatchQueue : public std::enable_shared_from_this<DispatchQueue> {
 public:
     enum class Kind { Main, Concurrent, Serial };
@@ -20,14 +23,19 @@ public:
     virtual ~DispatchQueue() = default;
 
     static std::shared_ptr<DispatchQueue> main();
+    // Default and High share Qt's global thread pool (High goes first); Low has a
+    // pool of its own whose threads run at low priority.
     static std::shared_ptr<DispatchQueue> global(Priority priority = Priority::Default);
-    // A new serial queue with its own worker; the worker ends when the last
-    // reference goes and the blocks already queued have run.
+    // A new serial queue with its own worker: one block at a time, in FIFO order.
+    // When the last reference goes, the blocks already queued still run, then the
+    // worker ends.
     static std::shared_ptr<DispatchQueue> serial(const QString& label);
-    // A new concurrent queue with barrier support.
+    // A new concurrent queue with barrier support; its blocks run on Qt's global pool.
     static std::shared_ptr<DispatchQueue> concurrent(const QString& label);
 
-    // The queue the calling code runs on, or nullptr on a thread no queue owns.
+    // The innermost queue the calling code runs on (a sync call counts as running on
+    // its target); the main queue on the main thread outside any other queue;
+    // nullptr on a thread no queue owns.
     static std::shared_ptr<DispatchQueue> current();
     static bool isMainThread();
 
@@ -35,19 +43,23 @@ public:
     virtual Kind kind() const = 0;
 
     virtual void async(Block block) = 0;
-    // Runs the block and waits for it. Waiting on a serial queue from a block
-    // that already runs on it (directly or through a chain of sync calls) would
-    // deadlock: it aborts with a message instead.
+    // Runs the block and waits for it; on serial, concurrent and global queues it
+    // runs on the calling thread once the queue lets it. Waiting on a serial queue
+    // from code that already runs on it (directly or through a chain of sync calls)
+    // would deadlock: it aborts with a message naming the queue instead. On a
+    // concurrent queue, a sync from one of its own blocks runs at once.
     virtual void sync(const Block& block) = 0;
     // On a concurrent queue: waits for earlier blocks, runs alone, then lets
-    // later blocks go. On a serial queue it is a plain async.
+    // later blocks go (barrierSync from the queue's own block aborts, as it would
+    // deadlock). On other queues it is a plain async / sync.
     virtual void barrierAsync(Block block) = 0;
     virtual void barrierSync(const Block& block) = 0;
     // Runs the block on this queue after the given delay, measured by Clock.
     void after(double seconds, Block block);
     void after(std::chrono::nanoseconds delay, Block block);
 
-    // Whether the calling code runs on this queue.
+    // Whether the calling code runs on this queue, innermost or further out in a
+    // chain of sync calls. The main queue answers whether this is the main thread.
     virtual bool isCurrent() const = 0;
 };
 

@@ -17,15 +17,19 @@ struct Notification {
 };
 
 // Named notices delivered synchronously on the posting thread, to observers
-// registered by name (and optionally by object). Removing an observer, or
-// destroying its context, while notices are in flight is safe: once removal
-// returns the observer's callback is not running on another thread and will
-// not be called again.
+// registered by name (and optionally by object), in the order they registered.
+// Removing an observer, or destroying its context, while notices are in flight
+// is safe: once removal returns the observer's callback is not running on
+// another thread and will not be called again. Removal inside a callback on the
+// same thread (the observer itself or one further up the stack) does not wait.
+// Callbacks may add and remove observers and post nested notices. Two threads
+// that each remove, from inside a callback, an observer the other is running
+// wait on each other: do not do that.
 class NotificationCenter {
 public:
     using Callback = std::function<void(const Notification&)>;
-    // Handle of one observation; removal happens through remove() or when the
-    // last copy of the handle is dropped only if made with autoRemove.
+    // Handle of one observation. Dropping it does not end the observation:
+    // call removeObserver() or give a context.
     using Token = std::shared_ptr<void>;
 
     static NotificationCenter& defaultCenter();
@@ -37,10 +41,12 @@ public:
 
     // Observe notices of the given name (empty name: every notice) whose object
     // is `object` (nullptr: any object). When `context` is given, the
-    // observation ends by itself when that QObject is destroyed.
+    // observation ends by itself when that QObject is destroyed. QObject only
+    // tells this once its subclass part is gone: a context whose callback may
+    // run on another thread should call removeObserver(this) in its destructor.
     Token addObserver(const QString& name, const void* object, Callback callback,
                       QObject* context = nullptr);
-    void removeObserver(const Token& token);
+    void removeObserver(const Token& token); // a null token does nothing
     // Ends every observation registered with this context.
     void removeObserver(QObject* context);
 

@@ -40,7 +40,8 @@ public:
 
     virtual ~Prompts() = default;
 
-    // completion gets the index of the tapped button.
+    // completion gets the index of the tapped button, or -1 when the alert went
+    // away without one of its buttons (it had none, or nobody could answer).
     virtual void alert(const Alert& alert, std::function<void(int)> completion) = 0;
     // completion gets the text, or nullopt when cancelled.
     virtual void textPrompt(const TextPrompt& prompt,
@@ -58,9 +59,17 @@ public:
                        double seconds) = 0;
 
     // The installed implementation; a silent one that cancels everything until
-    // the application or a test installs its own.
+    // the application or a test installs its own. The reference stays valid
+    // for good: it passes each call to whatever is installed at that moment.
     static Prompts& shared();
+    // Thread-safe; nullptr goes back to the silent default.
     static void install(std::shared_ptr<Prompts> prompts);
+    // What is installed now (the silent default when nothing is).
+    static std::shared_ptr<Prompts> current();
+
+    // The answer of an alert that is cancelled: the last Cancel-style button,
+    // or -1 when it has none.
+    static int cancelButtonIndex(const Alert& alert);
 };
 
 } // namespace platform

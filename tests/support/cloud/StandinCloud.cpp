@@ -1,0 +1,758 @@
+#include "support/cloud/StandinCloud.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <deque>
+#include <mutex>
+#include <optional>
+
+#ifndef LEDRIX_STANDIN_FIXTURES
+#error "LEDRIX_STANDIN_FIXTURES must name the fixtures folder"
+#endif
+
+namespace testsupport {
+
+namespace standincloud_detail {
+
+QString trimSlashes(const QString& path)
+{
+    qsizetype begin = 0;
+    qsizetype end = path.size();
+    while (begin < end && path.at(begin) == QLatin1Char('/'))
+        ++begin;
+    while (end > begin && path.at(end - 1) == QLatin1Char('/'))
+        --end;
+    return path.mid(begin, end - begin);
+}
+
+// Which signature the cloud expects on a path: it knows its own endpoints.
+QString signatureKindOfPath(const QString& path)
+{
+    const auto has = [&](const char* text) { return path.contains(QLatin1String(text)); };
+    if (has("userRegister/userRegisterForClient") || has("myshop/v1/account/SignIn"))
+        return QStringLiteral("unsigned");
+    if (has("ledrix-dispatch/dispatch/queryAreaDomainConfig.do"))
+        return QStringLiteral("none");
+    if (has("auth/user/signin") || has("auth/user/update/info"))
+        return QStringLiteral("password");
+    if (has("cashier/quick/signin"))
+        return QStringLiteral("cashierPassword");
+    if (has("auth/user/refreshAccessToken"))
+        return QStringLiteral("refresh");
+    return QStringLiteral("token");
+}
+
+QJsonObject failAnswer(int code, const QString& message)
+{
+    return QJsonObject{{QStringLiteral("status"), QStringLiteral("fail")},
+                       {QStringLiteral("errorCode"), code},
+                       {QStringLiteral("message"), message}};
+}
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+    }
+}
+
+class Server;
+
+} // namespace standincloud_detail
+
+struct StandinCloud::Impl {
+    struct Account {
+        QString password;
+        int areaId = 1;
+        QMap<QString, QString> cashiers; // job number -> password
+    };
+    struct Route {
+        QString path;
+        Handler handler;
+    };
+    struct Outcome {
+        Answer answer;
+        bool truncate = false;
+        bool drop = false;
+    };
+
+    Options options;
+    QThread thread;
+    standincloud_detail::Server* server = nullptr;
+    quint16 port = 0;
+
+    mutable std::recursive_mutex mutex;
+    QMap<QString, Account> accounts;
+    QString accessToken;
+    QString refreshToken;
+    QStringList expiredAccessTokens;
+    int tokensIssued = 0;
+    QMap<QString, QJsonArray> dispatchRows;
+    QStringList dispatchWithoutData;
+    QList<Route> routes;
+    std::deque<std::pair<QString, Fault>> faults;
+    QList<Request> requests;
+    int sequence = 0;
+
+    Outcome serve(Request& request);
+    void check(Request& request, bool& tokenExpired);
+    Answer dispatch(const Request& request);
+    Answer signin(const Request& request, const QString& fixtureName);
+    Answer refresh(const Request& request);
+    QString newToken(const char* kind);
+    void loadRoutes();
+    void answered(int sequence);
+};
+
+namespace standincloud_detail {
+
+// One client connection: parses requests with Content-Length bodies, answers
+// them in order (keep-alive), and holds further input while an answer waits.
+class Connection : public QObject {
+public:
+    Connection(StandinCloud::Impl* cloud, QTcpSocket* socket)
+        : QObject(socket), cloud_(cloud), socket_(socket)
+    {
+        connect(socket, &QTcpSocket::readyRead, this, [this] { parse(); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+private:
+    void parse()
+    {
+        while (!waiting_ && socket_) {
+            buffer_ += socket_->readAll();
+            const qsizetype headerEnd = buffer_.indexOf("\r\n\r\n");
+            if (headerEnd < 0)
+                return;
+            const QList<QByteArray> lines = buffer_.left(headerEnd).split('\n');
+            StandinCloud::Request request;
+            const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+            request.method = requestLine.value(0);
+            const QByteArray target = requestLine.value(1);
+            qsizetype contentLength = 0;
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const QByteArray line = lines.at(i).trimmed();
+                const qsizetype colon = line.indexOf(':');
+                if (colon <= 0)
+                    continue;
+                const QByteArray name = line.left(colon).trimmed().toLower();
+                const QByteArray value = line.mid(colon + 1).trimmed();
+                request.headers.insert(name, value);
+                if (name == "content-length")
+                    contentLength = value.toLongLong();
+            }
+            const qsizetype total = headerEnd + 4 + contentLength;
+            if (buffer_.size() < total)
+                return;
+            request.body = buffer_.mid(headerEnd + 4, contentLength);
+            buffer_.remove(0, total);
+            const qsizetype question = target.indexOf('?');
+            request.path = QUrl::fromPercentEncoding(question < 0 ? target : target.left(question));
+            request.query = question < 0 ? QString() : QString::fromUtf8(target.mid(question + 1));
+            respond(request);
+        }
+    }
+
+    void respond(StandinCloud::Request& request)
+    {
+        const StandinCloud::Impl::Outcome outcome = cloud_->serve(request);
+        const int sequence = request.sequence;
+        waiting_ = true;
+        auto send = [this, outcome, sequence] {
+            waiting_ = false;
+            if (!socket_)
+                return;
+            if (outcome.drop) {
+                cloud_->answered(sequence);
+                socket_->abort();
+                return;
+            }
+            const StandinCloud::Answer& answer = outcome.answer;
+            QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.httpStatus) + ' '
+                + standincloud_detail::reasonPhrase(answer.httpStatus) + "\r\n";
+            head += "Content-Type: " + answer.contentType + "\r\n";
+            head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+            head += outcome.truncate ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+            socket_->write(head);
+            socket_->write(outcome.truncate ? answer.body.left(answer.body.size() / 2) : answer.body);
+            cloud_->answered(sequence);
+            if (outcome.truncate) {
+                socket_->flush();
+                socket_->disconnectFromHost();
+                return;
+            }
+            parse();
+        };
+        if (outcome.answer.delayMs > 0)
+            QTimer::singleShot(outcome.answer.delayMs, this, send);
+        else
+            send();
+    }
+
+    StandinCloud::Impl* cloud_;
+    QPointer<QTcpSocket> socket_;
+    QByteArray buffer_;
+    bool waiting_ = false;
+};
+
+class Server : public QTcpServer {
+public:
+    explicit Server(StandinCloud::Impl* cloud) : cloud_(cloud)
+    {
+        if (cloud->options.https) {
+            QFile certFile(cloud->options.certificatePath);
+            if (certFile.open(QIODevice::ReadOnly))
+                certificate_ = QSslCertificate(&certFile, QSsl::Pem);
+            QFile keyFile(cloud->options.keyPath);
+            if (keyFile.open(QIODevice::ReadOnly))
+                key_ = QSslKey(&keyFile, QSsl::Ec, QSsl::Pem);
+        }
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        QTcpSocket* socket = nullptr;
+        if (cloud_->options.https) {
+            auto* ssl = new QSslSocket(this);
+            if (!ssl->setSocketDescriptor(descriptor)) {
+                delete ssl;
+                return;
+            }
+            ssl->setLocalCertificate(certificate_);
+            ssl->setPrivateKey(key_);
+            ssl->startServerEncryption();
+            socket = ssl;
+        } else {
+            socket = new QTcpSocket(this);
+            if (!socket->setSocketDescriptor(descriptor)) {
+                delete socket;
+                return;
+            }
+        }
+        new Connection(cloud_, socket);
+    }
+
+private:
+    StandinCloud::Impl* cloud_;
+    QSslCertificate certificate_;
+    QSslKey key_;
+};
+
+} // namespace standincloud_detail
+
+// ---- Requests and answers ---------------------------------------------------
+
+QJsonObject StandinCloud::Request::json() const
+{
+    return QJsonDocument::fromJson(body).object();
+}
+
+QString StandinCloud::Request::queryItem(const QString& key) const
+{
+    return QUrlQuery(query).queryItemValue(key, QUrl::FullyDecoded);
+}
+
+StandinCloud::Answer StandinCloud::Answer::json(const QJsonObject& object, int httpStatus)
+{
+    Answer answer;
+    answer.httpStatus = httpStatus;
+    answer.body = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    return answer;
+}
+
+StandinCloud::Fault StandinCloud::Fault::error(int code, const QString& message)
+{
+    Fault fault;
+    fault.kind = Kind::ErrorCode;
+    fault.errorCode = code;
+    fault.message = message.isNull() ? QStringLiteral("error %1").arg(code) : message;
+    return fault;
+}
+
+StandinCloud::Fault StandinCloud::Fault::delay(int ms)
+{
+    Fault fault;
+    fault.kind = Kind::Delay;
+    fault.delayMs = ms;
+    return fault;
+}
+
+// ---- Serving ----------------------------------------------------------------
+
+QString StandinCloud::Impl::newToken(const char* kind)
+{
+    ++tokensIssued;
+    return QStringLiteral("%1-%2-%3")
+        .arg(QLatin1String(kind))
+        .arg(tokensIssued)
+        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+void StandinCloud::Impl::check(Request& request, bool& tokenExpired)
+{
+    tokenExpired = false;
+    const QString kind = request.signatureKind;
+    auto need = [&](const char* name) {
+        if (!request.hasHeader(name))
+            request.problems << QStringLiteral("missing header %1").arg(QLatin1String(name));
+    };
+    need("apiKey");
+    need("clientVersion");
+    need("Content-Type");
+    need("Accept");
+    if (!options.expectedApiKey.isEmpty()
+        && request.header("apiKey") != options.expectedApiKey.toUtf8())
+        request.problems << QStringLiteral("wrong apiKey");
+    if (request.method != "POST")
+        request.problems << QStringLiteral("method %1").arg(QString::fromLatin1(request.method));
+    if (kind == QLatin1String("unsigned"))
+        return;
+    need("deviceNumber");
+    need("time-stamp");
+    need("clientDeviceName");
+
+    const QByteArray body = request.body;
+    const QByteArray time = request.header("time-stamp");
+    const QJsonObject json = request.json();
+    const QByteArray dataSignature = request.header("data-signature");
+    const QByteArray tokenSignature = request.header("data-token-signature");
+    auto mustLack = [&](const char* header) {
+        if (request.hasHeader(header))
+            request.problems << QStringLiteral("unexpected header %1").arg(QLatin1String(header));
+    };
+    auto mustLackKey = [&](const char* key) {
+        if (json.contains(QLatin1String(key)))
+            request.problems << QStringLiteral("body carries %1").arg(QLatin1String(key));
+    };
+
+    if (kind == QLatin1String("none")) {
+        mustLack("data-signature");
+        mustLack("data-token-signature");
+    } else if (kind == QLatin1String("password") || kind == QLatin1String("cashierPassword")) {
+        mustLack("data-token-signature");
+        mustLackKey("password");
+        mustLackKey("cashierPassword");
+        const QString account = json.value(QStringLiteral("account")).toString();
+        QString secret;
+        bool known = accounts.contains(account);
+        if (known && kind == QLatin1String("password")) {
+            secret = accounts.value(account).password;
+        } else if (known) {
+            const QString job = json.value(QStringLiteral("cashierJobNumber")).toString();
+            known = accounts.value(account).cashiers.contains(job);
+            secret = accounts.value(account).cashiers.value(job);
+        }
+        if (!known)
+            request.problems << QStringLiteral("unknown account or cashier");
+        else if (dataSignature != StandinCloud::md5Hex(secret.toUtf8() + body))
+            request.problems << QStringLiteral("data-signature does not match");
+    } else {
+        mustLack("data-signature");
+        mustLackKey("password");
+        const bool refresh = kind == QLatin1String("refresh");
+        const QString token = refresh ? refreshToken : accessToken;
+        const auto signedWith = [&](const QString& t) {
+            return !t.isEmpty() && tokenSignature == StandinCloud::md5Hex(body + time + t.toUtf8());
+        };
+        if (!signedWith(token)) {
+            bool expired = false;
+            if (!refresh) {
+                for (const QString& old : expiredAccessTokens)
+                    expired = expired || signedWith(old);
+            }
+            if (expired)
+                tokenExpired = true;
+            else
+                request.problems << QStringLiteral("data-token-signature does not match");
+        }
+    }
+}
+
+StandinCloud::Answer StandinCloud::Impl::dispatch(const Request& request)
+{
+    const QString account = request.queryItem(QStringLiteral("account"));
+    if (dispatchWithoutData.contains(account))
+        return Answer::json({{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("errorCode"), 0}});
+    QJsonArray rows;
+    if (dispatchRows.contains(account)) {
+        rows = dispatchRows.value(account);
+    } else {
+        const QMap<QString, QString> values{{QStringLiteral("scheme"), options.https ? QStringLiteral("https") : QStringLiteral("http")},
+                                            {QStringLiteral("host"), QStringLiteral("127.0.0.1")},
+                                            {QStringLiteral("port"), QString::number(port)},
+                                            {QStringLiteral("areaid"), QString::number(accounts.value(account).areaId)}};
+        rows = StandinCloud::fixture(QStringLiteral("dispatch_rows.json"), values).toArray();
+    }
+    return Answer::json({{QStringLiteral("status"), QStringLiteral("success")},
+                         {QStringLiteral("errorCode"), 0},
+                         {QStringLiteral("data"), rows}});
+}
+
+StandinCloud::Answer StandinCloud::Impl::signin(const Request& request, const QString& fixtureName)
+{
+    if (!request.signatureValid)
+        return Answer::json(standincloud_detail::failAnswer(1004, QStringLiteral("账号或密码错误")));
+    if (!accessToken.isEmpty())
+        expiredAccessTokens << accessToken;
+    accessToken = newToken("access");
+    refreshToken = newToken("refresh");
+    const QJsonObject body = request.json();
+    const QMap<QString, QString> values{{QStringLiteral("accessToken"), accessToken},
+                                        {QStringLiteral("refreshToken"), refreshToken},
+                                        {QStringLiteral("account"), body.value(QStringLiteral("account")).toString()},
+                                        {QStringLiteral("jobNumber"), body.value(QStringLiteral("cashierJobNumber")).toString()}};
+    return Answer::json(StandinCloud::fixture(fixtureName, values).toObject());
+}
+
+StandinCloud::Answer StandinCloud::Impl::refresh(const Request& request)
+{
+    if (!request.signatureValid)
+        return Answer::json(standincloud_detail::failAnswer(1027, QStringLiteral("登录已失效")));
+    if (!accessToken.isEmpty())
+        expiredAccessTokens << accessToken;
+    accessToken = newToken("access");
+    return Answer::json(StandinCloud::fixture(QStringLiteral("refresh.json"), {{QStringLiteral("accessToken"), accessToken}}).toObject());
+}
+
+StandinCloud::Impl::Outcome StandinCloud::Impl::serve(Request& request)
+{
+    std::lock_guard lock(mutex);
+    request.sequence = ++sequence;
+    request.receivedAt = std::chrono::steady_clock::now();
+    request.signatureKind = standincloud_detail::signatureKindOfPath(request.path);
+    bool tokenExpired = false;
+    check(request, tokenExpired);
+    request.signatureValid = request.problems.isEmpty();
+    requests.append(request);
+
+    Outcome outcome;
+    std::optional<Fault> fault;
+    for (auto it = faults.begin(); it != faults.end(); ++it) {
+        if (it->first.isEmpty() || StandinCloud::pathMatches(request.path, it->first)) {
+            fault = it->second;
+            faults.erase(it);
+            break;
+        }
+    }
+    if (fault) {
+        using Kind = Fault::Kind;
+        switch (fault->kind) {
+        case Kind::ErrorCode: {
+            QJsonObject answer = standincloud_detail::failAnswer(fault->errorCode, fault->message);
+            if (fault->errorCodeAsText)
+                answer.insert(QStringLiteral("errorCode"), QString::number(fault->errorCode));
+            outcome.answer = Answer::json(answer);
+            return outcome;
+        }
+        case Kind::Http500:
+            outcome.answer.httpStatus = 500;
+            outcome.answer.contentType = "text/html";
+            outcome.answer.body = "<html><body>Internal Server Error</body></html>";
+            return outcome;
+        case Kind::EmptyBody:
+            outcome.answer.body.clear();
+            return outcome;
+        case Kind::NotJson:
+            outcome.answer.contentType = "text/html";
+            outcome.answer.body = "<html><body>gateway</body></html>";
+            return outcome;
+        case Kind::NoStatus:
+            outcome.answer = Answer::json({{QStringLiteral("data"), QJsonObject{}}});
+            return outcome;
+        case Kind::Drop:
+            outcome.drop = true;
+            return outcome;
+        case Kind::Truncated:
+            outcome.truncate = true;
+            break;
+        case Kind::Delay:
+            break;
+        }
+    }
+
+    if (tokenExpired) {
+        outcome.answer = Answer::json(standincloud_detail::failAnswer(1028, QStringLiteral("token已过期")));
+    } else {
+        const Route* match = nullptr;
+        for (qsizetype i = routes.size() - 1; i >= 0 && !match; --i) {
+            if (StandinCloud::pathMatches(request.path, routes.at(i).path))
+                match = &routes.at(i);
+        }
+        const bool signin = request.signatureKind == QLatin1String("password")
+            || request.signatureKind == QLatin1String("cashierPassword")
+            || request.signatureKind == QLatin1String("refresh");
+        if (!request.signatureValid && !signin)
+            outcome.answer = Answer::json(standincloud_detail::failAnswer(4001, QStringLiteral("签名校验失败")));
+        else if (match)
+            outcome.answer = match->handler(request);
+        else {
+            outcome.answer.httpStatus = 404;
+            outcome.answer.contentType = "text/html";
+            outcome.answer.body = "<html><body>Not Found</body></html>";
+        }
+    }
+    if (fault && fault->kind == Fault::Kind::Delay)
+        outcome.answer.delayMs += fault->delayMs;
+    return outcome;
+}
+
+void StandinCloud::Impl::answered(int sequence)
+{
+    std::lock_guard lock(mutex);
+    for (Request& request : requests) {
+        if (request.sequence == sequence)
+            request.answeredAt = std::chrono::steady_clock::now();
+    }
+}
+
+void StandinCloud::Impl::loadRoutes()
+{
+    const QJsonArray list = QJsonDocument::fromJson(StandinCloud::fixtureText(QStringLiteral("routes.json"))).array();
+    for (const QJsonValue& value : list) {
+        const QJsonObject route = value.toObject();
+        const QString path = route.value(QStringLiteral("path")).toString();
+        const QString handler = route.value(QStringLiteral("handler")).toString();
+        const QString answer = route.value(QStringLiteral("answer")).toString();
+        Handler h;
+        if (handler == QLatin1String("dispatch"))
+            h = [this](const Request& r) { return dispatch(r); };
+        else if (handler == QLatin1String("signin"))
+            h = [this](const Request& r) { return signin(r, QStringLiteral("signin.json")); };
+        else if (handler == QLatin1String("quickSignin"))
+            h = [this](const Request& r) { return signin(r, QStringLiteral("quick_signin.json")); };
+        else if (handler == QLatin1String("refresh"))
+            h = [this](const Request& r) { return refresh(r); };
+        else if (!answer.isEmpty())
+            h = [answer](const Request&) { return Answer::json(StandinCloud::fixture(answer).toObject()); };
+        if (h)
+            routes.append({path, std::move(h)});
+    }
+}
+
+// ---- Public face ------------------------------------------------------------
+
+StandinCloud::StandinCloud() : StandinCloud(Options()) {}
+
+StandinCloud::StandinCloud(Options options) : d(std::make_unique<Impl>())
+{
+    d->options = std::move(options);
+    d->accounts.insert(QStringLiteral("demo"), Impl::Account{QStringLiteral("123456"), 1, {{QStringLiteral("1001"), QStringLiteral("8888")}}});
+    d->loadRoutes();
+    d->thread.setObjectName(QStringLiteral("StandinCloud"));
+    d->thread.start();
+    d->server = new standincloud_detail::Server(d.get());
+    d->server->moveToThread(&d->thread);
+    Impl* impl = d.get();
+    QMetaObject::invokeMethod(
+        d->server,
+        [impl] {
+            if (impl->server->listen(QHostAddress::LocalHost, 0))
+                impl->port = impl->server->serverPort();
+        },
+        Qt::BlockingQueuedConnection);
+    if (d->port == 0)
+        qFatal("stand-in cloud: cannot listen on 127.0.0.1");
+}
+
+StandinCloud::~StandinCloud()
+{
+    Impl* impl = d.get();
+    QMetaObject::invokeMethod(
+        d->server,
+        [impl] {
+            impl->server->close();
+            delete impl->server; // its connections and sockets go with it
+            impl->server = nullptr;
+        },
+        Qt::BlockingQueuedConnection);
+    d->thread.quit();
+    d->thread.wait();
+}
+
+quint16 StandinCloud::port() const { return d->port; }
+
+QString StandinCloud::scheme() const
+{
+    return d->options.https ? QStringLiteral("https") : QStringLiteral("http");
+}
+
+QString StandinCloud::baseUrl() const
+{
+    return QStringLiteral("%1://127.0.0.1:%2/").arg(scheme()).arg(d->port);
+}
+
+void StandinCloud::addAccount(const QString& account, const QString& password, int areaId)
+{
+    std::lock_guard lock(d->mutex);
+    Impl::Account& entry = d->accounts[account];
+    entry.password = password;
+    entry.areaId = areaId;
+}
+
+void StandinCloud::addCashier(const QString& account, const QString& jobNumber, const QString& password)
+{
+    std::lock_guard lock(d->mutex);
+    d->accounts[account].cashiers.insert(jobNumber, password);
+}
+
+void StandinCloud::setTokens(const QString& accessToken, const QString& refreshToken)
+{
+    std::lock_guard lock(d->mutex);
+    d->accessToken = accessToken;
+    d->refreshToken = refreshToken;
+}
+
+QString StandinCloud::accessToken() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->accessToken;
+}
+
+QString StandinCloud::refreshToken() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->refreshToken;
+}
+
+void StandinCloud::expireAccessToken()
+{
+    std::lock_guard lock(d->mutex);
+    if (!d->accessToken.isEmpty())
+        d->expiredAccessTokens << d->accessToken;
+    d->accessToken.clear();
+}
+
+int StandinCloud::tokensIssued() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->tokensIssued;
+}
+
+void StandinCloud::setDispatchRows(const QString& account, const QJsonArray& rows)
+{
+    std::lock_guard lock(d->mutex);
+    d->dispatchWithoutData.removeAll(account);
+    d->dispatchRows.insert(account, rows);
+}
+
+void StandinCloud::setDispatchWithoutData(const QString& account)
+{
+    std::lock_guard lock(d->mutex);
+    d->dispatchWithoutData << account;
+}
+
+QJsonArray StandinCloud::defaultDispatchRows(int areaId) const
+{
+    return fixture(QStringLiteral("dispatch_rows.json"),
+                   {{QStringLiteral("scheme"), scheme()},
+                    {QStringLiteral("host"), host()},
+                    {QStringLiteral("port"), QString::number(d->port)},
+                    {QStringLiteral("areaid"), QString::number(areaId)}})
+        .toArray();
+}
+
+void StandinCloud::route(const QString& path, Handler handler)
+{
+    std::lock_guard lock(d->mutex);
+    d->routes.append({path, std::move(handler)});
+}
+
+void StandinCloud::routeJson(const QString& path, const QJsonObject& answer)
+{
+    route(path, [answer](const Request&) { return Answer::json(answer); });
+}
+
+void StandinCloud::routeFixture(const QString& path, const QString& fixtureName)
+{
+    route(path, [fixtureName](const Request&) { return Answer::json(fixture(fixtureName).toObject()); });
+}
+
+void StandinCloud::injectFault(const QString& path, const Fault& fault)
+{
+    std::lock_guard lock(d->mutex);
+    d->faults.emplace_back(path, fault);
+}
+
+QList<StandinCloud::Request> StandinCloud::requests() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->requests;
+}
+
+QList<StandinCloud::Request> StandinCloud::requests(const QString& path) const
+{
+    QList<Request> result;
+    for (const Request& request : requests()) {
+        if (pathMatches(request.path, path))
+            result.append(request);
+    }
+    return result;
+}
+
+int StandinCloud::requestCount(const QString& path) const
+{
+    return int(path.isEmpty() ? requests().size() : requests(path).size());
+}
+
+void StandinCloud::clearRequests()
+{
+    std::lock_guard lock(d->mutex);
+    d->requests.clear();
+}
+
+QByteArray StandinCloud::fixtureText(const QString& name)
+{
+    QFile file(QStringLiteral(LEDRIX_STANDIN_FIXTURES "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("stand-in cloud: no fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QJsonValue StandinCloud::fixture(const QString& name, const QMap<QString, QString>& values)
+{
+    QString text = QString::fromUtf8(fixtureText(name));
+    for (auto it = values.begin(); it != values.end(); ++it)
+        text.replace(QStringLiteral("${%1}").arg(it.key()), it.value());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("stand-in cloud: fixture %s is not JSON: %s", qPrintable(name), qPrintable(error.errorString()));
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
+QByteArray StandinCloud::md5Hex(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper();
+}
+
+bool StandinCloud::pathMatches(const QString& path, const QString& pattern)
+{
+    const QString p = standincloud_detail::trimSlashes(path);
+    const QString want = standincloud_detail::trimSlashes(pattern);
+    if (want.isEmpty())
+        return true;
+    if (!p.endsWith(want))
+        return false;
+    return p.size() == want.size() || p.at(p.size() - want.size() - 1) == QLatin1Char('/');
+}
+
+} // namespace testsupport
