@@ -1,5 +1,7 @@
 #include "support/TestHome.h"
 
+#include "core/CoreTesting.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,11 +18,14 @@ std::unique_ptr<QTemporaryDir> currentHome;
 class FreshHomeListener : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
+        core::resetForTesting();
         currentHome = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/ledrix-test-XXXXXX");
         qputenv("LEDRIX_HOME", currentHome->path().toLocal8Bit());
     }
     void OnTestEnd(const ::testing::TestInfo&) override
     {
+        // Close connections and drop caches before the folder goes away.
+        core::resetForTesting();
         currentHome.reset();
         qunsetenv("LEDRIX_HOME");
     }

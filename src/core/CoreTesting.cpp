@@ -1,0 +1,22 @@
+#include "core/CoreTesting.h"
+
+#include "core/VQAppContext.h"
+#include "core/VQDBUpdateManager.h"
+#include "core/VQDatabase.h"
+#include "core/VQDeviceInfo.h"
+#include "core/VQOptionDao.h"
+#include "foundation/VQInternationalControl.h"
+
+namespace core {
+
+void resetForTesting()
+{
+    VQAppContext::resetForTesting(); // first: its queued writes still reach the database
+    VQOptionDao::resetForTesting();
+    VQDatabase::resetForTesting();
+    VQDeviceInfo::resetForTesting();
+    VQDBUpdateManager::resetForTesting();
+    VQInternationalControl::resetForTesting();
+}
+
+} // namespace core

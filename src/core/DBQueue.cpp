@@ -1,0 +1,86 @@
+#include "core/DBQueue.h"
+
+#include "core/DBConnection.h"
+#include "platform/dispatch/DispatchQueue.h"
+
+std::shared_ptr<DBQueue> DBQueue::create(const QString& path, const QString& label)
+{
+    auto db = std::make_unique<DBConnection>(path);
+    if (!db->open())
+        return nullptr;
+    return std::shared_ptr<DBQueue>(new DBQueue(path, platform::DispatchQueue::serial(label), std::move(db)));
+}
+
+DBQueue::DBQueue(const QString& path, std::shared_ptr<platform::DispatchQueue> queue,
+                 std::unique_ptr<DBConnection> db)
+    : path_(path)
+    , queue_(std::move(queue))
+    , db_(std::move(db))
+{
+}
+
+DBQueue::~DBQueue()
+{
+    // The last reference may go on the queue's own worker; the connection is
+    // then closed right here instead of waiting on the queue.
+    if (db_)
+        db_->close();
+}
+
+bool DBQueue::isCurrent() const
+{
+    return queue_->isCurrent();
+}
+
+DBConnection* DBQueue::connectionIfCurrent()
+{
+    return queue_->isCurrent() ? db_.get() : nullptr;
+}
+
+void DBQueue::inDatabase(const Block& block)
+{
+    queue_->sync([&] {
+        if (!db_ || !db_->isOpen())
+            return;
+        if (prologue_)
+            prologue_(*db_);
+        block(*db_);
+        if (epilogue_)
+            epilogue_(*db_);
+    });
+}
+
+void DBQueue::runTransaction(const TransactionBlock& block, bool exclusive)
+{
+    queue_->sync([&] {
+        if (!db_ || !db_->isOpen())
+            return;
+        DBConnection& db = *db_;
+        if (prologue_)
+            prologue_(db);
+        const bool begun = exclusive ? db.beginTransaction() : db.beginDeferredTransaction();
+        if (!begun) {
+            qCCritical(lcDatabase) << "transaction could not begin; its block is not run";
+            if (epilogue_)
+                epilogue_(db);
+            return;
+        }
+        bool rollback = false;
+        block(db, rollback);
+        if (rollback) {
+            db.rollback();
+        } else if (!db.commit()) {
+            db.rollback();
+        }
+        if (epilogue_)
+            epilogue_(db);
+    });
+}
+
+void DBQueue::close()
+{
+    queue_->sync([this] {
+        if (db_)
+            db_->close();
+    });
+}

@@ -1,0 +1,368 @@
+#include "core/VQAppContext.h"
+
+#include "core/DBConnection.h"
+#include "core/VQDatabase.h"
+#include "core/VQDatabaseHelpers.h"
+#include "core/VQDeviceInfo.h"
+#include "core/VQOptionDao.h"
+#include "core/neighbours/VQAPIDispatcher.h"
+#include "core/neighbours/VQUser.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/Keychain.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vqappcontext_detail {
+
+constexpr std::int32_t kNoArea = std::numeric_limits<std::int32_t>::max();
+
+// The network receipt printer written on first start; a setting.
+QString defaultReceiptPrinterAddress()
+{
+    const QString configured = qEnvironmentVariable("LEDRIX_DEFAULT_RECEIPT_PRINTER");
+    return configured.isEmpty() ? QStringLiteral("192.168.1.100") : configured;
+}
+
+const char* const kHandoverOn[] = {"销售金额", "营业实收", "按订单类型统计", "按会员统计",
+                                   "按配送方式统计", "总收入", "总现金", "支付明细"};
+const char* const kHandoverOff[] = {"储值明细", "挂单明细", "预订明细", "收支明细"};
+
+QString optionText(const char* key)
+{
+    return VQOptionDao::optionValueForKey(QString::fromUtf8(key));
+}
+
+} // namespace vqappcontext_detail
+
+using namespace vqappcontext_detail;
+
+const char* const VQAppContext::kUserPasswordKey = "vq_user_password";
+const char* const VQAppContext::kJobPasswordKey = "vq_job_password";
+
+VQAppContext::VQAppContext()
+    : queue_(platform::DispatchQueue::serial(QStringLiteral("VQAppContext")))
+{
+}
+
+VQAppContext& VQAppContext::instance()
+{
+    static VQAppContext context;
+    return context;
+}
+
+VQAppContext& VQAppContext::sharedInstance()
+{
+    VQAppContext& context = instance();
+    context.ensureLoaded();
+    return context;
+}
+
+void VQAppContext::ensureLoaded()
+{
+    if (loaded_.load(std::memory_order_acquire))
+        return;
+    std::lock_guard lock(loadMutex_);
+    if (loaded_.load(std::memory_order_relaxed))
+        return;
+    load();
+    loaded_.store(true, std::memory_order_release);
+}
+
+template <class F>
+auto VQAppContext::read(F&& f)
+{
+    decltype(f(*this)) result{};
+    queue_->sync([&] { result = f(*this); });
+    return result;
+}
+
+void VQAppContext::write(std::function<void(VQAppContext&)> f)
+{
+    queue_->async([this, f = std::move(f)] { f(*this); });
+}
+
+void VQAppContext::writeOption(const QString& key, const QString& value)
+{
+    // The load may run inside a database block: write with that connection.
+    if (DBConnection* db = VQDatabase::currentQueueConnection())
+        VQOptionDao::setOptionValue(value, key, *db);
+    else
+        VQOptionDao::setOptionValue(value, key);
+}
+
+void VQAppContext::writeSecret(const char* key, const QString& value)
+{
+    const QString name = QString::fromLatin1(key);
+    if (value.isNull())
+        platform::Keychain::remove(name);
+    else
+        platform::Keychain::setString(name, value);
+}
+
+QString VQAppContext::readSecret(const char* key, const QString& optionKey)
+{
+    const QString name = QString::fromLatin1(key);
+    // Older versions kept the secret as an option row: move it over once.
+    const QString legacy = VQOptionDao::optionValueForKey(optionKey);
+    if (!legacy.isNull()) {
+        if (!platform::Keychain::getString(name))
+            platform::Keychain::setString(name, legacy);
+        writeOption(optionKey, QString());
+    }
+    const std::optional<QString> stored = platform::Keychain::getString(name);
+    return stored ? *stored : QString();
+}
+
+void VQAppContext::load()
+{
+    syncLoad();
+    processClientMode();
+}
+
+void VQAppContext::syncLoad()
+{
+    isReLogin_ = false;
+    userid_ = optionText("vq_user_id");
+    username_ = optionText("vq_user_name");
+    password_ = readSecret(kUserPasswordKey, QStringLiteral("vq_user_password"));
+    jobNumber_ = optionText("vq_job_number");
+    jobPassword_ = readSecret(kJobPasswordKey, QStringLiteral("vq_job_password"));
+    isMasterAccount_ = VQOptionDao::statusForKey(QStringLiteral("vq_is_master"), false);
+    syncDate_ = optionText("vq_sync_date");
+
+    const QString area = optionText("vq_area_id");
+    if (!area.isNull()) {
+        const std::int64_t value = leadingInteger(area);
+        areaId_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    } else if (!username_.isEmpty()) {
+        areaId_ = VQAPIDispatcher::getSaveAreaIdWithAccount(username_);
+    } else {
+        areaId_ = kNoArea;
+    }
+
+    isChainStore_ = optionText("vq_is_chainstore") == QLatin1String("1");
+
+    if (optionText("vq_application_id").isEmpty()) {
+        VQDeviceInfo::deviceNumber();
+        if (optionText("vq_epson_ips").isNull())
+            writeOption(QStringLiteral("vq_epson_ips"), defaultReceiptPrinterAddress());
+        if (optionText("vq_receipt_count").isNull())
+            writeOption(QStringLiteral("vq_receipt_count"), QStringLiteral("1"));
+    }
+
+    if (optionText("销售金额").isEmpty()) {
+        for (const char* key : kHandoverOn)
+            writeOption(QString::fromUtf8(key), QStringLiteral("1"));
+        for (const char* key : kHandoverOff)
+            writeOption(QString::fromUtf8(key), QStringLiteral("0"));
+    }
+    if (optionText("进货前先选择供货商").isEmpty())
+        writeOption(QStringLiteral("进货前先选择供货商"), QStringLiteral("1"));
+}
+
+void VQAppContext::processClientMode()
+{
+    const QString role = optionText("vq_is_host");
+    if (role.isNull() || role == QLatin1String("host"))
+        clientMode_ = 0;
+    else if (role == QLatin1String("client"))
+        clientMode_ = 1;
+    else
+        clientMode_ = 2;
+}
+
+void VQAppContext::syncLoadWithUser(const VQUser* user)
+{
+    if (!user)
+        return;
+    const VQUser copy = *user;
+    sharedInstance().write([copy](VQAppContext& c) {
+        if (!copy.account.isNull())
+            c.username_ = copy.account;
+        if (!copy.password.isNull())
+            c.password_ = copy.password;
+    });
+}
+
+void VQAppContext::syncPassword(const QString& password)
+{
+    sharedInstance().write([password](VQAppContext& c) { c.password_ = password; });
+}
+
+void VQAppContext::clearAppContext()
+{
+    sharedInstance().write([](VQAppContext& c) {
+        c.cashier_.reset();
+        c.userid_ = QString();
+        c.syncDate_ = QString();
+        c.password_ = QString();
+        c.jobPassword_ = QString();
+        c.writeSecret(kUserPasswordKey, QString());
+        c.writeSecret(kJobPasswordKey, QString());
+    });
+}
+
+bool VQAppContext::isLogin()
+{
+    return sharedInstance().read([](VQAppContext& c) { return !c.username_.isNull() && !c.password_.isNull(); });
+}
+
+#define VQ_TEXT_FIELD(Getter, Setter, field, optionKey)                                          \
+    QString VQAppContext::Getter()                                                             \
+    {                                                                                          \
+        return sharedInstance().read([](VQAppContext& c) { return c.field; });                 \
+    }                                                                                          \
+    void VQAppContext::Setter(const QString& value)                                            \
+    {                                                                                          \
+        sharedInstance().write([value](VQAppContext& c) {                                      \
+            c.field = value;                                                                   \
+            c.writeOption(QStringLiteral(optionKey), value);                                   \
+        });                                                                                    \
+    }
+
+VQ_TEXT_FIELD(getUsername, setUsername, username_, "vq_user_name")
+VQ_TEXT_FIELD(getUserid, setUserid, userid_, "vq_user_id")
+VQ_TEXT_FIELD(getJobNumber, setJobNumber, jobNumber_, "vq_job_number")
+VQ_TEXT_FIELD(getSyncDate, setSyncDate, syncDate_, "vq_sync_date")
+#undef VQ_TEXT_FIELD
+
+QString VQAppContext::getPassword()
+{
+    return sharedInstance().read([](VQAppContext& c) { return c.password_; });
+}
+
+void VQAppContext::setPassword(const QString& value)
+{
+    sharedInstance().write([value](VQAppContext& c) {
+        c.password_ = value;
+        c.writeSecret(kUserPasswordKey, value);
+    });
+}
+
+QString VQAppContext::getJobPassword()
+{
+    return sharedInstance().read([](VQAppContext& c) { return c.jobPassword_; });
+}
+
+void VQAppContext::setJobPassword(const QString& value)
+{
+    sharedInstance().write([value](VQAppContext& c) {
+        c.jobPassword_ = value;
+        c.writeSecret(kJobPasswordKey, value);
+    });
+}
+
+bool VQAppContext::getIsMasterAccount()
+{
+    return sharedInstance().read([](VQAppContext& c) { return c.isMasterAccount_; });
+}
+
+void VQAppContext::setIsMasterAccount(bool value)
+{
+    sharedInstance().write([value](VQAppContext& c) {
+        c.isMasterAccount_ = value;
+        c.writeOption(QStringLiteral("vq_is_master"), value ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+}
+
+bool VQAppContext::getIsChainStore()
+{
+    return sharedInstance().read([](VQAppContext& c) { return c.isChainStore_; });
+}
+
+void VQAppContext::setIsChainStore(bool value)
+{
+    sharedInstance().write([value](VQAppContext& c) {
+        c.isChainStore_ = value;
+        c.writeOption(QStringLiteral("vq_is_chainstore"), value ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+}
+
+std::int32_t VQAppContext::getAreaId()
+{
+    return sharedInstance().read([](VQAppContext& c) { return c.areaId_; });
+}
+
+void VQAppContext::setAreaId(std::int32_t value)
+{
+    sharedInstance().write([value](VQAppContext& c) {
+        c.areaId_ = value;
+        c.writeOption(QStringLiteral("vq_area_id"), QString::number(value));
+    });
+}
+
+std::int64_t VQAppContext::getClientMode()
+{
+    return sharedInstance().read([](VQAppContext& c) { return c.clientMode_; });
+}
+
+void VQAppContext::setClientMode(std::int64_t value)
+{
+    sharedInstance().write([value](VQAppContext& c) { c.clientMode_ = value; });
+}
+
+bool VQAppContext::getIsHost()
+{
+    return getClientMode() == 0;
+}
+
+bool VQAppContext::getIsClient()
+{
+    return getClientMode() == 1;
+}
+
+bool VQAppContext::getIsSelfHelp()
+{
+    return getClientMode() == 2;
+}
+
+std::optional<VQCashier> VQAppContext::getCashier()
+{
+    return sharedInstance().read([](VQAppContext& c) { return c.cashier_; });
+}
+
+void VQAppContext::setCashier(const std::optional<VQCashier>& value)
+{
+    sharedInstance().write([value](VQAppContext& c) { c.cashier_ = value; });
+}
+
+QDateTime VQAppContext::getCashierLoginDateTime()
+{
+    return sharedInstance().read([](VQAppContext& c) { return c.cashierLoginDateTime_; });
+}
+
+void VQAppContext::setCashierLoginDateTime(const QDateTime& value)
+{
+    sharedInstance().write([value](VQAppContext& c) { c.cashierLoginDateTime_ = value; });
+}
+
+bool VQAppContext::getIsReLogin()
+{
+    return sharedInstance().read([](VQAppContext& c) { return c.isReLogin_; });
+}
+
+void VQAppContext::setIsReLogin(bool value)
+{
+    sharedInstance().write([value](VQAppContext& c) { c.isReLogin_ = value; });
+}
+
+void VQAppContext::resetFields()
+{
+    username_ = password_ = userid_ = jobNumber_ = jobPassword_ = syncDate_ = QString();
+    isMasterAccount_ = isChainStore_ = isReLogin_ = false;
+    areaId_ = kNoArea;
+    clientMode_ = 0;
+    cashier_.reset();
+    cashierLoginDateTime_ = QDateTime();
+}
+
+void VQAppContext::resetForTesting()
+{
+    VQAppContext& self = instance();
+    self.queue_->sync([] {}); // queued writes finish first
+    std::lock_guard lock(self.loadMutex_);
+    self.resetFields();
+    self.loaded_.store(false, std::memory_order_release);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/neighbours/VQCashier.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace platform {
+class DispatchQueue;
+}
+class VQUser;
+
+// The process-wide record of the signed-in store and of how this device works.
+// Every read waits on the context's serial queue; every write is queued and
+// returns at once, so a value written is seen by every read queued after it,
+// from any thread. Values that survive a restart are written through to the
+// option table under "vq_" keys; the store and cashier passwords go to the
+// keychain instead of the option table.
+//
+// Lock order: the context's queue may wait for the database queue. Code inside
+// a database block may call the writers (they only enqueue) but must not wait
+// on the readers.
+class VQAppContext {
+public:
+    static VQAppContext& sharedInstance();
+
+    // Loads the fields and the first-run defaults, then the device mode.
+    void load();
+    void syncLoad();
+    void processClientMode();
+
+    // Takes the account and password of the record, each only when present;
+    // memory only. Nothing for an absent record.
+    static void syncLoadWithUser(const VQUser* user);
+    // Sets the password in memory only.
+    static void syncPassword(const QString& password);
+    // At log-off: forgets the cashier, the user id, the sync date and the
+    // credentials (store and cashier passwords, in memory and in the keychain).
+    static void clearAppContext();
+    // Whether both account name and password are present (empty counts).
+    static bool isLogin();
+
+    static QString getUsername();
+    static void setUsername(const QString& value);
+    static QString getPassword();
+    static void setPassword(const QString& value);
+    static QString getUserid();
+    static void setUserid(const QString& value);
+    static QString getJobNumber();
+    static void setJobNumber(const QString& value);
+    static QString getJobPassword();
+    static void setJobPassword(const QString& value);
+    static QString getSyncDate();
+    static void setSyncDate(const QString& value);
+    static bool getIsMasterAccount();
+    static void setIsMasterAccount(bool value);
+    static bool getIsChainStore();
+    static void setIsChainStore(bool value);
+    static std::int32_t getAreaId();
+    static void setAreaId(std::int32_t value);
+    static std::int64_t getClientMode();
+    static void setClientMode(std::int64_t value);
+    static bool getIsHost();
+    static bool getIsClient();
+    static bool getIsSelfHelp();
+    static std::optional<VQCashier> getCashier();
+    static void setCashier(const std::optional<VQCashier>& value);
+    static QDateTime getCashierLoginDateTime();
+    static void setCashierLoginDateTime(const QDateTime& value);
+    static bool getIsReLogin();
+    static void setIsReLogin(bool value);
+
+    // Keychain items that hold the passwords.
+    static const char* const kUserPasswordKey;
+    static const char* const kJobPasswordKey;
+
+    // Tests: waits for queued writes, forgets everything held in memory and
+    // loads again on next use, as after a restart.
+    static void resetForTesting();
+
+private:
+    VQAppContext();
+    static VQAppContext& instance(); // not yet loaded
+    void ensureLoaded();
+    template <class F>
+    auto read(F&& f);
+    void write(std::function<void(VQAppContext&)> f);
+    void writeOption(const QString& key, const QString& value);
+    void writeSecret(const char* key, const QString& value);
+    QString readSecret(const char* key, const QString& optionKey);
+    void resetFields();
+
+    std::shared_ptr<platform::DispatchQueue> queue_;
+    std::mutex loadMutex_;
+    std::atomic<bool> loaded_{false};
+
+    QString username_;
+    QString password_;
+    QString userid_;
+    QString jobNumber_;
+    QString jobPassword_;
+    QString syncDate_;
+    bool isMasterAccount_ = false;
+    bool isChainStore_ = false;
+    std::int32_t areaId_ = 2147483647;
+    std::int64_t clientMode_ = 0;
+    std::optional<VQCashier> cashier_;
+    QDateTime cashierLoginDateTime_;
+    bool isReLogin_ = false;
+};

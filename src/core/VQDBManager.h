@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/VQObject.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class DBConnection;
+
+// Work on the database as a whole: the start-up move of older database files
+// into the current encrypted file, compatibility updates of old tables,
+// pruning, and statement lists for data synchronisation.
+class VQDBManager : public VQObject {
+public:
+    // Moves older database files into the current one (files only; opens no
+    // connection to the current database). A file whose data has not reached
+    // the current database is never deleted.
+    static void initDB();
+    static void compatibleWithOldVersion();
+    static void updateBeautyGuiderWithDB(DBConnection& db);
+    static void deleteAllocationByBeforeOneMonth();
+
+    // Exports a plain database into an encrypted file under the key. The
+    // export is written to a side file first and renamed into place only when
+    // complete, so a failed export never leaves a partial target behind.
+    static bool encryptDatabase(const QString& sourcePath, const QString& targetPath, const QString& encryptKey);
+
+    // Runs the statements in order, each with the argument list at the same
+    // position, in one transaction; nothing when the lists differ in length.
+    // A failing statement does not stop the others.
+    static void executeUpdateUseTransaction(const QStringList& sqls, const QList<QVariantList>& argumentLists);
+    // The same on the caller's connection, inside the caller's block.
+    static void executeUpdate(const QStringList& sqls, const QList<QVariantList>& argumentLists, DBConnection& db);
+    static bool tableExists(const QString& tableName, DBConnection& db);
+};

@@ -1,0 +1,229 @@
+#include "core/VQDatabase.h"
+
+#include "core/DBConnection.h"
+#include "core/DBQueue.h"
+#include "platform/foundation/Folders.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <atomic>
+#include <thread>
+#include <unordered_map>
+
+namespace vqdatabase_detail {
+
+// The delivered value of the pass-phrase setting.
+const char* const kDefaultKey = "Wextarip52";
+
+} // namespace vqdatabase_detail
+
+// Connections of live threads by thread. The registry outlives the shared
+// instance for threads that end late in the process.
+struct VQDatabase::Registry {
+    std::mutex mutex;
+    std::atomic<std::uint64_t> generation{1};
+    std::unordered_map<std::thread::id, std::shared_ptr<DBConnection>> connections;
+
+    void remove(const std::shared_ptr<DBConnection>& conn)
+    {
+        std::lock_guard lock(mutex);
+        for (auto it = connections.begin(); it != connections.end(); ++it) {
+            if (it->second == conn) {
+                connections.erase(it);
+                return;
+            }
+        }
+    }
+};
+
+namespace vqdatabase_detail {
+
+// The calling thread's connection; closing it when the thread ends means a
+// later thread that reuses the identity never gets a stale connection.
+struct ThreadConnection {
+    std::shared_ptr<DBConnection> conn;
+    std::shared_ptr<VQDatabase::Registry> registry;
+    std::uint64_t generation = 0;
+
+    ~ThreadConnection()
+    {
+        if (registry && conn)
+            registry->remove(conn);
+    }
+};
+
+thread_local ThreadConnection threadConnection;
+
+} // namespace vqdatabase_detail
+
+VQDatabase::VQDatabase()
+    : registry_(std::make_shared<Registry>())
+{
+}
+
+VQDatabase& VQDatabase::sharedInstance()
+{
+    static VQDatabase instance;
+    return instance;
+}
+
+QString VQDatabase::dbPath() const
+{
+    std::lock_guard lock(mutex_);
+    return dbPath_;
+}
+
+QString VQDatabase::ensureDbPath()
+{
+    std::lock_guard lock(mutex_);
+    if (dbPath_.isEmpty())
+        dbPath_ = getEncryptDBPath();
+    return dbPath_;
+}
+
+QString VQDatabase::databaseKey()
+{
+    VQDatabase& self = sharedInstance();
+    std::lock_guard lock(self.mutex_);
+    if (self.key_.isEmpty()) {
+        const QString configured = qEnvironmentVariable("LEDRIX_DB_KEY");
+        self.key_ = configured.isEmpty() ? QString::fromLatin1(vqdatabase_detail::kDefaultKey) : configured;
+    }
+    return self.key_;
+}
+
+bool VQDatabase::applyKey(DBConnection& db)
+{
+    return db.setKey(databaseKey());
+}
+
+DBConnection& VQDatabase::database()
+{
+    return sharedInstance().threadConnection();
+}
+
+DBConnection& VQDatabase::threadConnection()
+{
+    auto& local = vqdatabase_detail::threadConnection;
+    const std::uint64_t generation = registry_->generation.load(std::memory_order_acquire);
+    if (local.conn && local.generation == generation && local.conn->isOpen())
+        return *local.conn;
+
+    if (local.conn && local.registry)
+        local.registry->remove(local.conn);
+    const QString path = ensureDbPath();
+    auto conn = std::make_shared<DBConnection>(path);
+    if (!conn->open())
+        qFatal("The database file cannot be opened: %s", qPrintable(path));
+    applyKey(*conn);
+    conn->setShouldCacheStatements(true);
+    {
+        std::lock_guard lock(registry_->mutex);
+        registry_->connections[std::this_thread::get_id()] = conn;
+    }
+    local.conn = conn;
+    local.registry = registry_;
+    local.generation = generation;
+    return *conn;
+}
+
+std::shared_ptr<DBQueue> VQDatabase::databaseQueue()
+{
+    VQDatabase& self = sharedInstance();
+    const QString path = self.ensureDbPath();
+    std::lock_guard lock(self.mutex_);
+    if (!self.queue_) {
+        auto queue = DBQueue::create(path, QStringLiteral("VQDatabase"));
+        if (!queue)
+            return nullptr;
+        // The key is applied before every block (a no-op once in force). The
+        // connection keeps its statements for the length of one block only,
+        // so a block that repeats a statement prepares it once, and no
+        // statement outlives the block.
+        queue->setPrologue([](DBConnection& db) {
+            applyKey(db);
+            db.clearCachedStatements();
+            db.setShouldCacheStatements(true);
+        });
+        queue->setEpilogue([](DBConnection& db) { db.clearCachedStatements(); });
+        self.queue_ = std::move(queue);
+    }
+    return self.queue_;
+}
+
+DBConnection* VQDatabase::currentQueueConnection()
+{
+    VQDatabase& self = sharedInstance();
+    std::shared_ptr<DBQueue> queue;
+    {
+        std::lock_guard lock(self.mutex_);
+        queue = self.queue_;
+    }
+    return queue ? queue->connectionIfCurrent() : nullptr;
+}
+
+void VQDatabase::inDatabase(const Block& block)
+{
+    if (auto queue = databaseQueue())
+        queue->inDatabase(block);
+}
+
+void VQDatabase::inTransaction(const TransactionBlock& block)
+{
+    if (auto queue = databaseQueue())
+        queue->inTransaction(block);
+}
+
+void VQDatabase::clearCachedStatements()
+{
+    inDatabase([](DBConnection& db) { db.clearCachedStatements(); });
+}
+
+QString VQDatabase::getLedRixPath()
+{
+    return QDir(platform::Folders::library()).filePath(QStringLiteral("LedRix"));
+}
+
+QString VQDatabase::getEncryptDBPath()
+{
+    return QDir(getLedRixPath()).filePath(QStringLiteral("encrypt-ledrix.db"));
+}
+
+QString VQDatabase::getOldDBPath()
+{
+    return QDir(platform::Folders::caches()).filePath(QStringLiteral("ledrix.db"));
+}
+
+QString VQDatabase::getOldEncryptDBPath()
+{
+    return QDir(platform::Folders::caches()).filePath(QStringLiteral("encrypt-ledrix.db"));
+}
+
+void VQDatabase::clearDBWithPath(const QString& path)
+{
+    if (QFile::exists(path))
+        QFile::remove(path);
+}
+
+void VQDatabase::resetForTesting()
+{
+    VQDatabase& self = sharedInstance();
+    std::shared_ptr<DBQueue> queue;
+    {
+        std::lock_guard lock(self.mutex_);
+        queue = std::move(self.queue_);
+        self.dbPath_.clear();
+        self.key_.clear();
+    }
+    if (queue)
+        queue->close();
+    std::unordered_map<std::thread::id, std::shared_ptr<DBConnection>> connections;
+    {
+        std::lock_guard lock(self.registry_->mutex);
+        self.registry_->generation.fetch_add(1, std::memory_order_acq_rel);
+        connections.swap(self.registry_->connections);
+    }
+    for (auto& entry : connections)
+        entry.second->close();
+}

@@ -1,0 +1,148 @@
+#include "core/VQOptionDao.h"
+
+#include "core/DBConnection.h"
+#include "core/VQDatabase.h"
+
+#include <QHash>
+
+#include <mutex>
+#include <optional>
+
+namespace vqoptiondao_detail {
+
+struct Cache {
+    std::mutex mutex;
+    std::optional<QHash<QString, QString>> values; // absent until first needed
+};
+
+Cache& cache()
+{
+    static Cache instance;
+    return instance;
+}
+
+QHash<QString, QString> readTable(DBConnection& db)
+{
+    QHash<QString, QString> values;
+    auto rs = db.executeQuery(QStringLiteral("select * from `option`"));
+    while (rs && rs->next()) {
+        const QString value = rs->stringForColumn(QStringLiteral("value"));
+        if (!value.isNull())
+            values.insert(rs->stringForColumn(QStringLiteral("key")), value);
+    }
+    return values;
+}
+
+bool isLoaded()
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    return c.values.has_value();
+}
+
+void loadIfNeeded(DBConnection& db)
+{
+    if (isLoaded())
+        return;
+    QHash<QString, QString> values = readTable(db);
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    if (!c.values)
+        c.values = std::move(values);
+}
+
+} // namespace vqoptiondao_detail
+
+using namespace vqoptiondao_detail;
+
+bool VQOptionDao::createTableWithDB(DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral(
+        "create table if not exists `option`(    `rid` INTEGER PRIMARY KEY AUTOINCREMENT,    `key` TEXT,    `value` TEXT    )"));
+}
+
+void VQOptionDao::reloadCacheWithDB(DBConnection& db)
+{
+    QHash<QString, QString> values = readTable(db);
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    c.values = std::move(values);
+}
+
+QString VQOptionDao::optionValueForKey(const QString& key)
+{
+    Cache& c = cache();
+    {
+        std::lock_guard lock(c.mutex);
+        if (c.values)
+            return c.values->value(key);
+    }
+    if (DBConnection* db = VQDatabase::currentQueueConnection())
+        loadIfNeeded(*db);
+    else
+        VQDatabase::inDatabase([](DBConnection& db) { loadIfNeeded(db); });
+    std::lock_guard lock(c.mutex);
+    return c.values ? c.values->value(key) : QString();
+}
+
+bool VQOptionDao::setOptionValue(const QString& value, const QString& key)
+{
+    bool written = false;
+    VQDatabase::inDatabase([&](DBConnection& db) { written = setOptionValue(value, key, db); });
+    return written;
+}
+
+bool VQOptionDao::setOptionValue(const QString& value, const QString& key, DBConnection& db)
+{
+    loadIfNeeded(db);
+    const std::int64_t count = db.intForQuery(QStringLiteral("select count(1) from `option` where `key`=?"), key);
+    const bool written = count >= 1
+        ? db.executeUpdate(QStringLiteral("update `option` set `value`=? where `key`=?"), value, key)
+        : db.executeUpdate(QStringLiteral("insert into `option`(`key`,`value`) values(?,?)"), key, value);
+    if (!written)
+        return false;
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    if (!c.values)
+        c.values.emplace();
+    if (value.isNull())
+        c.values->remove(key);
+    else
+        c.values->insert(key, value);
+    return true;
+}
+
+bool VQOptionDao::statusForKey(const QString& key, bool defaultYes)
+{
+    const QString value = optionValueForKey(key);
+    if (value.isNull() && defaultYes)
+        return true;
+    return value == QLatin1String("1");
+}
+
+bool VQOptionDao::removeAllOptionWithDB(DBConnection& db)
+{
+    {
+        Cache& c = cache();
+        std::lock_guard lock(c.mutex);
+        c.values.reset();
+    }
+    return db.executeUpdate(QStringLiteral("delete from `option`"));
+}
+
+bool VQOptionDao::isDisplaySecondProductType()
+{
+    return optionValueForKey(QStringLiteral("vq_display_second_product_type")) == QLatin1String("1");
+}
+
+bool VQOptionDao::isCookHousePrint()
+{
+    return optionValueForKey(QStringLiteral("vq_cook_house_print")) == QLatin1String("1");
+}
+
+void VQOptionDao::resetForTesting()
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    c.values.reset();
+}

@@ -1,0 +1,36 @@
+#include "core/VQUserConfigDao.h"
+
+#include "core/DBConnection.h"
+#include "core/VQDatabase.h"
+#include "core/VQDatabaseHelpers.h"
+#include "core/VQUserConfig.h"
+
+bool VQUserConfigDao::createTableWithDB(DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("create table if not exists `user_config` (    "
+                                           "`rid` INTEGER PRIMARY KEY AUTOINCREMENT,    "
+                                           "`configTypeNumber` INTEGER,    "
+                                           "`configValue` TEXT    )"));
+}
+
+std::shared_ptr<VQUserConfig> VQUserConfigDao::findByConfigTypeNumber(std::int64_t configTypeNumber)
+{
+    if (DBConnection* db = VQDatabase::currentQueueConnection())
+        return findByConfigTypeNumber(configTypeNumber, *db);
+    std::shared_ptr<VQUserConfig> row;
+    VQDatabase::inDatabase([&](DBConnection& db) { row = findByConfigTypeNumber(configTypeNumber, db); });
+    return row;
+}
+
+std::shared_ptr<VQUserConfig> VQUserConfigDao::findByConfigTypeNumber(std::int64_t configTypeNumber,
+                                                                      DBConnection& db)
+{
+    const auto rows = fetchEntity<VQUserConfig>(
+        db, QStringLiteral("select * from `user_config` where `configTypeNumber`=? limit 1"), configTypeNumber);
+    return rows.isEmpty() ? nullptr : rows.first();
+}
+
+bool VQUserConfigDao::deleteAllWithDB(DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("delete from `user_config`"));
+}

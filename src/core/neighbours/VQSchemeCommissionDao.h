@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/VQObject.h"
+
+class DBConnection;
+
+// Rows of `VQSchemeCommission` (the owning subsystem adds the rest).
+class VQSchemeCommissionDao : public VQObject {
+public:
+    static bool deleteAllWithDB(DBConnection& db);
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/CoreTesting.h"
+#include "core/DBConnection.h"
+#include "core/VQDBManager.h"
+#include "core/VQDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QLoggingCategory>
+
+// Every test starts with no connection open and nothing held in memory, in the
+// fresh home folder the test main made. restart() is a restart of the
+// application inside one test: same files, nothing in memory.
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Failing statements are part of several cases; keep the log quiet.
+        QLoggingCategory::setFilterRules(QStringLiteral("ledrix.db.warning=false"));
+        core::resetForTesting();
+    }
+    void TearDown() override { core::resetForTesting(); }
+
+    static void restart() { core::resetForTesting(); }
+
+    // The launch steps the database needs: migration, then the table creation.
+    static void startDatabase(const QString& createSql = QString())
+    {
+        VQDBManager::initDB();
+        if (!createSql.isEmpty())
+            VQDatabase::inTransaction([&](DBConnection& db, bool&) { ASSERT_TRUE(db.executeStatements(createSql)); });
+    }
+};
