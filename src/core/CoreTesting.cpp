@@ -5,6 +5,7 @@
 #include "core/VQDatabase.h"
 #include "core/VQDeviceInfo.h"
 #include "core/VQOptionDao.h"
+#include "core/VQUserConfigAssist.h"
 #include "foundation/VQInternationalControl.h"
 
 namespace core {
@@ -12,7 +13,9 @@ namespace core {
 void resetForTesting()
 {
     VQAppContext::resetForTesting(); // first: its queued writes still reach the database
+    VQAppContext::resetUserOptionsForTesting();
     VQOptionDao::resetForTesting();
+    VQUserConfigAssist::clearCache();
     VQDatabase::resetForTesting();
     VQDeviceInfo::resetForTesting();
     VQDBUpdateManager::resetForTesting();

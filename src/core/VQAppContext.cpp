@@ -5,6 +5,11 @@
 #include "core/VQDatabaseHelpers.h"
 #include "core/VQDeviceInfo.h"
 #include "core/VQOptionDao.h"
+#include "core/VQUserOption.h"
+#include "core/VQUserOptionDao.h"
+#include "core/VQUserOptionExt.h"
+#include "core/VQUserOptionExtDao.h"
+#include "foundation/VQDecimalPlaceControl.h"
 #include "core/neighbours/VQAPIDispatcher.h"
 #include "core/neighbours/VQUser.h"
 #include "platform/dispatch/DispatchQueue.h"
@@ -43,6 +48,18 @@ const char* const VQAppContext::kJobPasswordKey = "vq_job_password";
 VQAppContext::VQAppContext()
     : queue_(platform::DispatchQueue::serial(QStringLiteral("VQAppContext")))
 {
+    // The cash rounding of payable amounts follows the store options kept here.
+    VQDecimalPlaceControl::setRoundingOptionsSource([] {
+        VQDecimalPlaceControl::RoundingOptions options;
+        if (const auto option = VQAppContext::getUserOption()) {
+            options.balanceWipeZeroJiao = option->balanceWipeZeroJiao != 0;
+            options.balanceWipeZeroFen = option->balanceWipeZeroFen != 0;
+            options.balanceRoundingYuan = option->balanceRoundingYuan != 0;
+            options.balanceRoundingJiao = option->balanceRoundingJiao != 0;
+            options.balanceRoundingFen = option->balanceRoundingFen != 0;
+        }
+        return options;
+    });
 }
 
 VQAppContext& VQAppContext::instance()
@@ -346,6 +363,67 @@ bool VQAppContext::getIsReLogin()
 void VQAppContext::setIsReLogin(bool value)
 {
     sharedInstance().write([value](VQAppContext& c) { c.isReLogin_ = value; });
+}
+
+std::shared_ptr<VQUserOption> VQAppContext::getUserOption()
+{
+    VQAppContext& self = instance(); // the store options need no loaded context
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard lock(self.userOptionMutex_);
+        if (self.userOption_)
+            return self.userOption_->copyWithZone();
+        generation = self.userOptionGeneration_;
+    }
+    // Read without holding the lock; inside a database block on its connection.
+    std::shared_ptr<VQUserOption> loaded;
+    if (DBConnection* db = VQDatabase::currentQueueConnection())
+        loaded = VQUserOptionDao::getUserOptionWithDB(*db);
+    else
+        loaded = VQUserOptionDao::getUserOption();
+    std::lock_guard lock(self.userOptionMutex_);
+    if (!self.userOption_ && self.userOptionGeneration_ == generation)
+        self.userOption_ = std::move(loaded);
+    return self.userOption_ ? self.userOption_->copyWithZone() : nullptr;
+}
+
+void VQAppContext::setUserOption(const std::shared_ptr<const VQUserOption>& value)
+{
+    std::shared_ptr<const VQUserOption> copy = value ? value->copyWithZone() : nullptr;
+    VQAppContext& self = instance();
+    std::lock_guard lock(self.userOptionMutex_);
+    self.userOption_ = std::move(copy);
+    ++self.userOptionGeneration_;
+}
+
+std::shared_ptr<VQUserOptionExt> VQAppContext::getUserOptionExt()
+{
+    VQAppContext& self = instance();
+    {
+        std::lock_guard lock(self.userOptionMutex_);
+        if (self.userOptionExt_)
+            return std::make_shared<VQUserOptionExt>(*self.userOptionExt_);
+    }
+    if (DBConnection* db = VQDatabase::currentQueueConnection())
+        return VQUserOptionExtDao::getUserOptionExtWithDB(*db);
+    return VQUserOptionExtDao::getUserOptionExt();
+}
+
+void VQAppContext::setUserOptionExt(const std::shared_ptr<const VQUserOptionExt>& value)
+{
+    std::shared_ptr<const VQUserOptionExt> copy = value ? std::make_shared<VQUserOptionExt>(*value) : nullptr;
+    VQAppContext& self = instance();
+    std::lock_guard lock(self.userOptionMutex_);
+    self.userOptionExt_ = std::move(copy);
+}
+
+void VQAppContext::resetUserOptionsForTesting()
+{
+    VQAppContext& self = instance();
+    std::lock_guard lock(self.userOptionMutex_);
+    self.userOption_.reset();
+    self.userOptionExt_.reset();
+    ++self.userOptionGeneration_;
 }
 
 void VQAppContext::resetFields()

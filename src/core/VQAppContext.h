@@ -16,6 +16,8 @@ namespace platform {
 class DispatchQueue;
 }
 class VQUser;
+class VQUserOption;
+class VQUserOptionExt;
 
 // The process-wide record of the signed-in store and of how this device works.
 // Every read waits on the context's serial queue; every write is queued and
@@ -77,6 +79,20 @@ public:
     static bool getIsReLogin();
     static void setIsReLogin(bool value);
 
+    // Store options (table `user_option`): a copy of the record the context
+    // keeps, read from the table on first use (with the connection in hand
+    // when called inside a database block); nullptr while the table has no
+    // row, in which case the next call reads again. Safe from any thread and
+    // from inside a database block: the store options are guarded by their own
+    // lock, never by the context's queue, so these calls never wait on it.
+    static std::shared_ptr<VQUserOption> getUserOption();
+    // Replaces the kept record with a copy of `value` (nullptr forgets it).
+    static void setUserOption(const std::shared_ptr<const VQUserOption>& value);
+    // A copy of the kept extended store options; with none kept, a record read
+    // afresh from `user_option_ext` (not kept), or nullptr.
+    static std::shared_ptr<VQUserOptionExt> getUserOptionExt();
+    static void setUserOptionExt(const std::shared_ptr<const VQUserOptionExt>& value);
+
     // Keychain items that hold the passwords.
     static const char* const kUserPasswordKey;
     static const char* const kJobPasswordKey;
@@ -84,6 +100,8 @@ public:
     // Tests: waits for queued writes, forgets everything held in memory and
     // loads again on next use, as after a restart.
     static void resetForTesting();
+    // Tests: forgets the kept store options, as after a restart.
+    static void resetUserOptionsForTesting();
 
 private:
     VQAppContext();
@@ -114,4 +132,9 @@ private:
     std::optional<VQCashier> cashier_;
     QDateTime cashierLoginDateTime_;
     bool isReLogin_ = false;
+
+    std::mutex userOptionMutex_;
+    std::shared_ptr<const VQUserOption> userOption_;
+    std::uint64_t userOptionGeneration_ = 0; // counts replacements, so a slow first read never overwrites one
+    std::shared_ptr<const VQUserOptionExt> userOptionExt_;
 };

@@ -38,8 +38,6 @@ bool valueIs(const std::shared_ptr<VQUserConfig>& row, QStringView text)
 
 } // namespace vquserconfigassist_detail
 
-using namespace vquserconfigassist_detail;
-
 VQUserConfigAssist::VQUserConfigAssist()
     : queue_(platform::DispatchQueue::serial(QStringLiteral("UserConfigAssis")))
 {
@@ -71,32 +69,33 @@ std::shared_ptr<VQUserConfig> VQUserConfigAssist::configByConfigTypeNumber(std::
 
 std::shared_ptr<VQUserConfig> VQUserConfigAssist::configByConfigTypeNumber(std::int64_t configTypeNumber)
 {
-    return withConnection([&](DBConnection& db) { return configByConfigTypeNumber(configTypeNumber, db); });
+    return vquserconfigassist_detail::withConnection(
+        [&](DBConnection& db) { return configByConfigTypeNumber(configTypeNumber, db); });
 }
 
 bool VQUserConfigAssist::isConfigValueTrue(std::int64_t configTypeNumber, DBConnection& db)
 {
-    return valueIs(configByConfigTypeNumber(configTypeNumber, db), u"1");
+    return vquserconfigassist_detail::valueIs(configByConfigTypeNumber(configTypeNumber, db), u"1");
 }
 
 bool VQUserConfigAssist::isConfigValueFalse(std::int64_t configTypeNumber, DBConnection& db)
 {
-    return valueIs(configByConfigTypeNumber(configTypeNumber, db), u"0");
+    return vquserconfigassist_detail::valueIs(configByConfigTypeNumber(configTypeNumber, db), u"0");
 }
 
 bool VQUserConfigAssist::isConfigValueTrue(std::int64_t configTypeNumber)
 {
-    return valueIs(configByConfigTypeNumber(configTypeNumber), u"1");
+    return vquserconfigassist_detail::valueIs(configByConfigTypeNumber(configTypeNumber), u"1");
 }
 
 bool VQUserConfigAssist::isConfigValueFalse(std::int64_t configTypeNumber)
 {
-    return valueIs(configByConfigTypeNumber(configTypeNumber), u"0");
+    return vquserconfigassist_detail::valueIs(configByConfigTypeNumber(configTypeNumber), u"0");
 }
 
 bool VQUserConfigAssist::isConfigValueSecond(std::int64_t configTypeNumber)
 {
-    return valueIs(configByConfigTypeNumber(configTypeNumber), u"2");
+    return vquserconfigassist_detail::valueIs(configByConfigTypeNumber(configTypeNumber), u"2");
 }
 
 bool VQUserConfigAssist::isConfigNetOrderQueryTime(std::int64_t configTypeNumber)

@@ -12,53 +12,136 @@
 
 namespace vqcfg = VQUserConfigType;
 
-bool VQUserConfigAssist::isMemberQuotaRecharge() { return sharedInstance().isConfigValueTrue(vqcfg::MemberQuotaRecharge); }
-bool VQUserConfigAssist::isMoneyPayAuth() { return sharedInstance().isConfigValueTrue(vqcfg::MoneyPayAuth); }
-bool VQUserConfigAssist::isAllChangeAndUnloading() { return sharedInstance().isConfigValueTrue(vqcfg::ChangeAndUnloading); }
-bool VQUserConfigAssist::isNewPackAndUnpack() { return sharedInstance().isConfigValueTrue(vqcfg::NewPackAndUnpack); }
-bool VQUserConfigAssist::canReverseOrderAfterHandover() { return sharedInstance().isConfigValueTrue(vqcfg::ReverseOrderAfterHandover); }
+bool VQUserConfigAssist::isMemberQuotaRecharge()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::MemberQuotaRecharge);
+}
+bool VQUserConfigAssist::isMoneyPayAuth()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::MoneyPayAuth);
+}
+bool VQUserConfigAssist::isAllChangeAndUnloading()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::ChangeAndUnloading);
+}
+bool VQUserConfigAssist::isNewPackAndUnpack()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::NewPackAndUnpack);
+}
+bool VQUserConfigAssist::canReverseOrderAfterHandover()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::ReverseOrderAfterHandover);
+}
 bool VQUserConfigAssist::forbiddenLoginAtExceptionalSystemTime()
 {
     return sharedInstance().isConfigValueTrue(vqcfg::ForbiddenLoginAtExceptionalSystemTime);
 }
-bool VQUserConfigAssist::isProductCustomerPrice() { return sharedInstance().isConfigValueTrue(vqcfg::ProductCustomerPrice); }
-bool VQUserConfigAssist::isServiceFeeTaxInclusive() { return sharedInstance().isConfigValueTrue(vqcfg::ServiceFeeTaxInclusive); }
-bool VQUserConfigAssist::isSLSalePriceTaxInclusive() { return sharedInstance().isConfigValueTrue(vqcfg::SLSalePriceTaxInclusive); }
-bool VQUserConfigAssist::isLackBalance() { return sharedInstance().isConfigValueTrue(vqcfg::LackBalance); }
-bool VQUserConfigAssist::isNewGuideData() { return sharedInstance().isConfigValueTrue(vqcfg::NewGuideData); }
+bool VQUserConfigAssist::isProductCustomerPrice()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::ProductCustomerPrice);
+}
+bool VQUserConfigAssist::isServiceFeeTaxInclusive()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::ServiceFeeTaxInclusive);
+}
+bool VQUserConfigAssist::isSLSalePriceTaxInclusive()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::SLSalePriceTaxInclusive);
+}
+bool VQUserConfigAssist::isLackBalance()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::LackBalance);
+}
+bool VQUserConfigAssist::isNewGuideData()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::NewGuideData);
+}
 bool VQUserConfigAssist::isNewGuideDataWithDB(DBConnection& db)
 {
     return sharedInstance().isConfigValueTrue(vqcfg::NewGuideData, db);
 }
-bool VQUserConfigAssist::isSelectShoppingCard() { return sharedInstance().isConfigValueTrue(vqcfg::SelectShoppingCard); }
-bool VQUserConfigAssist::hasEBAIConfig() { return sharedInstance().isConfigValueTrue(vqcfg::EBAIConfig); }
-bool VQUserConfigAssist::isPollSync() { return sharedInstance().isConfigValueTrue(vqcfg::PollSync); }
-bool VQUserConfigAssist::isUseCouponFee() { return sharedInstance().isConfigValueTrue(vqcfg::UseCouponFee); }
-bool VQUserConfigAssist::isNewPaymethod() { return sharedInstance().isConfigValueTrue(vqcfg::NewPaymethod); }
-bool VQUserConfigAssist::isMemberQueryCustomer() { return sharedInstance().isConfigValueTrue(vqcfg::MemberQueryCustomer); }
-bool VQUserConfigAssist::isZQVVIPCard() { return sharedInstance().isConfigValueTrue(vqcfg::ZQVVIPCard); }
+bool VQUserConfigAssist::isSelectShoppingCard()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::SelectShoppingCard);
+}
+bool VQUserConfigAssist::hasEBAIConfig()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::EBAIConfig);
+}
+bool VQUserConfigAssist::isPollSync()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::PollSync);
+}
+bool VQUserConfigAssist::isUseCouponFee()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::UseCouponFee);
+}
+bool VQUserConfigAssist::isNewPaymethod()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::NewPaymethod);
+}
+bool VQUserConfigAssist::isMemberQueryCustomer()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::MemberQueryCustomer);
+}
+bool VQUserConfigAssist::isZQVVIPCard()
+{
+    return sharedInstance().isConfigValueTrue(vqcfg::ZQVVIPCard);
+}
 
-bool VQUserConfigAssist::isNoRechargeGiftAmount() { return sharedInstance().isConfigValueFalse(vqcfg::NoRechargeGiftAmount); }
-bool VQUserConfigAssist::isComboShallAutoMatch() { return sharedInstance().isConfigValueFalse(vqcfg::ComboShallAutoMatch); }
-bool VQUserConfigAssist::isNoChainStockInventoryQuery() { return sharedInstance().isConfigValueFalse(vqcfg::NoChainStockInventoryQuery); }
-bool VQUserConfigAssist::isFlowinGetAllChainStoreInfos() { return sharedInstance().isConfigValueFalse(vqcfg::FlowinGetAllChainStoreInfos); }
-bool VQUserConfigAssist::isRefuseToReceiveGoods() { return sharedInstance().isConfigValueFalse(vqcfg::RefuseToReceiveGoods); }
-bool VQUserConfigAssist::isHideType() { return sharedInstance().isConfigValueFalse(vqcfg::HideType); }
+bool VQUserConfigAssist::isNoRechargeGiftAmount()
+{
+    return sharedInstance().isConfigValueFalse(vqcfg::NoRechargeGiftAmount);
+}
+bool VQUserConfigAssist::isComboShallAutoMatch()
+{
+    return sharedInstance().isConfigValueFalse(vqcfg::ComboShallAutoMatch);
+}
+bool VQUserConfigAssist::isNoChainStockInventoryQuery()
+{
+    return sharedInstance().isConfigValueFalse(vqcfg::NoChainStockInventoryQuery);
+}
+bool VQUserConfigAssist::isFlowinGetAllChainStoreInfos()
+{
+    return sharedInstance().isConfigValueFalse(vqcfg::FlowinGetAllChainStoreInfos);
+}
+bool VQUserConfigAssist::isRefuseToReceiveGoods()
+{
+    return sharedInstance().isConfigValueFalse(vqcfg::RefuseToReceiveGoods);
+}
+bool VQUserConfigAssist::isHideType()
+{
+    return sharedInstance().isConfigValueFalse(vqcfg::HideType);
+}
 
-bool VQUserConfigAssist::isChainStoreEditProduct() { return !sharedInstance().isConfigValueFalse(vqcfg::ChainStoreEditProduct); }
-bool VQUserConfigAssist::isChainStoreEditMember() { return !sharedInstance().isConfigValueFalse(vqcfg::ChainStoreEditMember); }
-bool VQUserConfigAssist::isChainStoreAddMember() { return !sharedInstance().isConfigValueFalse(vqcfg::ChainStoreAddMember); }
-bool VQUserConfigAssist::isChainStoreAddProduct() { return !sharedInstance().isConfigValueFalse(vqcfg::ChainStoreAddProduct); }
+bool VQUserConfigAssist::isChainStoreEditProduct()
+{
+    return !sharedInstance().isConfigValueFalse(vqcfg::ChainStoreEditProduct);
+}
+bool VQUserConfigAssist::isChainStoreEditMember()
+{
+    return !sharedInstance().isConfigValueFalse(vqcfg::ChainStoreEditMember);
+}
+bool VQUserConfigAssist::isChainStoreAddMember()
+{
+    return !sharedInstance().isConfigValueFalse(vqcfg::ChainStoreAddMember);
+}
+bool VQUserConfigAssist::isChainStoreAddProduct()
+{
+    return !sharedInstance().isConfigValueFalse(vqcfg::ChainStoreAddProduct);
+}
 
 bool VQUserConfigAssist::isNetOrderQuery()
 {
-    return sharedInstance().isConfigValueTrue(vqcfg::NetOrderQuery113) || sharedInstance().isConfigValueTrue(vqcfg::NetOrderQuery115) || sharedInstance().isConfigValueTrue(vqcfg::NetOrderQuery)
-        || hasEBAIConfig();
+    return sharedInstance().isConfigValueTrue(vqcfg::NetOrderQuery113)
+        || sharedInstance().isConfigValueTrue(vqcfg::NetOrderQuery115)
+        || sharedInstance().isConfigValueTrue(vqcfg::NetOrderQuery) || hasEBAIConfig();
 }
 
 bool VQUserConfigAssist::isChangeAndUnloading()
 {
-    return sharedInstance().isConfigValueSecond(vqcfg::ChangeAndUnloading) || sharedInstance().isConfigValueTrue(vqcfg::ChangeAndUnloading);
+    return sharedInstance().isConfigValueSecond(vqcfg::ChangeAndUnloading)
+        || sharedInstance().isConfigValueTrue(vqcfg::ChangeAndUnloading);
 }
 
 bool VQUserConfigAssist::isSettingNetOrderQueryTime()

@@ -83,7 +83,8 @@ TEST_F(FlagsTest, DaoReadsRowsAndFailedQueriesReadAsNoValue)
     EXPECT_NE(VQUserConfigDao::findByConfigTypeNumber(101), nullptr);
 
     // Without the table every query fails: no value, never a crash.
-    VQDatabase::inDatabase([](DBConnection& db) { ASSERT_TRUE(db.executeUpdate(QStringLiteral("drop table `user_config`"))); });
+    VQDatabase::inDatabase(
+        [](DBConnection& db) { ASSERT_TRUE(db.executeUpdate(QStringLiteral("drop table `user_config`"))); });
     Assist::clearCache();
     EXPECT_FALSE(Assist::isMemberQuotaRecharge());
     EXPECT_TRUE(Assist::isChainStoreEditProduct());
@@ -356,9 +357,10 @@ TEST_F(FlagsTest, PartnerParametersAreAJsonObject)
     EXPECT_EQ(Assist::ZQVConfigParameter(), parameters);
 
     // Readers look keys up: anything but an object is no value.
-    for (const auto& value : {std::optional<QString>(QStringLiteral("not json")), std::optional<QString>(QStringLiteral("[1,2]")),
-                              std::optional<QString>(QStringLiteral("\"text\"")), std::optional<QString>(QStringLiteral("")),
-                              std::optional<QString>(QString()), std::optional<QString>()}) {
+    const std::optional<QString> unusable[] = {QStringLiteral("not json"), QStringLiteral("[1,2]"),
+                                               QStringLiteral("\"text\""),  QStringLiteral(""),
+                                               QString(),                    std::nullopt};
+    for (const auto& value : unusable) {
         only(1959, value);
         EXPECT_FALSE(Assist::ZQVConfigParameter().has_value()) << show(value).toStdString();
     }

@@ -1,0 +1,193 @@
+#include "core/VQUserOptionDao.h"
+
+#include "core/DBConnection.h"
+#include "core/StoreOptionRecord.h"
+#include "core/VQAppContext.h"
+#include "core/VQDBUpdateManager.h"
+#include "core/VQDatabase.h"
+#include "core/VQDatabaseHelpers.h"
+#include "core/VQUserOption.h"
+
+namespace vquseroptiondao_detail {
+
+bool addColumn(DBConnection& db, const char* sql)
+{
+    return VQDBUpdateManager::alterTableWithSyncTableName(VQUserOptionDao::kSyncTableName, QString::fromLatin1(sql),
+                                                          db);
+}
+
+// The columns a store-option message fills, in insert order.
+const QStringList& carriedColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("amountExchangePoint"),   QStringLiteral("pointExchangeAmount"),
+        QStringLiteral("populateFromStore"),     QStringLiteral("weeklySalesTarget"),
+        QStringLiteral("ticketPrinterTemplate"), QStringLiteral("ticketPrinterTemplate80"),
+        QStringLiteral("selectedTicketPrinterTemplate"), QStringLiteral("barcodeProductPoint"),
+        QStringLiteral("stockBelowZero"),        QStringLiteral("balanceKeepWindow"),
+        QStringLiteral("balanceWipeZeroJiao"),   QStringLiteral("balanceWipeZeroFen"),
+        QStringLiteral("balanceRoundingYuan"),   QStringLiteral("balanceRoundingJiao"),
+        QStringLiteral("balanceRoundingFen"),    QStringLiteral("ticketReceiptMessage"),
+        QStringLiteral("webOrderRewarning"),     QStringLiteral("customerPayAuth"),
+        QStringLiteral("customerPaidSendSms"),   QStringLiteral("labelMessage"),
+        QStringLiteral("shareCustomer"),         QStringLiteral("customerRechargeToHeadquarter"),
+    };
+    return columns;
+}
+
+// Columns the message may leave out; they keep their stored values then.
+const QStringList& keptColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("userId"),
+        QStringLiteral("taxFeeRate"),
+        QStringLiteral("serviceFeeRate"),
+        QStringLiteral("kitchenPrinterTemplate"),
+        QStringLiteral("kitchenPrinterTemplate80"),
+        QStringLiteral("selectedKitchenPrinterTemplate"),
+        QStringLiteral("chitPrinterTemplate"),
+        QStringLiteral("chitPrinterTemplate80"),
+        QStringLiteral("selectedChitPrinterTemplate"),
+    };
+    return columns;
+}
+
+} // namespace vquseroptiondao_detail
+
+
+bool VQUserOptionDao::createTableWithDB(DBConnection& db)
+{
+    const bool created = db.executeUpdate(QStringLiteral(
+        "create table if not exists `user_option`("
+        "`rid` INTEGER PRIMARY KEY AUTOINCREMENT,"
+        "`userId` INTEGER,"
+        "`amountExchangePoint` TEXT,"
+        "`pointExchangeAmount` TEXT,"
+        "`populateFromStore` INTEGER DEFAULT 0,"
+        "`weeklySalesTarget` TEXT,"
+        "`ticketPrinterTemplate` TEXT,"
+        "`ticketPrinterTemplate80` TEXT,"
+        "`selectedTicketPrinterTemplate` INTEGER DEFAULT 0,"
+        "`barcodeProductPoint` INTEGER DEFAULT 0,"
+        "`stockBelowZero` INTEGER DEFAULT 0,"
+        "`balanceKeepWindow` INTEGER DEFAULT 0,"
+        "`balanceWipeZeroJiao` INTEGER DEFAULT 0,"
+        "`balanceWipeZeroFen` INTEGER DEFAULT 0,"
+        "`balanceRoundingYuan` INTEGER DEFAULT 0,"
+        "`balanceRoundingJiao` INTEGER DEFAULT 0,"
+        "`balanceRoundingFen` INTEGER DEFAULT 0,"
+        "`ticketReceiptMessage` TEXT,"
+        "`webOrderRewarning` INTEGER DEFAULT 0,"
+        "`customerPayAuth` INTEGER DEFAULT 0,"
+        "`customerPaidSendSms` INTEGER DEFAULT 0,"
+        "`labelMessage` TEXT,"
+        "`shareCustomer` INTEGER DEFAULT 0)"));
+    createUserIdIndex(db);
+    // An existing table already has most columns: those additions fail and
+    // mark nothing.
+    alterTableWithCustomerRechargeToHeadquarter(db);
+    alterTableWithTaxFeeRate(db);
+    alterTableWithServiceFeeRate(db);
+    alterTableWithKitchenPrinterTemplate(db);
+    alterTableWithKitchenPrinterTemplate80(db);
+    alterTableWithSelectedKitchenPrinterTemplate(db);
+    alterTableWithChitPrinterTemplate(db);
+    alterTableWithChitPrinterTemplate80(db);
+    alterTableWithSelectedChitPrinterTemplate(db);
+    return created;
+}
+
+bool VQUserOptionDao::createUserIdIndex(DBConnection& db)
+{
+    return db.executeUpdate(
+        QStringLiteral("create unique index if not exists `userId_index` on `user_option`(`userId`)"));
+}
+
+bool VQUserOptionDao::alterTableWithCustomerRechargeToHeadquarter(DBConnection& db)
+{
+    return vquseroptiondao_detail::addColumn(
+        db, "alter table `user_option` add `customerRechargeToHeadquarter` INTEGER DEFAULT 0");
+}
+
+bool VQUserOptionDao::alterTableWithTaxFeeRate(DBConnection& db)
+{
+    return vquseroptiondao_detail::addColumn(
+        db, "alter table `user_option` add `taxFeeRate` TEXT DEFAULT 0");
+}
+
+bool VQUserOptionDao::alterTableWithServiceFeeRate(DBConnection& db)
+{
+    return vquseroptiondao_detail::addColumn(
+        db, "alter table `user_option` add `serviceFeeRate` TEXT DEFAULT 0");
+}
+
+bool VQUserOptionDao::alterTableWithKitchenPrinterTemplate(DBConnection& db)
+{
+    return vquseroptiondao_detail::addColumn(
+        db, "alter table `user_option` add `kitchenPrinterTemplate` TEXT DEFAULT NULL");
+}
+
+bool VQUserOptionDao::alterTableWithKitchenPrinterTemplate80(DBConnection& db)
+{
+    return vquseroptiondao_detail::addColumn(
+        db, "alter table `user_option` add `kitchenPrinterTemplate80` TEXT DEFAULT NULL");
+}
+
+bool VQUserOptionDao::alterTableWithSelectedKitchenPrinterTemplate(DBConnection& db)
+{
+    return vquseroptiondao_detail::addColumn(
+        db, "alter table `user_option` add `selectedKitchenPrinterTemplate` INTEGER DEFAULT 0");
+}
+
+bool VQUserOptionDao::alterTableWithChitPrinterTemplate(DBConnection& db)
+{
+    return vquseroptiondao_detail::addColumn(
+        db, "alter table `user_option` add `chitPrinterTemplate` TEXT DEFAULT NULL");
+}
+
+bool VQUserOptionDao::alterTableWithChitPrinterTemplate80(DBConnection& db)
+{
+    return vquseroptiondao_detail::addColumn(
+        db, "alter table `user_option` add `chitPrinterTemplate80` TEXT DEFAULT NULL");
+}
+
+bool VQUserOptionDao::alterTableWithSelectedChitPrinterTemplate(DBConnection& db)
+{
+    return vquseroptiondao_detail::addColumn(
+        db, "alter table `user_option` add `selectedChitPrinterTemplate` INTEGER DEFAULT 0");
+}
+
+bool VQUserOptionDao::saveJsonData(const QJsonObject& json, DBConnection& db)
+{
+    const bool inserted = storeoptionrecord::replaceRow(db, QStringLiteral("user_option"),
+                                                        vquseroptiondao_detail::carriedColumns(),
+                                                        vquseroptiondao_detail::keptColumns(), json);
+    if (inserted)
+        VQAppContext::setUserOption(getUserOptionWithDB(db)); // only stores: never waits on the context
+    return inserted;
+}
+
+std::shared_ptr<VQUserOption> VQUserOptionDao::getUserOption()
+{
+    std::shared_ptr<VQUserOption> option;
+    VQDatabase::inDatabase([&](DBConnection& db) { option = getUserOptionWithDB(db); });
+    return option;
+}
+
+std::shared_ptr<VQUserOption> VQUserOptionDao::getUserOptionWithDB(DBConnection& db)
+{
+    const auto rows = fetchEntity<VQUserOption>(db, QStringLiteral("select * from `user_option`"));
+    return rows.isEmpty() ? nullptr : rows.last();
+}
+
+bool VQUserOptionDao::deleteAll()
+{
+    bool deleted = false;
+    VQDatabase::inDatabase([&](DBConnection& db) { deleted = deleteAllWithDB(db); });
+    return deleted;
+}
+
+bool VQUserOptionDao::deleteAllWithDB(DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("delete from `user_option`"));
+}

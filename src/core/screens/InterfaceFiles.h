@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QObject;
+
+// Interface files: named recipes that make a set of top-level objects, the
+// stand-in for the designer files custom views were laid out in. A view class
+// registers its file under its own class name. Main thread only.
+class InterfaceFiles {
+public:
+    using Recipe = std::function<QList<QObject*>()>;
+
+    // Registers (or replaces) the file of that name.
+    static void registerFile(const QString& name, Recipe recipe);
+    static bool contains(const QString& name);
+
+    // Makes the file's top-level objects, in the file's order; the caller owns
+    // them. Empty for an unknown name. Every text field in them (at any depth)
+    // has autocorrection and predictive text switched off, as every field
+    // loaded from an interface file does.
+    static QList<QObject*> load(const QString& name);
+
+    // The first top-level object of the file that is an instance of the class
+    // named `className` or of a subclass; the other objects are deleted.
+    // Nothing when the file is unknown or holds no such object.
+    static QObject* loadFirstOfClass(const QString& fileName, const char* className);
+
+    InterfaceFiles() = delete;
+};

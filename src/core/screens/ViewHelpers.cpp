@@ -1,0 +1,311 @@
+#include "core/screens/ViewHelpers.h"
+
+#include "foundation/ColorHelpers.h"
+#include "core/screens/EnlargedHitArea.h"
+#include "core/screens/FontShrinker.h"
+#include "core/screens/InterfaceFiles.h"
+#include "core/screens/LayerBorder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextEdit>
+
+namespace viewhelpers_detail {
+
+constexpr char PlacementName[] = "ledrix_center_placement";
+// The tag of the real-time blur view that popups place behind themselves.
+constexpr int RealTimeBlurViewTag = 1024;
+
+QList<QWidget*> subviews(const QWidget* view)
+{
+    QList<QWidget*> result;
+    for (QObject* child : view->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow() && !LayerBorder::isLayerBorder(widget))
+            result.append(widget);
+    }
+    return result;
+}
+
+// Detaches the view from its parent; deleted from the event loop unless it got
+// a new parent by then.
+void detach(QWidget* view)
+{
+    if (!view || !view->parentWidget())
+        return;
+    view->hide();
+    view->setParent(nullptr);
+    QPointer<QWidget> guard(view);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [guard] {
+            if (guard && !guard->parent())
+                delete guard.data();
+        },
+        Qt::QueuedConnection);
+}
+
+void removeAll(QWidget* view, QWidget* keep)
+{
+    for (QWidget* subview : subviews(view)) {
+        if (!subviews(subview).isEmpty())
+            removeAll(subview, keep);
+        if (subview != keep)
+            detach(subview);
+    }
+}
+
+// Keeps a subview at a fixed size in the middle of its parent.
+class CenterPlacement : public QObject {
+public:
+    CenterPlacement(QWidget* view, QWidget* subview, QSize size)
+        : QObject(subview)
+        , view_(view)
+        , subview_(subview)
+        , size_(size)
+    {
+        setObjectName(QLatin1String(PlacementName));
+        view->installEventFilter(this);
+        place();
+    }
+
+    void place()
+    {
+        if (!view_ || !subview_ || subview_->parentWidget() != view_)
+            return;
+        subview_->setGeometry((view_->width() - size_.width()) / 2, (view_->height() - size_.height()) / 2,
+                              size_.width(), size_.height());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == view_ && event->type() == QEvent::Resize)
+            place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> view_;
+    QPointer<QWidget> subview_;
+    QSize size_;
+};
+
+QWidget* findTagged(QWidget* view, int tag)
+{
+    if (view->property("tag").toInt() == tag)
+        return view;
+    for (QWidget* child : view->findChildren<QWidget*>()) {
+        if (child->property("tag").toInt() == tag)
+            return child;
+    }
+    return nullptr;
+}
+
+double buttonTextWidth(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+    double width = button->contentsRect().width() - 2 * margin;
+    if (!button->icon().isNull())
+        width -= button->iconSize().width() + 4;
+    return width;
+}
+
+double lineEditTextWidth(const QLineEdit* field)
+{
+    const QMargins margins = field->textMargins();
+    // Frame and the field's own inner padding.
+    return field->contentsRect().width() - margins.left() - margins.right() - 6;
+}
+
+class TextViewTint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::ParentChange || type == QEvent::Polish)
+            && (qobject_cast<QTextEdit*>(watched) || qobject_cast<QPlainTextEdit*>(watched))) {
+            auto* view = static_cast<QWidget*>(watched);
+            if (type == QEvent::Polish || view->parentWidget())
+                foundation::applyTextViewTint(view);
+        }
+        return false;
+    }
+};
+
+} // namespace viewhelpers_detail
+
+namespace foundation {
+
+int width(const QWidget* view)
+{
+    return view ? view->width() : 0;
+}
+
+int height(const QWidget* view)
+{
+    return view ? view->height() : 0;
+}
+
+void removeAllSubViews(QWidget* view)
+{
+    if (view)
+        viewhelpers_detail::removeAll(view, nullptr);
+}
+
+void removeAllSubViewsExcludeView(QWidget* view, QWidget* keep)
+{
+    if (view)
+        viewhelpers_detail::removeAll(view, keep);
+}
+
+void removeAllSubViewsWithClass(QWidget* view, const QMetaObject& viewClass)
+{
+    if (!view)
+        return;
+    for (QWidget* subview : viewhelpers_detail::subviews(view)) {
+        if (subview->metaObject()->inherits(&viewClass))
+            viewhelpers_detail::detach(subview);
+    }
+}
+
+void modifyBorderWithColor(QWidget* view, const QColor& color, double width, double cornerRadius)
+{
+    LayerBorder::apply(view, color, width, cornerRadius);
+}
+
+void addSubViewInCenter(QWidget* view, QWidget* subview)
+{
+    if (!view || !subview)
+        return;
+    subview->setParent(view);
+    subview->show();
+    placeSubView(view, subview);
+}
+
+void placeSubView(QWidget* view, QWidget* subview)
+{
+    if (!view || !subview || subview->parentWidget() != view)
+        return;
+    if (QLayout* layout = view->layout())
+        layout->removeWidget(subview);
+    qDeleteAll(subview->findChildren<QObject*>(QLatin1String(viewhelpers_detail::PlacementName),
+                                               Qt::FindDirectChildrenOnly));
+    new viewhelpers_detail::CenterPlacement(view, subview, subview->size());
+}
+
+void removeView(QWidget* view, QWidget* popup)
+{
+    if (view) {
+        if (QWidget* blur = viewhelpers_detail::findTagged(view, viewhelpers_detail::RealTimeBlurViewTag))
+            viewhelpers_detail::detach(blur);
+    }
+    viewhelpers_detail::detach(popup);
+}
+
+void setEnlargeEdgeWithTop(QAbstractButton* button, double top, double right, double bottom, double left)
+{
+    EnlargedHitArea::setMargins(button, QMarginsF(left, top, right, bottom));
+}
+
+QRectF enlargedRect(const QAbstractButton* button)
+{
+    return EnlargedHitArea::enlargedRect(button);
+}
+
+void customAdjustsFontSizeToFitWidth(QAbstractButton* button)
+{
+    if (!button)
+        return;
+    QPointer<QAbstractButton> b(button);
+    FontShrinker::attach(
+        button, {0.3, 0}, [b] { return b ? b->text() : QString(); },
+        [b] { return b ? viewhelpers_detail::buttonTextWidth(b) : 0.0; });
+}
+
+void customAdjustsFontSizeToFitWidth(QLabel* label)
+{
+    if (!label)
+        return;
+    QPointer<QLabel> l(label);
+    FontShrinker::attach(
+        label, {0.3, 0}, [l] { return l ? l->text() : QString(); },
+        [l] { return l ? static_cast<double>(l->contentsRect().width() - 2 * l->margin() - l->indent()) : 0.0; });
+}
+
+void customAdjustsFontSizeToFitWidth(QLineEdit* field)
+{
+    if (!field)
+        return;
+    QPointer<QLineEdit> f(field);
+    // The text shrinks down to 2 points; the placeholder, shown only while
+    // the field is empty, down to 0.3 of the designed size.
+    auto shrinker = FontShrinker::attach(
+        field, {0, 2}, [f] { return f ? (f->text().isEmpty() ? f->placeholderText() : f->text()) : QString(); },
+        [f] { return f ? viewhelpers_detail::lineEditTextWidth(f) : 0.0; });
+    auto updateRule = [f, shrinker = QPointer<FontShrinker>(shrinker)] {
+        if (!f || !shrinker)
+            return;
+        const bool placeholder = f->text().isEmpty();
+        FontShrinker::attach(
+            f, placeholder ? FontShrinker::Rule{0.3, 0} : FontShrinker::Rule{0, 2},
+            [f] { return f ? (f->text().isEmpty() ? f->placeholderText() : f->text()) : QString(); },
+            [f] { return f ? viewhelpers_detail::lineEditTextWidth(f) : 0.0; });
+    };
+    QObject::connect(field, &QLineEdit::textChanged, shrinker, updateRule);
+    updateRule();
+}
+
+void customAdjustsFontSizeToFitWidthOfSegments(QWidget* segmentedControl)
+{
+    if (!segmentedControl)
+        return;
+    for (QWidget* segment : viewhelpers_detail::subviews(segmentedControl)) {
+        for (QWidget* child : viewhelpers_detail::subviews(segment)) {
+            if (auto* label = qobject_cast<QLabel*>(child))
+                customAdjustsFontSizeToFitWidth(label);
+        }
+    }
+}
+
+void applyTextViewTint(QWidget* textView)
+{
+    if (!textView)
+        return;
+    const QColor tint = colorWithHexString(QStringLiteral("#7ab5ff"), 1);
+    QPalette palette = textView->palette();
+    if (palette.color(QPalette::Highlight) == tint)
+        return;
+    palette.setColor(QPalette::Highlight, tint);
+    textView->setPalette(palette);
+}
+
+void installControlConveniences()
+{
+    // One per application object.
+    static QPointer<QObject> tint;
+    if (tint || !QCoreApplication::instance())
+        return;
+    tint = new viewhelpers_detail::TextViewTint;
+    tint->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(tint);
+}
+
+QObject* loadViewNamed(const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    return InterfaceFiles::loadFirstOfClass(name, name.toLatin1().constData());
+}
+
+} // namespace foundation

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QMetaObject;
+class QObject;
+class QWidget;
+
+// Conveniences on views and controls that screens use to build and tear down
+// their views. Main thread only.
+//
+// "Removing" a view detaches it from its parent; a detached view that nobody
+// has given a new parent by the time control returns to the event loop is
+// deleted then.
+namespace foundation {
+
+// Width and height of the view's frame.
+int width(const QWidget* view);
+int height(const QWidget* view);
+
+// Detaches the whole tree below the view, deepest levels first.
+void removeAllSubViews(QWidget* view);
+// The same, except that `keep` is not detached from its parent (its own
+// subviews still are).
+void removeAllSubViewsExcludeView(QWidget* view, QWidget* keep);
+// Detaches the direct subviews that are of the class or a subclass of it.
+void removeAllSubViewsWithClass(QWidget* view, const QMetaObject& viewClass);
+// The view's layer border: colour, width and corner radius (points).
+void modifyBorderWithColor(QWidget* view, const QColor& color, double width, double cornerRadius);
+// Adds `subview` to `view`, then placeSubView().
+void addSubViewInCenter(QWidget* view, QWidget* subview);
+// From now on keeps `subview` at its present size, centred in `view`, also
+// when `view` changes size (replacing any earlier placement or layout).
+void placeSubView(QWidget* view, QWidget* subview);
+// Removes the real-time blur view placed in `view` (if any), then removes
+// `popup` from its parent.
+void removeView(QWidget* view, QWidget* popup);
+
+// Touch margins (points) of a button; see EnlargedHitArea.
+void setEnlargeEdgeWithTop(QAbstractButton* button, double top, double right, double bottom, double left);
+QRectF enlargedRect(const QAbstractButton* button);
+
+// Font shrinking to fit the width: a button's title and a label down to 0.3
+// of the designed size; a text field's text down to 2 points, its
+// placeholder down to 0.3 of the designed size.
+void customAdjustsFontSizeToFitWidth(QAbstractButton* button);
+void customAdjustsFontSizeToFitWidth(QLabel* label);
+void customAdjustsFontSizeToFitWidth(QLineEdit* field);
+// The same for a segmented control (a row of segment views): every label
+// directly inside each segment.
+void customAdjustsFontSizeToFitWidthOfSegments(QWidget* segmentedControl);
+
+// The cursor and selection colour of multi-line text views, "#7ab5ff".
+void applyTextViewTint(QWidget* textView);
+// Gives every multi-line text view of the application that tint whenever it
+// is put into a parent view. Once, after the application object exists.
+void installControlConveniences();
+
+// Loads the interface file `name` and returns its first top-level object of
+// the class of the same name or a subclass; nothing otherwise.
+QObject* loadViewNamed(const QString& name);
+
+} // namespace foundation
