@@ -10,7 +10,7 @@
 #include "core/VQUserOptionExt.h"
 #include "core/VQUserOptionExtDao.h"
 #include "foundation/VQDecimalPlaceControl.h"
-#include "core/neighbours/VQAPIDispatcher.h"
+#include "api/VQAPIDispatcher.h"
 #include "core/neighbours/VQUser.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/Keychain.h"

@@ -137,7 +137,7 @@ public:
 private:
     void parse()
     {
-        while (!waiting_ && socket_) {
+        while (!waiting_ && socket_ && socket_->isOpen()) {
             buffer_ += socket_->readAll();
             const qsizetype headerEnd = buffer_.indexOf("\r\n\r\n");
             if (headerEnd < 0)

@@ -1,0 +1,116 @@
+#include "api/VQAPISettings.h"
+
+#include <QHash>
+#include <QSysInfo>
+
+#include <mutex>
+
+namespace vqapisettings_detail {
+
+std::mutex& mutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+QHash<QString, QString>& overrides()
+{
+    static QHash<QString, QString> values;
+    return values;
+}
+
+QString value(const char* name, const QString& fallback)
+{
+    const QString key = QString::fromLatin1(name);
+    {
+        std::lock_guard lock(mutex());
+        const auto it = overrides().constFind(key);
+        if (it != overrides().constEnd())
+            return it.value();
+    }
+    const QString configured = qEnvironmentVariable(name);
+    return configured.isEmpty() ? fallback : configured;
+}
+
+} // namespace vqapisettings_detail
+
+using vqapisettings_detail::value;
+
+QString VQAPISettings::apiKey()
+{
+    return value("LEDRIX_API_KEY", QStringLiteral("00000000000000000000000000000000"));
+}
+
+QString VQAPISettings::dispatchBaseUrl()
+{
+    QString base = value("LEDRIX_DISPATCH_URL", QStringLiteral("https://dispatch.ledrix.example:443/"));
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base;
+}
+
+QString VQAPISettings::serviceBaseUrl()
+{
+    return value("LEDRIX_SERVICE_URL", QStringLiteral("https://api.ledrix.example"));
+}
+
+QString VQAPISettings::storeApiBaseUrl()
+{
+    return value("LEDRIX_STORE_API_URL", QStringLiteral("https://pos.ledrix.example"));
+}
+
+QString VQAPISettings::imageBaseUrl()
+{
+    return value("LEDRIX_IMAGE_URL", QStringLiteral("https://img.ledrix.example"));
+}
+
+QString VQAPISettings::registerBaseUrl()
+{
+    return value("LEDRIX_REGISTER_URL", QStringLiteral("https://register.ledrix.example"));
+}
+
+QString VQAPISettings::pushHost()
+{
+    return value("LEDRIX_PUSH_HOST", QStringLiteral("push.ledrix.example"));
+}
+
+QString VQAPISettings::pushServer()
+{
+    // A documentation-range address: nothing answers there until configured.
+    return value("LEDRIX_PUSH_SERVER", QStringLiteral("203.0.113.10"));
+}
+
+QString VQAPISettings::clientDeviceUid()
+{
+    return value("LEDRIX_CLIENT_DEVICE_UID", QStringLiteral("iosinit"));
+}
+
+QString VQAPISettings::edition()
+{
+    return value("LEDRIX_EDITION", QStringLiteral("dev_ado_zuridid"));
+}
+
+QString VQAPISettings::deviceName()
+{
+    return value("LEDRIX_DEVICE_NAME", QSysInfo::machineHostName());
+}
+
+QString VQAPISettings::extraCaCertificatesPath()
+{
+    return value("LEDRIX_EXTRA_CA_CERTIFICATES", QString());
+}
+
+void VQAPISettings::setOverride(const QString& name, const QString& value)
+{
+    std::lock_guard lock(vqapisettings_detail::mutex());
+    if (value.isNull())
+        vqapisettings_detail::overrides().remove(name);
+    else
+        vqapisettings_detail::overrides().insert(name, value);
+}
+
+void VQAPISettings::clearOverrides()
+{
+    std::lock_guard lock(vqapisettings_detail::mutex());
+    vqapisettings_detail::overrides().clear();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// Settings of the cloud client: built-in keys, host names and identifiers.
+// Each is read from an environment variable when it is set, otherwise it has
+// its built-in default; tests may override any of them in-process.
+class VQAPISettings {
+public:
+    // The "apiKey" header: 32 lower-case hex digits (LEDRIX_API_KEY).
+    static QString apiKey();
+    // Where the area dispatch is asked, up to and including the port and a
+    // closing "/" (LEDRIX_DISPATCH_URL).
+    static QString dispatchBaseUrl();
+    // Scheme and host (and port, when not the scheme's) of the built-in base
+    // URLs used while an account has no area configuration.
+    static QString serviceBaseUrl();   // LEDRIX_SERVICE_URL
+    static QString storeApiBaseUrl();  // LEDRIX_STORE_API_URL
+    static QString imageBaseUrl();     // LEDRIX_IMAGE_URL
+    static QString registerBaseUrl();  // LEDRIX_REGISTER_URL
+    static QString pushHost();         // LEDRIX_PUSH_HOST
+    static QString pushServer();       // LEDRIX_PUSH_SERVER (an IPv4 address)
+    // The body values the sign-ins send to identify this client.
+    static QString clientDeviceUid();  // LEDRIX_CLIENT_DEVICE_UID
+    static QString edition();          // LEDRIX_EDITION
+    // The device's own name in "clientDeviceName" (LEDRIX_DEVICE_NAME; the
+    // host name by default).
+    static QString deviceName();
+    // A PEM file of further certificates to trust for TLS, besides the
+    // system's (LEDRIX_EXTRA_CA_CERTIFICATES); empty for none.
+    static QString extraCaCertificatesPath();
+
+    // Tests: a value that wins over the environment and the default; a null
+    // value removes the override. `name` is the environment variable's name.
+    static void setOverride(const QString& name, const QString& value);
+    static void clearOverrides();
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Codes of failed HTTP exchanges, as the platform's URL loading reports them.
+// All are negative, so none can be taken for a cloud answer's 200, 1027 or 1028.
+namespace VQURLErrorCode {
+inline constexpr std::int64_t Unknown = -1;
+inline constexpr std::int64_t Cancelled = -999;
+inline constexpr std::int64_t BadURL = -1000;
+inline constexpr std::int64_t TimedOut = -1001;
+inline constexpr std::int64_t CannotConnectToHost = -1004;
+inline constexpr std::int64_t NetworkConnectionLost = -1005;
+inline constexpr std::int64_t NotConnectedToInternet = -1009;
+inline constexpr std::int64_t BadServerResponse = -1011;
+inline constexpr std::int64_t ZeroByteResource = -1014;
+inline constexpr std::int64_t CannotDecodeContentData = -1016;
+inline constexpr std::int64_t SecureConnectionFailed = -1200;
+// The answer is not readable JSON.
+inline constexpr std::int64_t JSONReadingFailed = -3840;
+} // namespace VQURLErrorCode
+
+// A failed HTTP exchange: the platform error that VQError::errorWithError takes.
+struct VQHTTPError {
+    QString domain = QStringLiteral("NSURLErrorDomain");
+    std::int64_t code = VQURLErrorCode::Unknown;
+    QString localizedDescription;
+    QJsonObject userInfo;
+
+    // The error of a code, with this system's description of it.
+    static VQHTTPError withCode(std::int64_t code, const QString& detail = QString());
+};
+
+// What came back: either a transport error, or an HTTP answer of any status.
+struct VQHTTPResult {
+    std::optional<VQHTTPError> error;
+    int httpStatus = 0;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+// A request in flight; cancelling ends it with VQURLErrorCode::Cancelled.
+class VQHTTPTask {
+public:
+    void cancel();
+    bool isFinished() const { return finished_.load(); }
+
+private:
+    friend class VQHTTPSession;
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+    std::atomic<bool> finished_{false};
+};
+
+// HTTP POST over Qt's network access manager, which lives on a thread of its
+// own with an event loop, so requests progress whatever the main thread and
+// the workers are doing. Completions run on that thread: hand real work on.
+class VQHTTPSession {
+public:
+    static VQHTTPSession& shared();
+
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+    using Completion = std::function<void(const VQHTTPResult& result)>;
+
+    // Sends at once; the completion runs exactly once, also on time-out
+    // (measured by platform::Clock) and on cancel. A null body sends none.
+    std::shared_ptr<VQHTTPTask> post(const QUrl& url, const Headers& headers, const QByteArray& body,
+                                     double timeoutSeconds, Completion completion);
+
+    ~VQHTTPSession();
+    VQHTTPSession(const VQHTTPSession&) = delete;
+    VQHTTPSession& operator=(const VQHTTPSession&) = delete;
+
+    struct Impl;
+
+private:
+    VQHTTPSession();
+    std::unique_ptr<Impl> d;
+};
