@@ -9,7 +9,7 @@ PACKAGES=(
   libsqlcipher-dev libssl-dev libicu-dev zlib1g-dev libminizip-dev
   libqrencode-dev libzxing-dev libboost-dev openssl
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-font-awesome
 )
 
 missing=()

@@ -1,26 +1,52 @@
 #include "app/AppMain.h"
 
+#include "app/ADSupportApplication.h"
+#include "app/VQAppDelegate.h"
+#include "core/screens/ViewHelpers.h"
 #include "platform/prompts/Prompts.h"
-#include "platform/uikit/Application.h"
-#include "platform/uikit/NavigationController.h"
-#include "platform/uikit/ViewController.h"
 #include "platform/uikit/WidgetPrompts.h"
 #include "platform/uikit/Window.h"
 
+#include <QEvent>
 #include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace appmain_detail {
+
+// Reports and quits once the window has been drawn for the first time: the
+// launch puts the login screen on it before the event loop paints anything.
+class LaunchProbe : public QObject {
+public:
+    void watch(QWidget* window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !reported_) {
+            reported_ = true;
+            watched->removeEventFilter(this);
+            // After the paint has finished.
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    std::fputs("ledrix: login screen shown\n", stdout);
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool reported_ = false;
+};
+
+} // namespace appmain_detail
 
 namespace app {
-
-std::unique_ptr<platform::ui::Window> setUpMainWindow()
-{
-    using namespace platform::ui;
-    platform::Prompts::install(std::make_shared<WidgetPrompts>());
-    auto window = std::make_unique<Window>();
-    window->setWindowTitle(QStringLiteral("LedRix"));
-    window->setRootViewController(new NavigationController(new ViewController));
-    window->makeKeyAndVisible();
-    return window;
-}
 
 std::optional<int> quitAfterMs(const QStringList& arguments)
 {
@@ -36,19 +62,35 @@ std::optional<int> quitAfterMs(const QStringList& arguments)
     return std::nullopt;
 }
 
+bool launchProbe(const QStringList& arguments)
+{
+    return arguments.contains(QStringLiteral("--launch-probe"));
+}
+
 int run(int& argc, char** argv)
 {
-    platform::ui::Application application(argc, argv);
-    platform::ui::Application::setOrganizationName(QStringLiteral("LedRix"));
-    platform::ui::Application::setApplicationName(QStringLiteral("LedRix"));
-    platform::ui::Application::setQuitOnLastWindowClosed(true);
+    ADSupportApplication application(argc, argv);
+    ADSupportApplication::setOrganizationName(QStringLiteral("LedRix"));
+    ADSupportApplication::setApplicationName(QStringLiteral("LedRix"));
+    ADSupportApplication::setApplicationDisplayName(QStringLiteral("LedRix"));
+    ADSupportApplication::setQuitOnLastWindowClosed(true);
+    foundation::installControlConveniences();
+    platform::Prompts::install(std::make_shared<platform::ui::WidgetPrompts>());
 
-    std::unique_ptr<platform::ui::Window> window = setUpMainWindow();
-    if (const auto ms = quitAfterMs(platform::ui::Application::arguments()))
-        QTimer::singleShot(*ms, window.get(), &QWidget::close);
+    auto owned = std::make_unique<VQAppDelegate>();
+    VQAppDelegate* delegate = owned.get();
+    application.setDelegate(std::move(owned));
+
+    const QStringList arguments = ADSupportApplication::arguments();
+    if (const auto ms = quitAfterMs(arguments))
+        QTimer::singleShot(*ms, delegate->window(), &QWidget::close);
+    appmain_detail::LaunchProbe probe;
+    if (launchProbe(arguments))
+        probe.watch(delegate->window());
 
     const int result = application.run();
-    window.reset();
+    // Windows and screens go while the application object still works.
+    application.setDelegate(nullptr);
     platform::Prompts::install(nullptr);
     return result;
 }

@@ -5,6 +5,8 @@
 #include "core/VQDatabase.h"
 #include "core/VQDeviceInfo.h"
 #include "core/VQOptionDao.h"
+#include "core/VQOptionControl.h"
+#include "core/VQNConfigControl.h"
 #include "core/VQUserConfigAssist.h"
 #include "foundation/VQInternationalControl.h"
 
@@ -16,6 +18,8 @@ void resetForTesting()
     VQAppContext::resetUserOptionsForTesting();
     VQOptionDao::resetForTesting();
     VQUserConfigAssist::clearCache();
+    VQOptionControl::resetForTesting();
+    VQNConfigControl::resetForTesting();
     VQDatabase::resetForTesting();
     VQDeviceInfo::resetForTesting();
     VQDBUpdateManager::resetForTesting();

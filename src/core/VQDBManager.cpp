@@ -1,6 +1,7 @@
 #include "core/VQDBManager.h"
 
 #include "core/DBConnection.h"
+#include "core/LocalDataWipe.h"
 #include "core/VQDatabase.h"
 #include "core/neighbours/VQCommissionForManualDao.h"
 #include "core/neighbours/VQGuiderCommissionDao.h"
@@ -123,4 +124,16 @@ void VQDBManager::executeUpdate(const QStringList& sqls, const QList<QVariantLis
 bool VQDBManager::tableExists(const QString& tableName, DBConnection& db)
 {
     return db.tableExists(tableName);
+}
+
+void VQDBManager::deleteAllTablesWithLogoff(bool logoff)
+{
+    VQDatabase::inTransaction([logoff](DBConnection& db, bool&) {
+        for (const LocalDataWipeStep& step : localdatawipe::downloadedDataSteps())
+            localdatawipe::runStep(step, db);
+        if (!logoff)
+            return;
+        for (const LocalDataWipeStep& step : localdatawipe::logoffSteps())
+            localdatawipe::runStep(step, db);
+    });
 }

@@ -34,4 +34,13 @@ public:
     // The same on the caller's connection, inside the caller's block.
     static void executeUpdate(const QStringList& sqls, const QList<QVariantList>& argumentLists, DBConnection& db);
     static bool tableExists(const QString& tableName, DBConnection& db);
+
+    // Empties the local tables in one exclusive transaction on the database
+    // queue and waits for its commit: always the tables the store's data
+    // download fills; at log-off (`logoff` true) also orders, parked orders,
+    // queued requests, options (their cache is dropped), sync and local
+    // records, and the edition is reset. A step that fails (a table that does
+    // not exist yet) leaves the others unaffected; the transaction is always
+    // committed. Must not be called from inside a database block.
+    static void deleteAllTablesWithLogoff(bool logoff);
 };

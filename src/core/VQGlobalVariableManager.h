@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/VQObject.h"
-#include "core/neighbours/VQMember.h"
+#include "members/VQMember.h"
 
 #include <mutex>
 #include <optional>

@@ -5,7 +5,18 @@
 #include <QtGlobal>
 #ifdef LEDRIX_TEST_WIDGETS
 #include <QApplication>
+#include <memory>
 using TestApplication = QApplication;
+
+namespace testsupport {
+// The application object of a widget test program. A program that needs a
+// subclass (the application class it tests) defines its own; the linker
+// prefers that definition to this one.
+__attribute__((weak)) std::unique_ptr<QApplication> makeTestApplication(int& argc, char** argv)
+{
+    return std::make_unique<QApplication>(argc, argv);
+}
+} // namespace testsupport
 #else
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
@@ -24,7 +35,11 @@ int main(int argc, char** argv)
     tzset();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    TestApplication app(argc, argv);
+#ifdef LEDRIX_TEST_WIDGETS
+    const std::unique_ptr<QApplication> application = testsupport::makeTestApplication(argc, argv);
+#else
+    TestApplication application(argc, argv);
+#endif
     TestApplication::setOrganizationName("LedRix");
     TestApplication::setApplicationName("LedRix");
     testsupport::installFreshHomeListener();

@@ -5,6 +5,7 @@
 #include "core/screens/FontShrinker.h"
 #include "core/screens/InterfaceFiles.h"
 #include "core/screens/LayerBorder.h"
+#include "platform/uikit/ViewTag.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -98,17 +99,6 @@ private:
     QPointer<QWidget> subview_;
     QSize size_;
 };
-
-QWidget* findTagged(QWidget* view, int tag)
-{
-    if (view->property("tag").toInt() == tag)
-        return view;
-    for (QWidget* child : view->findChildren<QWidget*>()) {
-        if (child->property("tag").toInt() == tag)
-            return child;
-    }
-    return nullptr;
-}
 
 double buttonTextWidth(const QAbstractButton* button)
 {
@@ -207,7 +197,7 @@ void placeSubView(QWidget* view, QWidget* subview)
 void removeView(QWidget* view, QWidget* popup)
 {
     if (view) {
-        if (QWidget* blur = viewhelpers_detail::findTagged(view, viewhelpers_detail::RealTimeBlurViewTag))
+        if (QWidget* blur = platform::ui::viewWithTag(view, viewhelpers_detail::RealTimeBlurViewTag))
             viewhelpers_detail::detach(blur);
     }
     viewhelpers_detail::detach(popup);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLoggingCategory>
 
 // Every test starts with nothing remembered by the shell's own singletons and
@@ -31,10 +33,13 @@ protected:
         VQNConfigControl::resetForTesting();
     }
 
-    // Runs what the main queue has been handed (timers that fell due, posted blocks).
+    // Runs what the main queue has been handed (timers that fell due, posted
+    // blocks) and deletes what was left for deletion.
     static void settle()
     {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             testsupport::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 };

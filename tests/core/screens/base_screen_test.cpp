@@ -36,6 +36,8 @@ protected:
 
 class SheetScreen : public VQViewController {
     Q_OBJECT
+public:
+    using VQViewController::VQViewController;
 
 protected:
     void loadView() override
@@ -163,8 +165,8 @@ TEST_F(BaseScreen, PopToClassFindsTheScreenNearestTheRootOrGoesBackOne)
     auto* nearer = new TargetSubScreen;
     auto* deeper = new TargetScreen;
     auto* top = new RecordingScreen;
-    for (VQViewController* screen : {static_cast<VQViewController*>(nearer), static_cast<VQViewController*>(new RecordingScreen),
-                                     static_cast<VQViewController*>(deeper), top})
+    const QList<VQViewController*> pushed{nearer, new RecordingScreen, deeper, top};
+    for (VQViewController* screen : pushed)
         navigation->pushViewController(screen, false);
 
     top->popToViewControllerOfClass<TargetScreen>(false);

@@ -11,6 +11,7 @@
 #include "core/screens/ViewHelpers.h"
 #include "foundation/AlertHelpers.h"
 #include "payment/VQJDPOSControl.h"
+#include "platform/uikit/ViewTag.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QLabel>
@@ -91,6 +92,7 @@ TEST_F(ViewHelpers, PlacedSubviewKeepsItsSizeInTheMiddle)
 {
     QWidget root;
     root.resize(1000, 800);
+    root.show();
     auto* popup = new QWidget;
     popup->resize(300, 200);
     foundation::addSubViewInCenter(&root, popup);
@@ -104,7 +106,7 @@ TEST_F(ViewHelpers, RemovingAPopupTakesTheBlurBehindItAway)
     QWidget root;
     auto* container = new QWidget(&root);
     auto* blur = new QWidget(container);
-    blur->setProperty("tag", 1024);
+    platform::ui::setViewTag(blur, 1024);
     auto* popup = new QWidget(&root);
     foundation::removeView(&root, popup);
     EXPECT_EQ(blur->parentWidget(), nullptr);

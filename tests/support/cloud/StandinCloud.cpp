@@ -17,6 +17,7 @@
 #include <QUrlQuery>
 
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <optional>
 
@@ -74,6 +75,20 @@ QByteArray reasonPhrase(int status)
 }
 
 class Server;
+
+// A body value as the text a route is chosen by: texts as they are, numbers
+// in their integer or shortest form.
+QString textOf(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble()) {
+        const qint64 integer = value.toInteger(std::numeric_limits<qint64>::min());
+        return integer != std::numeric_limits<qint64>::min() ? QString::number(integer)
+                                                              : QString::number(value.toDouble(), 'g', 17);
+    }
+    return QString();
+}
 
 } // namespace standincloud_detail
 
@@ -541,7 +556,17 @@ void StandinCloud::Impl::loadRoutes()
             h = [this](const Request& r) { return signin(r, QStringLiteral("quick_signin.json")); };
         else if (handler == QLatin1String("refresh"))
             h = [this](const Request& r) { return refresh(r); };
-        else if (!answer.isEmpty())
+        else if (route.contains(QStringLiteral("byBodyKey"))) {
+            // One fixture per value of a body key (paged answers); "answer"
+            // for any other value.
+            const QString key = route.value(QStringLiteral("byBodyKey")).toString();
+            const QJsonObject answers = route.value(QStringLiteral("answers")).toObject();
+            h = [key, answers, answer](const Request& r) {
+                const QString value = standincloud_detail::textOf(r.json().value(key));
+                const QString name = answers.value(value).toString(answer);
+                return Answer::json(StandinCloud::fixture(name).toObject());
+            };
+        } else if (!answer.isEmpty())
             h = [answer](const Request&) { return Answer::json(StandinCloud::fixture(answer).toObject()); };
         if (h)
             routes.append({path, std::move(h)});

@@ -22,7 +22,9 @@ namespace testsupport {
 // way the cloud does, answers the dispatch, sign-in, cashier sign-in and token
 // refresh endpoints, answers registered endpoints from fixtures (JSON files in
 // fixtures/, listed in fixtures/routes.json) or from a test's handler, and
-// records every request for assertions. Faults (an error code, HTTP 500, an
+// records every request for assertions. A route in routes.json may pick its
+// fixture by the text of one body key ("byBodyKey" and "answers", with
+// "answer" for any other value), so paged endpoints stay data-driven. Faults (an error code, HTTP 500, an
 // empty, non-JSON or truncated body, an answer without "status", a delay, a
 // dropped connection) are injected one request at a time.
 //

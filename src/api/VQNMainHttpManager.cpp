@@ -1,0 +1,250 @@
+#include "api/VQNMainHttpManager.h"
+
+#include "api/VQAPIDispatcher.h"
+#include "api/VQAPIService2.h"
+#include "api/VQAPITokenOperation.h"
+#include "api/VQNMainHttpManagerSupport.h"
+#include "api/VQRecordMapping.h"
+#include "api/VQStoreAPIService.h"
+#include "core/ApplicationInfo.h"
+#include "core/VQAppContext.h"
+#include "foundation/DateFormats.h"
+#include "foundation/JsonHelpers.h"
+#include "platform/dispatch/Clock.h"
+#include "sync/VQSyncEntityKey.h"
+
+#include <QJsonArray>
+
+#include <limits>
+
+namespace vqnmainhttpmanager_detail {
+
+// The component's leading integer; 0 when it does not begin with a digit.
+qint64 leadingInteger(const QString& component)
+{
+    qint64 value = 0;
+    for (const QChar c : component) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        if (value > (std::numeric_limits<qint64>::max() - 9) / 10)
+            break; // more digits than any version has: keep what was read
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+// The poll sync's local input errors: not from the server, not shown.
+VQError syncInputError(const char* message)
+{
+    VQError error = VQError::errorResultModelWithErrorCode(std::numeric_limits<std::int64_t>::max(), vqfacade::text(message));
+    error.fromServer = false;
+    return error;
+}
+
+} // namespace vqnmainhttpmanager_detail
+
+// ---- Login, shop sign-in and version check --------------------------------
+
+void VQNMainHttpManager::requestUserLoginWithAccount(const QString& account, const QString& jobNumber,
+                                                     const QString& jobPassword, AnswerBlock successBlock,
+                                                     FailureBlock failureBlock)
+{
+    VQAPITokenOperation::sharedInstance().requestUserLoginWithAccount(
+        account, jobNumber, jobPassword,
+        [successBlock = std::move(successBlock)](const QJsonObject& answer) {
+            if (successBlock)
+                successBlock(answer);
+        },
+        [failureBlock = std::move(failureBlock)](const VQError& error) {
+            if (failureBlock)
+                failureBlock(error);
+        });
+}
+
+void VQNMainHttpManager::requestUserLoginWithAccount(const QString& account, const QString& password,
+                                                     AnswerBlock successBlock, FailureBlock failureBlock)
+{
+    VQAPITokenOperation::sharedInstance().requestUserLoginWithAccount(
+        account, password,
+        [successBlock = std::move(successBlock)](const QJsonObject& answer) {
+            if (successBlock)
+                successBlock(answer);
+        },
+        [failureBlock = std::move(failureBlock)](const VQError& error) {
+            if (failureBlock)
+                failureBlock(error);
+        });
+}
+
+void VQNMainHttpManager::requestMyShopSignIn(const QString& account, const QString& jobNumber,
+                                             const QString& jobPassword, AnswerBlock successBlock,
+                                             FailureBlock failureBlock)
+{
+    // This path goes out unsigned with the job password in its body: the
+    // shop's sign-in checks it itself.
+    const QVariantMap body{{QStringLiteral("account"), QStringLiteral("%1:%2").arg(account, jobNumber)},
+                           {QStringLiteral("password"), jobPassword},
+                           {QStringLiteral("terminalType"), QStringLiteral("200")}};
+    vqfacade::call(VQStoreAPIService::sharedInstance(), QStringLiteral("myshop/v1/account/SignIn"), body,
+         [successBlock = std::move(successBlock)](const QJsonObject& answer) {
+             if (successBlock)
+                 successBlock(answer);
+         },
+         [failureBlock = std::move(failureBlock)](const VQError& error) {
+             if (failureBlock)
+                 failureBlock(error);
+         });
+}
+
+bool VQNMainHttpManager::isNewerVersion(const QString& edition, const QString& localVersion)
+{
+    const QStringList server = edition.split(QLatin1Char('.'));
+    const QStringList local = localVersion.split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < server.size(); ++i) {
+        if (i >= local.size())
+            continue;
+        const qint64 s = vqnmainhttpmanager_detail::leadingInteger(server.at(i));
+        const qint64 l = vqnmainhttpmanager_detail::leadingInteger(local.at(i));
+        if (s > l)
+            return true;
+        if (s < l)
+            return false;
+    }
+    return false;
+}
+
+QString VQNMainHttpManager::localVersion()
+{
+    return QStringLiteral("%1.%2").arg(ApplicationInfo::shortVersion(), ApplicationInfo::buildNumber());
+}
+
+void VQNMainHttpManager::requestVersionWithNewVersion(VersionBlock block)
+{
+    QVariantMap body{{QStringLiteral("account"), vqfacade::account()},
+                     {QStringLiteral("clientType"), QStringLiteral("dev_ado_zuridid")}};
+    const QString password = VQAppContext::getPassword();
+    if (!password.isNull())
+        body.insert(QStringLiteral("password"), password);
+    vqfacade::call(
+        VQAPIService2::sharedInstance(), QStringLiteral("pos/v1/version/queryLatestUserUpdateVersion"), body,
+        [block](const QJsonObject& answer) {
+            if (!block)
+                return;
+            const QJsonValue dataValue = answer.value(QStringLiteral("data"));
+            if (!dataValue.isObject()) {
+                block(false, false, QString(), QString(), QString());
+                return;
+            }
+            const QJsonObject data = dataValue.toObject();
+            const bool forced = foundation::longLongValue(data.value(QStringLiteral("quiet"))) == 1;
+            const QDateTime expiry =
+                DateFormats::dateFromString(foundation::textValue(data.value(QStringLiteral("expiredDateTime"))));
+            const qint64 expirySeconds = expiry.isValid() ? expiry.toSecsSinceEpoch() : 0;
+            const qint64 nowSeconds = platform::Clock::now().toSecsSinceEpoch();
+            const QString edition = foundation::textValue(data.value(QStringLiteral("edition")));
+            const QString local = localVersion();
+            const bool newer = isNewerVersion(edition.isNull() ? QStringLiteral("") : edition, local);
+            block(expirySeconds >= nowSeconds && newer, forced, edition, local,
+                  foundation::textValue(data.value(QStringLiteral("url"))));
+        },
+        [block](const VQError&) {
+            if (block)
+                block(false, false, QString(), QString(), QString());
+        });
+}
+
+// ---- Poll sync and area configuration -------------------------------------
+
+void VQNMainHttpManager::requestGetSyncPollInitDataWithSuccessBlock(SyncInitBlock successBlock,
+                                                                    FailureBlock failureBlock)
+{
+    vqfacade::call(VQAPIService2::sharedInstance(), QStringLiteral("pos/v1/sync/getSyncPollInitData"),
+         {{QStringLiteral("account"), vqfacade::account()}},
+         [successBlock](const QJsonObject& answer) {
+             const QJsonObject data = answer.value(QStringLiteral("data")).toObject();
+             if (successBlock)
+                 successBlock(foundation::intValue(data.value(QStringLiteral("maxSizeOfQuerySyncByEntityKeys"))),
+                              foundation::textValue(data.value(QStringLiteral("postBackKey"))));
+         },
+         std::move(failureBlock));
+}
+
+void VQNMainHttpManager::requestQuerySyncEntityKeysWithPostBackKey(const QString& postBackKey,
+                                                                   SyncKeysBlock successBlock,
+                                                                   FailureBlock failureBlock)
+{
+    if (postBackKey.isEmpty()) {
+        if (failureBlock)
+            failureBlock(vqnmainhttpmanager_detail::syncInputError("postBackKey is null"));
+        return;
+    }
+    vqfacade::call(VQAPIService2::sharedInstance(), QStringLiteral("pos/v1/sync/querySyncEntityKeys"),
+         {{QStringLiteral("account"), vqfacade::account()}, {QStringLiteral("postBackKey"), postBackKey}},
+         [successBlock](const QJsonObject& answer) {
+             const QJsonObject data = answer.value(QStringLiteral("data")).toObject();
+             if (successBlock)
+                 successBlock(foundation::intValue(data.value(QStringLiteral("needQueryNextPage"))),
+                              recordmapping::records<VQSyncEntityKey>(data.value(QStringLiteral("syncEntityKeys"))),
+                              foundation::textValue(data.value(QStringLiteral("postBackKey"))));
+         },
+         std::move(failureBlock));
+}
+
+void VQNMainHttpManager::requestQuerySyncByEntityKeysWithPostBackKey(const QString& postBackKey,
+                                                                     const QStringList& entityKeys,
+                                                                     SyncDataBlock successBlock,
+                                                                     FailureBlock failureBlock)
+{
+    const char* problem = postBackKey.isEmpty() ? "postBackKey is null"
+        : entityKeys.isEmpty()                  ? "entityKeys is null"
+                                                : nullptr;
+    if (problem) {
+        if (failureBlock)
+            failureBlock(vqnmainhttpmanager_detail::syncInputError(problem));
+        return;
+    }
+    vqfacade::call(VQAPIService2::sharedInstance(), QStringLiteral("pos/v1/sync/querySyncByEntityKeys"),
+         {{QStringLiteral("account"), vqfacade::account()},
+          {QStringLiteral("postBackKey"), postBackKey},
+          {QStringLiteral("entityKeys"), entityKeys}},
+         [successBlock](const QJsonObject& answer) {
+             if (successBlock)
+                 successBlock(answer.value(QStringLiteral("data")));
+         },
+         std::move(failureBlock));
+}
+
+void VQNMainHttpManager::requestAddSyncConfirmedWithDeviceNumber(const QString& deviceNumber,
+                                                                 const QStringList& entityKeys,
+                                                                 VoidBlock successBlock, FailureBlock failureBlock)
+{
+    if (deviceNumber.isEmpty()) {
+        if (failureBlock)
+            failureBlock(vqnmainhttpmanager_detail::syncInputError("deviceNumber is null"));
+        return;
+    }
+    vqfacade::call(VQAPIService2::sharedInstance(), QStringLiteral("pos/v1/sync/addSyncConfirmed"),
+         {{QStringLiteral("account"), vqfacade::account()},
+          {QStringLiteral("deviceNumber"), deviceNumber},
+          {QStringLiteral("entityKeys"), entityKeys}},
+         [successBlock](const QJsonObject&) {
+             if (successBlock)
+                 successBlock();
+         },
+         std::move(failureBlock));
+}
+
+void VQNMainHttpManager::requestQueryAreaDomainConfigWithAcount(const QString& account, VoidBlock successBlock,
+                                                                FailureBlock failureBlock)
+{
+    VQAPIDispatcher::dispatcher().requestByAccount(
+        account,
+        [successBlock = std::move(successBlock)] {
+            if (successBlock)
+                successBlock();
+        },
+        [failureBlock = std::move(failureBlock)](const VQError& error) {
+            if (failureBlock)
+                failureBlock(error);
+        });
+}

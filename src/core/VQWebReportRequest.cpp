@@ -1,0 +1,67 @@
+#include "core/VQWebReportRequest.h"
+
+#include "core/ApplicationInfo.h"
+#include "core/SupportSettings.h"
+#include "core/VQAppContext.h"
+#include "core/VQDeviceInfo.h"
+#include "foundation/VQNRandomDigitManager.h"
+#include "platform/dispatch/DispatchQueue.h"
+
+#include <cstdint>
+#include <type_traits>
+
+namespace vqwebreportrequest_detail {
+
+// The cashier's uid, once the cashier record carries one; 0 until then.
+template <class C>
+std::int64_t uidOf(const C& cashier)
+{
+    if constexpr (requires { cashier.uid; })
+        return static_cast<std::int64_t>(cashier.uid);
+    else
+        return 0;
+}
+
+} // namespace vqwebreportrequest_detail
+
+QString VQWebReportRequest::reportUrl()
+{
+    QString base = SupportSettings::usageReportBaseUrl();
+    if (base.isEmpty())
+        return QString();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/datareport/simple/web_report");
+}
+
+VQFormFields VQWebReportRequest::reportFields(const QString& key, const QString& value)
+{
+    VQFormFields fields;
+    if (!key.isNull())
+        fields.append({QStringLiteral("reportKey"), key});
+    const QString deviceNumber = VQDeviceInfo::deviceNumber();
+    if (!deviceNumber.isEmpty())
+        fields.append({QStringLiteral("deviceUid"), deviceNumber});
+    fields.append({QStringLiteral("version"), ApplicationInfo::shortVersion()});
+    fields.append({QStringLiteral("channel"), QStringLiteral("Mac")});
+    const QString userId = VQAppContext::getUserid();
+    if (!userId.isEmpty())
+        fields.append({QStringLiteral("userId"), userId});
+    const std::optional<VQCashier> cashier = VQAppContext::getCashier();
+    const std::int64_t visitor = cashier ? vqwebreportrequest_detail::uidOf(*cashier) : 0;
+    fields.append({QStringLiteral("visitorUid"), QString::number(visitor)});
+    fields.append({QStringLiteral("traceId"), QString::number(VQNRandomDigitManager::simpleRandomDigit())});
+    if (!value.isNull())
+        fields.append({QStringLiteral("value"), value});
+    return fields;
+}
+
+void VQWebReportRequest::simpleReportWithKey(const QString& key, const QString& value)
+{
+    platform::dispatchGlobal([key, value] {
+        const QString url = reportUrl();
+        if (url.isEmpty())
+            return;
+        VQHttpRequest::postFormDataWithURLPath(url, reportFields(key, value), nullptr, nullptr);
+    });
+}

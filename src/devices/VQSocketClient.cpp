@@ -1,0 +1,8 @@
+#include "devices/VQSocketClient.h"
+
+#include "core/ServiceCallLog.h"
+
+void VQSocketClient::stop()
+{
+    core::ServiceCallLog::record(QStringLiteral("VQSocketClient stop"));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// The host's LAN server for extension devices (port 9315). Until the LAN link
+// is built this stand-in only records its calls.
+class VQSocketService {
+public:
+    // Listens for extension devices, replacing any earlier listener; returns at once.
+    static void start();
+    // Stops listening and forgets the accepted connections; returns at once.
+    static void stop();
+
+    VQSocketService() = delete;
+};

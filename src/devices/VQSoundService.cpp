@@ -1,0 +1,33 @@
+#include "devices/VQSoundService.h"
+
+#include "core/ServiceCallLog.h"
+
+VQSoundService::VQSoundService()
+    : files_({QStringLiteral("disable.wav"), QStringLiteral("drawer.wav"), QStringLiteral("scanner.wav"),
+              QStringLiteral("message_in.caf"), QStringLiteral("unlock.caf"), QStringLiteral("new_order.mp3")})
+{
+}
+
+VQSoundService& VQSoundService::instance()
+{
+    static VQSoundService service;
+    return service;
+}
+
+VQSoundService& VQSoundService::sharedInstance()
+{
+    core::ServiceCallLog::record(QStringLiteral("VQSoundService sharedInstance"));
+    return instance();
+}
+
+void VQSoundService::playSound(std::int32_t sound)
+{
+    if (sound < 0 || sound >= instance().files_.size())
+        return;
+    core::ServiceCallLog::record(QStringLiteral("VQSoundService playSound %1").arg(sound));
+}
+
+QStringList VQSoundService::soundFiles() const
+{
+    return files_;
+}

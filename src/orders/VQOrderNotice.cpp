@@ -1,0 +1,10 @@
+#include "orders/VQOrderNotice.h"
+
+#include "core/DBResultSet.h"
+
+VQOrderNotice::VQOrderNotice(DBResultSet& rs, DBConnection&)
+    : isDelivery(rs.boolForColumn(QStringLiteral("is_delivery")))
+    , isInvalid(rs.boolForColumn(QStringLiteral("is_invalid")))
+    , datetime(rs.stringForColumn(QStringLiteral("datetime")))
+{
+}

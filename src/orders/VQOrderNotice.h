@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/VQObject.h"
+
+#include <QString>
+
+class DBConnection;
+class DBResultSet;
+
+// A web-shop order notice (table `order_notice`). Only the fields the till's
+// reminders read so far; the online-order work adds the rest.
+class VQOrderNotice : public VQObject {
+public:
+    VQOrderNotice() = default;
+    VQOrderNotice(DBResultSet& rs, DBConnection& db);
+
+    bool isDelivery = false;
+    bool isInvalid = false;
+    // "yyyy-MM-dd HH:mm:ss"
+    QString datetime;
+};

@@ -1,0 +1,20 @@
+#include "orders/VQOrderNoticeDao.h"
+
+#include "core/VQDBManager.h"
+#include "core/VQDatabase.h"
+#include "core/VQDatabaseHelpers.h"
+#include "orders/VQOrderNotice.h"
+
+QList<std::shared_ptr<VQOrderNotice>> VQOrderNoticeDao::findAllNoDelivery()
+{
+    QList<std::shared_ptr<VQOrderNotice>> notices;
+    VQDatabase::inDatabase([&](DBConnection& db) {
+        // The table comes with the first data download; before it there is nothing to remind of.
+        if (!VQDBManager::tableExists(QStringLiteral("order_notice"), db))
+            return;
+        notices = fetchEntity<VQOrderNotice>(
+            db, QStringLiteral("select * from `order_notice` where `is_delivery`= ? and  `is_invalid`=? order by `datetime` desc"),
+            false, false);
+    });
+    return notices;
+}

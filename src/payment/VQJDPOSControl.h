@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/VQObject.h"
+
+// Card-terminal housekeeping. The terminal work adds the rest.
+class VQJDPOSControl : public VQObject {
+public:
+    // Deletes the terminal amount records (`jd_pos_amount_record`) whose
+    // `transTime` is more than three days old. Reports nothing.
+    static void deleteJDPOSAmountBeforeThreeDaysInfo();
+};

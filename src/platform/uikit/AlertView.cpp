@@ -1,0 +1,251 @@
+#include "platform/uikit/AlertView.h"
+
+#include "platform/uikit/AlertPanel.h"
+#include "platform/uikit/Window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace platform::ui {
+
+namespace alertview_detail {
+
+// The window an alert belongs over: the active one, else the key window,
+// else any ordinary window that shows.
+QWidget* hostWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active->window();
+    if (Window* key = Window::keyWindow(); key && key->isVisible())
+        return key;
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && !w->isMinimized() && (type == Qt::Window || type == Qt::Dialog))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace alertview_detail
+
+AlertView::AlertView(const QString& title, const QString& message, const QString& cancelButtonTitle,
+                     const QStringList& otherButtonTitles, QWidget* parent)
+    : QWidget(parent)
+    , panel_(new AlertPanel(this))
+    , title_(title)
+    , message_(message)
+{
+    setObjectName(QStringLiteral("AlertView"));
+    hide();
+    panel_->setTitle(title);
+    panel_->setMessage(message);
+    if (!cancelButtonTitle.isEmpty()) {
+        cancelIndex_ = 0;
+        buttonTitles_.append(cancelButtonTitle);
+    }
+    for (const QString& other : otherButtonTitles)
+        buttonTitles_.append(other);
+}
+
+AlertView::~AlertView() = default;
+
+QString AlertView::title() const
+{
+    return title_;
+}
+
+QString AlertView::message() const
+{
+    return message_;
+}
+
+AlertView::Style AlertView::alertViewStyle() const
+{
+    return style_;
+}
+
+void AlertView::setAlertViewStyle(Style style)
+{
+    if (style == style_)
+        return;
+    style_ = style;
+    panel_->removeTextFields();
+    switch (style) {
+    case Style::Default:
+        break;
+    case Style::SecureTextInput:
+        panel_->addTextField(QString(), true);
+        break;
+    case Style::PlainTextInput:
+        panel_->addTextField(QString(), false);
+        break;
+    case Style::LoginAndPasswordInput:
+        panel_->addTextField(QString(), false);
+        panel_->addTextField(QString(), true);
+        break;
+    }
+}
+
+QLineEdit* AlertView::textFieldAtIndex(int index) const
+{
+    const QList<QLineEdit*> fields = panel_->textFields();
+    return index >= 0 && index < fields.size() ? fields.at(index) : nullptr;
+}
+
+qint64 AlertView::addButtonWithTitle(const QString& title)
+{
+    buttonTitles_.append(title);
+    return buttonTitles_.size() - 1;
+}
+
+qint64 AlertView::numberOfButtons() const
+{
+    return buttonTitles_.size();
+}
+
+QString AlertView::buttonTitleAtIndex(qint64 index) const
+{
+    return index >= 0 && index < buttonTitles_.size() ? buttonTitles_.at(index) : QString();
+}
+
+qint64 AlertView::cancelButtonIndex() const
+{
+    return cancelIndex_;
+}
+
+void AlertView::setDidDismissHandler(DismissHandler handler)
+{
+    handler_ = std::move(handler);
+}
+
+AlertPanel* AlertView::panel() const
+{
+    return panel_;
+}
+
+bool AlertView::isPresented() const
+{
+    return presented_ && !dismissed_;
+}
+
+void AlertView::present()
+{
+    if (presented_)
+        return;
+    presented_ = true;
+    for (qint64 i = 0; i < buttonTitles_.size(); ++i) {
+        const auto role = i == cancelIndex_ ? AlertPanel::ButtonRole::Cancel : AlertPanel::ButtonRole::Default;
+        QPushButton* button = panel_->addButton(buttonTitles_.at(i), role, i);
+        connect(button, &QPushButton::clicked, this, [this, i] { dismissWithClickedButtonIndex(i); });
+    }
+    panel_->layoutButtons();
+
+    QWidget* host = alertview_detail::hostWindow();
+    if (!host) {
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        panel_->adjustSize();
+        resize(panel_->size());
+        show();
+    } else if (auto* window = qobject_cast<Window*>(host)) {
+        window->addOverlayView(this, true);
+    } else {
+        setParent(host);
+        setGeometry(host->rect());
+        host->installEventFilter(this);
+        show();
+        raise();
+    }
+    placePanel();
+    activateWindow();
+    if (QLineEdit* field = textFieldAtIndex(0))
+        field->setFocus();
+    else
+        setFocus();
+}
+
+void AlertView::dismissWithClickedButtonIndex(qint64 index)
+{
+    if (dismissed_)
+        return;
+    dismissed_ = true;
+    QPointer<AlertView> self(this);
+    Q_EMIT clickedButtonAtIndex(index);
+    if (!self)
+        return;
+    hide();
+    // The handler runs once the alert has gone, and may still read its fields.
+    if (DismissHandler handler = std::move(handler_))
+        handler(this, index);
+    if (!self)
+        return;
+    Q_EMIT didDismissWithButtonIndex(index);
+    if (!self)
+        return;
+    // No typed secret outlives the alert in a widget.
+    for (QLineEdit* field : panel_->textFields())
+        field->clear();
+    deleteLater();
+}
+
+void AlertView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && cancelIndex_ >= 0) {
+        dismissWithClickedButtonIndex(cancelIndex_);
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const qint64 last = buttonTitles_.size() - 1;
+        if (last >= 0 && last != cancelIndex_) {
+            dismissWithClickedButtonIndex(last);
+            return;
+        }
+        if (last == 0) {
+            dismissWithClickedButtonIndex(0);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void AlertView::mousePressEvent(QMouseEvent* event)
+{
+    // Taps on the dimmed area go nowhere.
+    event->accept();
+}
+
+void AlertView::paintEvent(QPaintEvent*)
+{
+    if (isWindow())
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 90));
+}
+
+void AlertView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placePanel();
+}
+
+bool AlertView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == parentWidget())
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void AlertView::placePanel()
+{
+    panel_->adjustSize();
+    if (isWindow()) {
+        panel_->move(0, 0);
+        return;
+    }
+    panel_->move(std::max(0, (width() - panel_->width()) / 2), std::max(0, (height() - panel_->height()) / 2));
+}
+
+} // namespace platform::ui

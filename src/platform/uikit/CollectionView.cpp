@@ -1,0 +1,614 @@
+#include "platform/uikit/CollectionView.h"
+
+#include "platform/uikit/CollectionReusableView.h"
+#include "platform/uikit/CollectionViewCell.h"
+#include "platform/uikit/CollectionViewDataSource.h"
+#include "platform/uikit/CollectionViewDelegate.h"
+#include "platform/uikit/CollectionViewLayout.h"
+
+#include <QDebug>
+
+namespace platform::ui {
+
+namespace collectionview_detail {
+
+QString cellPoolKey(const QString& identifier)
+{
+    return QStringLiteral("\ncell\n") + identifier;
+}
+
+QString supplementaryKey(const QString& kind, const QString& identifier)
+{
+    return kind + QLatin1Char('\n') + identifier;
+}
+
+// Views are kept this far beyond the visible area, as a fraction of its size
+// on each side, so that a small scroll finds them ready.
+constexpr qreal MarginFraction = 0.125;
+
+} // namespace collectionview_detail
+
+CollectionView::CollectionView(std::shared_ptr<CollectionViewLayout> layout, QWidget* parent)
+    : ScrollView(parent)
+{
+    setCollectionViewLayout(std::move(layout));
+    // A drag that starts on a pressed cell takes the touch from it.
+    connect(this, &ScrollView::willBeginDragging, this, [this] { cancelTouch(); });
+}
+
+CollectionView::~CollectionView()
+{
+    dataSource_ = nullptr;
+    delegate_ = nullptr;
+    ScrollView::setDelegate(nullptr);
+}
+
+std::shared_ptr<CollectionViewLayout> CollectionView::collectionViewLayout() const
+{
+    return layout_;
+}
+
+void CollectionView::setCollectionViewLayout(std::shared_ptr<CollectionViewLayout> layout)
+{
+    if (layout == layout_)
+        return;
+    if (layout_ && layout_->collectionView_ == this)
+        layout_->collectionView_ = nullptr;
+    layout_ = std::move(layout);
+    if (layout_)
+        layout_->collectionView_ = this;
+    invalidateLayout();
+}
+
+CollectionViewDataSource* CollectionView::dataSource() const
+{
+    return dataSource_;
+}
+
+void CollectionView::setDataSource(CollectionViewDataSource* dataSource)
+{
+    dataSource_ = dataSource;
+    reloadData();
+}
+
+CollectionViewDelegate* CollectionView::delegate() const
+{
+    return delegate_;
+}
+
+void CollectionView::setDelegate(CollectionViewDelegate* delegate)
+{
+    delegate_ = delegate;
+    ScrollView::setDelegate(delegate);
+    // Flow layouts ask the delegate for sizes.
+    invalidateLayout();
+}
+
+void CollectionView::registerCellClass(const ViewClass<CollectionViewCell>& cellClass, const QString& identifier)
+{
+    cellClasses_.insert(identifier, cellClass);
+}
+
+void CollectionView::registerSupplementaryViewClass(const ViewClass<CollectionReusableView>& viewClass,
+                                                    const QString& kind, const QString& identifier)
+{
+    supplementaryClasses_.insert(collectionview_detail::supplementaryKey(kind, identifier), viewClass);
+}
+
+void CollectionView::adopt(CollectionReusableView* view, const QString& identifier)
+{
+    view->setParent(contentView());
+    view->reuseIdentifier_ = identifier;
+    view->collectionView_ = this;
+    ++instantiated_;
+}
+
+CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifier, const IndexPath&)
+{
+    auto& pool = pools_[collectionview_detail::cellPoolKey(identifier)];
+    while (!pool.isEmpty()) {
+        QPointer<CollectionReusableView> view = pool.takeLast();
+        if (auto* cell = qobject_cast<CollectionViewCell*>(view.data())) {
+            cell->prepareForReuse();
+            return cell;
+        }
+    }
+    const ViewClass<CollectionViewCell> cellClass = cellClasses_.value(identifier);
+    CollectionViewCell* cell = cellClass ? cellClass.instantiate() : nullptr;
+    if (!cell) {
+        qWarning() << "CollectionView: no cell class registered for" << identifier;
+        cell = new CollectionViewCell;
+    }
+    adopt(cell, identifier);
+    return cell;
+}
+
+CollectionReusableView* CollectionView::dequeueReusableSupplementaryView(const QString& kind,
+                                                                         const QString& identifier,
+                                                                         const IndexPath&)
+{
+    const QString key = collectionview_detail::supplementaryKey(kind, identifier);
+    auto& pool = pools_[key];
+    while (!pool.isEmpty()) {
+        QPointer<CollectionReusableView> view = pool.takeLast();
+        if (view) {
+            view->prepareForReuse();
+            return view;
+        }
+    }
+    const ViewClass<CollectionReusableView> viewClass = supplementaryClasses_.value(key);
+    CollectionReusableView* view = viewClass ? viewClass.instantiate() : nullptr;
+    if (!view) {
+        qWarning() << "CollectionView: no view class registered for" << kind << identifier;
+        view = new CollectionReusableView;
+    }
+    adopt(view, identifier);
+    return view;
+}
+
+void CollectionView::reloadData()
+{
+    cancelTouch();
+    countsValid_ = false;
+    layoutValid_ = false;
+    for (const IndexPath& path : std::as_const(selected_))
+        setCellSelected(path, false);
+    selected_.clear();
+    // The views on screen are handed back at the next pass, so that nothing
+    // blank shows in between.
+    reloadAll_ = true;
+    setNeedsLayout();
+}
+
+void CollectionView::reloadItemsAtIndexPaths(const QList<IndexPath>& paths)
+{
+    for (const IndexPath& path : paths) {
+        const ElementKey key{true, QString(), path};
+        QPointer<CollectionReusableView> view = visible_.take(key);
+        if (view)
+            enqueue(key, view);
+    }
+    invalidateLayout();
+    layoutNow();
+}
+
+void CollectionView::invalidateLayout()
+{
+    layoutValid_ = false;
+    setNeedsLayout();
+}
+
+int CollectionView::numberOfSections()
+{
+    ensureCounts();
+    return static_cast<int>(itemCounts_.size());
+}
+
+int CollectionView::numberOfItemsInSection(int section)
+{
+    ensureCounts();
+    return section >= 0 && section < itemCounts_.size() ? itemCounts_.at(section) : 0;
+}
+
+QList<CollectionViewCell*> CollectionView::visibleCells()
+{
+    layoutNow();
+    QList<CollectionViewCell*> cells;
+    for (auto it = visible_.cbegin(); it != visible_.cend(); ++it) {
+        if (it.key().cell && it.value())
+            cells.append(static_cast<CollectionViewCell*>(it.value().data()));
+    }
+    return cells;
+}
+
+QList<IndexPath> CollectionView::indexPathsForVisibleItems()
+{
+    layoutNow();
+    QList<IndexPath> paths;
+    for (auto it = visible_.cbegin(); it != visible_.cend(); ++it) {
+        if (it.key().cell && it.value())
+            paths.append(it.key().path);
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+CollectionViewCell* CollectionView::cellForItemAtIndexPath(const IndexPath& path)
+{
+    layoutNow();
+    return static_cast<CollectionViewCell*>(visible_.value(ElementKey{true, QString(), path}).data());
+}
+
+std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell* cell) const
+{
+    for (auto it = visible_.cbegin(); it != visible_.cend(); ++it) {
+        if (it.key().cell && it.value() == cell)
+            return it.key().path;
+    }
+    return std::nullopt;
+}
+
+std::optional<IndexPath> CollectionView::indexPathForItemAtPoint(const QPointF& point)
+{
+    layoutNow();
+    if (!layout_)
+        return std::nullopt;
+    const QList<CollectionViewLayoutAttributes> attributes =
+        layout_->layoutAttributesForElementsInRect(QRectF(point - QPointF(0.5, 0.5), QSizeF(1, 1)));
+    for (const CollectionViewLayoutAttributes& a : attributes) {
+        if (a.isCell() && !a.hidden && a.frame.contains(point) && isValid(a.indexPath))
+            return a.indexPath;
+    }
+    return std::nullopt;
+}
+
+CollectionReusableView* CollectionView::supplementaryViewForElementKind(const QString& kind, const IndexPath& path)
+{
+    layoutNow();
+    return visible_.value(ElementKey{false, kind, path}).data();
+}
+
+std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesForItemAtIndexPath(const IndexPath& path)
+{
+    layoutNow();
+    if (!layout_ || !isValid(path))
+        return std::nullopt;
+    return layout_->layoutAttributesForItemAtIndexPath(path);
+}
+
+bool CollectionView::allowsSelection() const
+{
+    return allowsSelection_;
+}
+
+void CollectionView::setAllowsSelection(bool allows)
+{
+    allowsSelection_ = allows;
+}
+
+bool CollectionView::allowsMultipleSelection() const
+{
+    return allowsMultipleSelection_;
+}
+
+void CollectionView::setAllowsMultipleSelection(bool allows)
+{
+    allowsMultipleSelection_ = allows;
+}
+
+QList<IndexPath> CollectionView::indexPathsForSelectedItems() const
+{
+    QList<IndexPath> paths(selected_.cbegin(), selected_.cend());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+void CollectionView::selectItemAtIndexPath(const std::optional<IndexPath>& path, bool animated,
+                                           unsigned scrollPosition)
+{
+    if (!path) {
+        for (const IndexPath& p : std::as_const(selected_))
+            setCellSelected(p, false);
+        selected_.clear();
+        return;
+    }
+    if (!allowsSelection_ || !isValid(*path))
+        return;
+    if (!allowsMultipleSelection_) {
+        for (const IndexPath& p : std::as_const(selected_)) {
+            if (p != *path)
+                setCellSelected(p, false);
+        }
+        selected_.clear();
+    }
+    selected_.insert(*path);
+    setCellSelected(*path, true);
+    if (scrollPosition != CollectionViewScrollPosition::None)
+        scrollToItemAtIndexPath(*path, scrollPosition, animated);
+}
+
+void CollectionView::deselectItemAtIndexPath(const IndexPath& path, bool)
+{
+    if (selected_.remove(path))
+        setCellSelected(path, false);
+}
+
+void CollectionView::scrollToItemAtIndexPath(const IndexPath& path, unsigned position, bool animated)
+{
+    const std::optional<CollectionViewLayoutAttributes> attributes = layoutAttributesForItemAtIndexPath(path);
+    if (!attributes)
+        return;
+    using namespace CollectionViewScrollPosition;
+    const QRectF frame = attributes->frame;
+    const QSizeF visible = bounds().size();
+    const unsigned vertical = position & (Top | CenteredVertically | Bottom);
+    const unsigned horizontal = position & (Left | CenteredHorizontally | Right);
+    if (!vertical && !horizontal) {
+        scrollRectToVisible(frame, animated);
+        return;
+    }
+    QPointF target = contentOffset();
+    if (vertical & Top)
+        target.setY(frame.top());
+    else if (vertical & CenteredVertically)
+        target.setY(frame.center().y() - visible.height() / 2);
+    else if (vertical & Bottom)
+        target.setY(frame.bottom() - visible.height());
+    if (horizontal & Left)
+        target.setX(frame.left());
+    else if (horizontal & CenteredHorizontally)
+        target.setX(frame.center().x() - visible.width() / 2);
+    else if (horizontal & Right)
+        target.setX(frame.right() - visible.width());
+    setContentOffset(target, animated);
+}
+
+int CollectionView::instantiatedViewCount() const
+{
+    return instantiated_;
+}
+
+void CollectionView::layoutNow()
+{
+    if (!countsValid_ || !layoutValid_ || reloadAll_ || bounds() != laidBounds_)
+        setNeedsLayout();
+    layoutIfNeeded();
+}
+
+void CollectionView::layoutSubviews()
+{
+    if (inLayout_) {
+        relayout_ = true;
+        return;
+    }
+    inLayout_ = true;
+    // Preparing may change the content size and so the offset, which asks
+    // for another pass; a few rounds settle any sane layout.
+    for (int round = 0; round < 4; ++round) {
+        relayout_ = false;
+        performLayout();
+        if (!relayout_)
+            break;
+    }
+    inLayout_ = false;
+}
+
+void CollectionView::cellTouchBegan(CollectionViewCell* cell)
+{
+    cancelTouch();
+    const std::optional<IndexPath> path = indexPathForCell(cell);
+    if (!path || !allowsSelection_)
+        return;
+    touchedCell_ = cell;
+    touchedPath_ = *path;
+    touchHighlighted_ = !delegate_ || delegate_->shouldHighlightItemAtIndexPath(this, *path);
+    if (!touchHighlighted_)
+        return;
+    cell->setHighlighted(true);
+    if (delegate_)
+        delegate_->didHighlightItemAtIndexPath(this, *path);
+}
+
+void CollectionView::cellTouchEnded(CollectionViewCell* cell, bool inside)
+{
+    if (!touchedCell_ || touchedCell_ != cell)
+        return;
+    const IndexPath path = touchedPath_;
+    const bool highlighted = touchHighlighted_;
+    touchedCell_ = nullptr;
+    touchHighlighted_ = false;
+    if (!highlighted)
+        return;
+    QPointer<CollectionView> self(this);
+    cell->setHighlighted(false);
+    if (delegate_)
+        delegate_->didUnhighlightItemAtIndexPath(this, path);
+    if (self && inside && !isDragging() && isValid(path))
+        userSelect(path);
+}
+
+void CollectionView::cancelTouch()
+{
+    QPointer<CollectionViewCell> cell = touchedCell_;
+    const bool highlighted = touchHighlighted_;
+    touchedCell_ = nullptr;
+    touchHighlighted_ = false;
+    if (!cell || !highlighted)
+        return;
+    cell->setHighlighted(false);
+    if (delegate_)
+        delegate_->didUnhighlightItemAtIndexPath(this, touchedPath_);
+}
+
+void CollectionView::userSelect(const IndexPath& path)
+{
+    QPointer<CollectionView> self(this);
+    if (allowsMultipleSelection_ && selected_.contains(path)) {
+        if (delegate_ && !delegate_->shouldDeselectItemAtIndexPath(this, path))
+            return;
+        if (!self)
+            return;
+        selected_.remove(path);
+        setCellSelected(path, false);
+        if (delegate_)
+            delegate_->didDeselectItemAtIndexPath(this, path);
+        return;
+    }
+    if (delegate_ && !delegate_->shouldSelectItemAtIndexPath(this, path))
+        return;
+    if (!self)
+        return;
+    if (!allowsMultipleSelection_) {
+        const QList<IndexPath> previous = indexPathsForSelectedItems();
+        for (const IndexPath& p : previous) {
+            if (p == path)
+                continue;
+            selected_.remove(p);
+            setCellSelected(p, false);
+            if (delegate_)
+                delegate_->didDeselectItemAtIndexPath(this, p);
+            if (!self)
+                return;
+        }
+    }
+    selected_.insert(path);
+    setCellSelected(path, true);
+    if (delegate_)
+        delegate_->didSelectItemAtIndexPath(this, path);
+}
+
+void CollectionView::setCellSelected(const IndexPath& path, bool selected)
+{
+    if (auto* cell = static_cast<CollectionViewCell*>(visible_.value(ElementKey{true, QString(), path}).data()))
+        cell->setSelected(selected);
+}
+
+bool CollectionView::isValid(const IndexPath& path)
+{
+    ensureCounts();
+    return path.section >= 0 && path.section < itemCounts_.size() && path.item >= 0
+        && path.item < itemCounts_.at(path.section);
+}
+
+void CollectionView::ensureCounts()
+{
+    if (countsValid_)
+        return;
+    countsValid_ = true;
+    itemCounts_.clear();
+    if (!dataSource_)
+        return;
+    const int sections = std::max(0, dataSource_->numberOfSectionsInCollectionView(this));
+    itemCounts_.reserve(sections);
+    for (int s = 0; s < sections; ++s)
+        itemCounts_.append(std::max(0, dataSource_->numberOfItemsInSection(this, s)));
+}
+
+void CollectionView::performLayout()
+{
+    ensureCounts();
+    if (reloadAll_) {
+        reloadAll_ = false;
+        enqueueAllVisible();
+    }
+    if (!layout_) {
+        enqueueAllVisible();
+        return;
+    }
+    QRectF visible = bounds();
+    if (layoutValid_ && layout_->shouldInvalidateLayoutForBoundsChange(visible))
+        layoutValid_ = false;
+    if (!layoutValid_) {
+        layoutValid_ = true;
+        layout_->preparedBounds_ = visible;
+        layout_->prepareLayout();
+        setContentSize(layout_->collectionViewContentSize());
+        visible = bounds();
+    }
+    laidBounds_ = visible;
+
+    const qreal mx = visible.width() * collectionview_detail::MarginFraction;
+    const qreal my = visible.height() * collectionview_detail::MarginFraction;
+    const QRectF area = visible.adjusted(-mx, -my, mx, my);
+    const QList<CollectionViewLayoutAttributes> attributes = layout_->layoutAttributesForElementsInRect(area);
+
+    // First hand back what leaves, so that what enters can reuse it.
+    QHash<ElementKey, const CollectionViewLayoutAttributes*> wanted;
+    wanted.reserve(attributes.size());
+    for (const CollectionViewLayoutAttributes& a : attributes) {
+        if (a.hidden || !a.frame.intersects(area))
+            continue;
+        if (a.isCell() && !isValid(a.indexPath))
+            continue;
+        wanted.insert(ElementKey{a.isCell(), a.isCell() ? QString() : a.elementKind, a.indexPath}, &a);
+    }
+    for (auto it = visible_.begin(); it != visible_.end();) {
+        if (!it.value()) {
+            it = visible_.erase(it);
+        } else if (!wanted.contains(it.key())) {
+            QPointer<CollectionReusableView> view = it.value();
+            const ElementKey key = it.key();
+            it = visible_.erase(it);
+            enqueue(key, view);
+        } else {
+            ++it;
+        }
+    }
+
+    QPointer<CollectionView> self(this);
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        const CollectionViewLayoutAttributes& a = *it.value();
+        CollectionReusableView* view = visible_.value(it.key()).data();
+        const bool entering = !view;
+        if (entering) {
+            view = viewFor(a);
+            if (!self)
+                return;
+            if (!view)
+                continue;
+            visible_.insert(it.key(), view);
+        }
+        view->applyLayoutAttributes(a);
+        if (!entering)
+            continue;
+        if (a.isCell()) {
+            if (delegate_)
+                delegate_->willDisplayCell(this, static_cast<CollectionViewCell*>(view), a.indexPath);
+        } else {
+            if (delegate_)
+                delegate_->willDisplaySupplementaryView(this, view, a.elementKind, a.indexPath);
+        }
+        if (!self)
+            return;
+        view->show();
+        if (!a.isCell())
+            view->raise();
+    }
+}
+
+CollectionReusableView* CollectionView::viewFor(const CollectionViewLayoutAttributes& a)
+{
+    if (!dataSource_)
+        return nullptr;
+    if (a.isCell()) {
+        CollectionViewCell* cell = dataSource_->cellForItemAtIndexPath(this, a.indexPath);
+        if (!cell) {
+            qWarning() << "CollectionView: the data source gave no cell for" << a.indexPath;
+            return nullptr;
+        }
+        if (cell->collectionView_ != this)
+            adopt(cell, cell->reuseIdentifier());
+        cell->setHighlighted(false);
+        cell->setSelected(selected_.contains(a.indexPath));
+        return cell;
+    }
+    CollectionReusableView* view = dataSource_->viewForSupplementaryElementOfKind(this, a.elementKind, a.indexPath);
+    if (view && view->collectionView_ != this)
+        adopt(view, view->reuseIdentifier());
+    return view;
+}
+
+void CollectionView::enqueue(const ElementKey& key, CollectionReusableView* view)
+{
+    if (!view)
+        return;
+    if (view == touchedCell_)
+        cancelTouch();
+    view->hide();
+    if (key.cell) {
+        if (delegate_)
+            delegate_->didEndDisplayingCell(this, static_cast<CollectionViewCell*>(view), key.path);
+        pools_[collectionview_detail::cellPoolKey(view->reuseIdentifier())].append(view);
+    } else {
+        pools_[collectionview_detail::supplementaryKey(key.kind, view->reuseIdentifier())].append(view);
+    }
+}
+
+void CollectionView::enqueueAllVisible()
+{
+    const auto views = std::exchange(visible_, {});
+    for (auto it = views.cbegin(); it != views.cend(); ++it)
+        enqueue(it.key(), it.value());
+}
+
+} // namespace platform::ui

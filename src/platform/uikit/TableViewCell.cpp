@@ -1,0 +1,274 @@
+#include "platform/uikit/TableViewCell.h"
+
+#include "platform/uikit/ImageView.h"
+#include "platform/uikit/TableView.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace platform::ui {
+
+namespace tableviewcell_detail {
+
+QEvent::Type layoutEventType()
+{
+    static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+constexpr int Margin = 15;
+
+QWidget* plainView(const QColor& color)
+{
+    auto* view = new QWidget;
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, color);
+    view->setPalette(palette);
+    return view;
+}
+
+} // namespace tableviewcell_detail
+
+TableViewCell::TableViewCell(Style style, const QString& reuseIdentifier, QWidget* parent)
+    : QWidget(parent)
+    , style_(style)
+    , reuseIdentifier_(reuseIdentifier)
+    , textLabel_(new QLabel(this))
+    , imageView_(new ImageView(this))
+{
+    textLabel_->setObjectName(QStringLiteral("TableViewCellTextLabel"));
+    textLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (style != Style::Default) {
+        detailTextLabel_ = new QLabel(this);
+        detailTextLabel_->setObjectName(QStringLiteral("TableViewCellDetailTextLabel"));
+        detailTextLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (style == Style::Value1)
+            detailTextLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    setSelectedBackgroundView(tableviewcell_detail::plainView(QColor(0xD9, 0xD9, 0xD9)));
+}
+
+TableViewCell::~TableViewCell() = default;
+
+TableViewCell::Style TableViewCell::cellStyle() const
+{
+    return style_;
+}
+
+QString TableViewCell::reuseIdentifier() const
+{
+    return reuseIdentifier_;
+}
+
+QLabel* TableViewCell::textLabel() const
+{
+    return textLabel_;
+}
+
+QLabel* TableViewCell::detailTextLabel() const
+{
+    return detailTextLabel_;
+}
+
+ImageView* TableViewCell::imageView() const
+{
+    return imageView_;
+}
+
+TableViewCell::SelectionStyle TableViewCell::selectionStyle() const
+{
+    return selectionStyle_;
+}
+
+void TableViewCell::setSelectionStyle(SelectionStyle style)
+{
+    selectionStyle_ = style;
+    updateSelectedBackground();
+}
+
+QWidget* TableViewCell::backgroundView() const
+{
+    return backgroundView_;
+}
+
+void TableViewCell::setBackgroundView(QWidget* view)
+{
+    if (view == backgroundView_)
+        return;
+    delete backgroundView_.data();
+    backgroundView_ = view;
+    if (view) {
+        view->setParent(this);
+        view->setGeometry(rect());
+        view->lower();
+        view->show();
+    }
+}
+
+QWidget* TableViewCell::selectedBackgroundView() const
+{
+    return selectedBackgroundView_;
+}
+
+void TableViewCell::setSelectedBackgroundView(QWidget* view)
+{
+    if (view == selectedBackgroundView_)
+        return;
+    delete selectedBackgroundView_.data();
+    selectedBackgroundView_ = view;
+    if (view) {
+        view->setParent(this);
+        view->setGeometry(rect());
+        view->lower();
+        if (backgroundView_)
+            backgroundView_->lower();
+    }
+    updateSelectedBackground();
+}
+
+bool TableViewCell::isSelected() const
+{
+    return selected_;
+}
+
+void TableViewCell::setSelected(bool selected, bool)
+{
+    selected_ = selected;
+    updateSelectedBackground();
+}
+
+bool TableViewCell::isHighlighted() const
+{
+    return highlighted_;
+}
+
+void TableViewCell::setHighlighted(bool highlighted, bool)
+{
+    highlighted_ = highlighted;
+    updateSelectedBackground();
+}
+
+void TableViewCell::awakeFromNib()
+{
+}
+
+void TableViewCell::prepareForReuse()
+{
+    setHighlighted(false, false);
+    setSelected(false, false);
+}
+
+void TableViewCell::layoutSubviews()
+{
+    using tableviewcell_detail::Margin;
+    if (backgroundView_)
+        backgroundView_->setGeometry(rect());
+    if (selectedBackgroundView_)
+        selectedBackgroundView_->setGeometry(rect());
+
+    int x = Margin;
+    if (imageView_->hasImage()) {
+        QSize size = imageView_->sizeHint().boundedTo(QSize(height(), height()));
+        imageView_->setGeometry(Margin, (height() - size.height()) / 2, size.width(), size.height());
+        imageView_->show();
+        x = imageView_->geometry().right() + 1 + Margin;
+    } else {
+        imageView_->setGeometry(0, 0, 0, 0);
+    }
+    const int available = std::max(0, width() - x - Margin);
+    switch (style_) {
+    case Style::Default:
+        textLabel_->setGeometry(x, 0, available, height());
+        break;
+    case Style::Subtitle: {
+        const int top = textLabel_->sizeHint().height();
+        const int bottom = detailTextLabel_->sizeHint().height();
+        const int y = (height() - top - bottom) / 2;
+        textLabel_->setGeometry(x, y, available, top);
+        detailTextLabel_->setGeometry(x, y + top, available, bottom);
+        break;
+    }
+    case Style::Value1: {
+        const int detail = std::min(available, detailTextLabel_->sizeHint().width());
+        textLabel_->setGeometry(x, 0, std::max(0, available - detail - Margin), height());
+        detailTextLabel_->setGeometry(x + available - detail, 0, detail, height());
+        break;
+    }
+    case Style::Value2: {
+        const int title = available / 4;
+        textLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        textLabel_->setGeometry(x, 0, title, height());
+        detailTextLabel_->setGeometry(x + title + 6, 0, std::max(0, available - title - 6), height());
+        break;
+    }
+    }
+}
+
+void TableViewCell::setNeedsLayout()
+{
+    if (layoutPending_)
+        return;
+    layoutPending_ = true;
+    QCoreApplication::postEvent(this, new QEvent(tableviewcell_detail::layoutEventType()));
+}
+
+void TableViewCell::layoutIfNeeded()
+{
+    if (!layoutPending_)
+        return;
+    layoutPending_ = false;
+    layoutSubviews();
+}
+
+TableView* TableViewCell::owningTableView() const
+{
+    return tableView_;
+}
+
+void TableViewCell::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutPending_ = false;
+    layoutSubviews();
+}
+
+bool TableViewCell::event(QEvent* event)
+{
+    if (event->type() == tableviewcell_detail::layoutEventType()) {
+        layoutIfNeeded();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TableViewCell::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (TableView* view = owningTableView())
+        view->cellTouchBegan(this);
+}
+
+void TableViewCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (TableView* view = owningTableView())
+        view->cellTouchEnded(this, rect().contains(event->position().toPoint()));
+}
+
+void TableViewCell::updateSelectedBackground()
+{
+    if (selectedBackgroundView_)
+        selectedBackgroundView_->setVisible(selectionStyle_ != SelectionStyle::None && (selected_ || highlighted_));
+}
+
+} // namespace platform::ui

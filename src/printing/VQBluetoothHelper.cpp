@@ -1,0 +1,8 @@
+#include "printing/VQBluetoothHelper.h"
+
+#include "core/ServiceCallLog.h"
+
+void VQBluetoothHelper::scanBluetoothServices()
+{
+    core::ServiceCallLog::record(QStringLiteral("VQBluetoothHelper scanBluetoothServices"));
+}

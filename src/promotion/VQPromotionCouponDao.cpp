@@ -1,0 +1,16 @@
+#include "promotion/VQPromotionCouponDao.h"
+
+#include "core/VQDatabase.h"
+#include "core/VQDatabaseHelpers.h"
+
+std::shared_ptr<VQPromotionCoupon> VQPromotionCouponDao::findByCouponUid(std::int64_t uid)
+{
+    std::shared_ptr<VQPromotionCoupon> coupon;
+    VQDatabase::inDatabase([&](DBConnection& db) {
+        const auto rows = fetchEntity<VQPromotionCoupon>(
+            db, QStringLiteral("select * from `promotion_coupon` where `uid`=? limit 1"), QString::number(uid));
+        if (!rows.isEmpty())
+            coupon = rows.first();
+    });
+    return coupon;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QJsonArray>
+
+// Product helpers of the cart (the operations used so far).
+class VQNProductAssist {
+public:
+    // Writes each element's "stock" for its "productUid" into the local
+    // product table, all in one transaction.
+    static void updateCloudStockUseTransactionWithProductList(const QJsonArray& productList);
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/ADSupportApplication.h"
+#include "app/VQAppDelegate.h"
+#include "core/ServiceCallLog.h"
+#include "core/screens/VQAppControl.h"
+#include "core/screens/VQViewController.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/uikit/Window.h"
+#include "support/EventLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QWidget>
+
+#include <memory>
+
+// The main sale screens are known to the application by class name only.
+class VQNMainController : public VQViewController {
+    Q_OBJECT
+};
+
+class VQNRetailMainController : public VQViewController {
+    Q_OBJECT
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("ledrix.db.warning=false"));
+        core::ServiceCallLog::clear();
+    }
+    void TearDown() override
+    {
+        VQAppControl::setLaunchStepObserverForTesting(nullptr);
+        delegate.reset();
+        platform::Clock::setReal();
+        platform::Prompts::install(nullptr);
+        settle();
+    }
+
+    static ADSupportApplication& application() { return *ADSupportApplication::instance(); }
+
+    // The launch as the application object starts it.
+    VQAppDelegate& launch()
+    {
+        delegate = std::make_unique<VQAppDelegate>();
+        EXPECT_TRUE(delegate->didFinishLaunching());
+        settle();
+        return *delegate;
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            testsupport::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // Pictures a reviewer can look at: LEDRIX_TEST_ARTIFACTS, else <build>/test-artifacts.
+    static QString saveArtifact(QWidget* widget, const QString& name)
+    {
+        QString folder = qEnvironmentVariable("LEDRIX_TEST_ARTIFACTS");
+        if (folder.isEmpty())
+            folder = QStringLiteral(LEDRIX_BUILD_DIR "/test-artifacts");
+        QDir().mkpath(folder);
+        const QString path = folder + QLatin1Char('/') + name;
+        EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
+        return path;
+    }
+
+    std::unique_ptr<VQAppDelegate> delegate;
+};
+
+// Counts the notices of one name while it lives.
+class NoticeCounter {
+public:
+    explicit NoticeCounter(const char* name)
+        : token_(platform::NotificationCenter::defaultCenter().addObserver(
+              QString::fromLatin1(name), nullptr, [this](const platform::Notification&) { ++count; }))
+    {
+    }
+    ~NoticeCounter() { platform::NotificationCenter::defaultCenter().removeObserver(token_); }
+    int count = 0;
+
+private:
+    platform::NotificationCenter::Token token_;
+};

@@ -1,0 +1,96 @@
+#include "AppFixture.h"
+
+#include "account/screens/VQNUserLoginController.h"
+#include "core/CoreTesting.h"
+#include "core/VQDatabase.h"
+#include "core/screens/VQNavigationController.h"
+#include "foundation/IconFont.h"
+#include "foundation/ImageCache.h"
+#include "foundation/VQInternationalControl.h"
+#include "platform/uikit/GestureRecognizer.h"
+#include "platform/uikit/NavigationBar.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontInfo>
+
+namespace {
+
+using Launch = AppTest;
+
+TEST_F(Launch, RunsTheStepsInOrderAndLeavesOnlyTheLoginScreen)
+{
+    QStringList steps;
+    VQAppControl::setLaunchStepObserverForTesting([&](const QString& step) { steps << step; });
+    VQAppDelegate& app = launch();
+
+    const QStringList expected{
+        "VQAppControl imageLoadingSettings",
+        "VQDBManager initDB",
+        "VQDBManager compatibleWithOldVersion",
+        "VQInternationalControl initUserLanguage",
+        "VQDBManager deleteAllocationByBeforeOneMonth",
+        "VQJDPOSControl deleteJDPOSAmountBeforeThreeDaysInfo",
+        "VQSyncHandler sharedInstance",
+        "BlueToothManager checkBlueTooth",
+        "VQSoundService sharedInstance",
+        "VQBluetoothHelper scanBluetoothServices",
+        "VQGlobalVariableManager sharedInstance",
+        "VQJDPayService sharedInstance",
+        "VQAppControl initStyleSheet",
+    };
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(VQAppControl::launchSteps(), expected);
+    // The services' stand-ins saw the same order, and launch did not pass
+    // through the foreground: no push channel, no LAN server.
+    EXPECT_EQ(core::ServiceCallLog::calls(),
+              (QStringList{"VQJDPOSControl deleteJDPOSAmountBeforeThreeDaysInfo", "VQSyncHandler sharedInstance",
+                           "BlueToothManager checkBlueTooth", "VQSoundService sharedInstance",
+                           "VQBluetoothHelper scanBluetoothServices", "VQJDPayService sharedInstance"}));
+
+    // What the real steps leave behind.
+    EXPECT_EQ(ImageCache::shared().maxCacheAge(), 604800);
+    EXPECT_EQ(ImageCache::shared().maxMemoryCost(), 20971520);
+    EXPECT_TRUE(QFileInfo::exists(VQDatabase::getEncryptDBPath()));
+    EXPECT_NE(VQInternationalControl::bundle(), nullptr);
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("QPushButton")));
+    EXPECT_EQ(IconFont::fontName(), QStringLiteral("iconfont"));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("iconfont"))).family(), IconFont::family());
+    EXPECT_FALSE(IconFont::family().isEmpty());
+
+    // The window: no title of its own, shown, key, with the root navigation.
+    platform::ui::Window* window = app.window();
+    EXPECT_TRUE(window->windowTitle().isEmpty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(platform::ui::Window::keyWindow(), window);
+    EXPECT_EQ(app.supportedInterfaceOrientationsForWindow(window), 30u);
+    auto* navigation = qobject_cast<VQNavigationController*>(window->rootViewController());
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_EQ(navigation, app.navigationContorller());
+    ASSERT_EQ(navigation->viewControllers().size(), 1);
+    auto* login = qobject_cast<VQNUserLoginController*>(navigation->topViewController());
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(app.rootController(), login);
+    EXPECT_TRUE(login->isViewInWindow());
+    EXPECT_TRUE(navigation->interactivePopGestureRecognizer()->isEnabled());
+    EXPECT_FALSE(navigation->navigationBar()->isTranslucent());
+    EXPECT_FALSE(navigation->isCheckingOrderNoticeNoDelivery());
+
+    const QString shot = saveArtifact(window, QStringLiteral("launch-login.png"));
+    std::printf("launched window: %s\n", qPrintable(shot));
+}
+
+TEST_F(Launch, ASecondLaunchFindsItsDatabaseAndStartsAgain)
+{
+    launch();
+    const QString path = VQDatabase::getEncryptDBPath();
+    delegate.reset();
+    core::resetForTesting(); // a restart: same files, nothing in memory
+    core::ServiceCallLog::clear();
+    VQAppDelegate& again = launch();
+    EXPECT_EQ(VQDatabase::getEncryptDBPath(), path);
+    EXPECT_EQ(qobject_cast<VQNavigationController*>(again.window()->rootViewController())->viewControllers().size(), 1);
+    EXPECT_EQ(core::ServiceCallLog::calls().size(), 6);
+}
+
+} // namespace
