@@ -1,5 +1,7 @@
 #include "app/AppMain.h"
 
+#include "core/ApplicationLog.h"
+
 #include "app/ADSupportApplication.h"
 #include "app/VQAppDelegate.h"
 #include "core/screens/ViewHelpers.h"
@@ -74,6 +76,8 @@ int run(int& argc, char** argv)
     ADSupportApplication::setApplicationName(QStringLiteral("LedRix"));
     ADSupportApplication::setApplicationDisplayName(QStringLiteral("LedRix"));
     ADSupportApplication::setQuitOnLastWindowClosed(true);
+    // The diagnostic log that support uploads: from here on every message lands in it.
+    ApplicationLog::install();
     foundation::installControlConveniences();
     platform::Prompts::install(std::make_shared<platform::ui::WidgetPrompts>());
 
@@ -92,6 +96,7 @@ int run(int& argc, char** argv)
     // Windows and screens go while the application object still works.
     application.setDelegate(nullptr);
     platform::Prompts::install(nullptr);
+    ApplicationLog::uninstall();
     return result;
 }
 

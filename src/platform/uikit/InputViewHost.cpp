@@ -65,6 +65,8 @@ Shown& shown()
     return state;
 }
 
+constexpr char KeyboardLikeProperty[] = "ledrix_keyboard_like";
+
 } // namespace inputviewhost_detail
 
 namespace platform::ui {
@@ -89,6 +91,7 @@ void InputViewHost::show(QWidget* view, QWidget* window)
     state.formerlyVisible = view->isVisibleTo(view->parentWidget());
     state.formerlyResized = view->testAttribute(Qt::WA_Resized);
     state.dock = new inputviewhost_detail::Dock(view, window);
+    makeKeyboardLike(view);
 
     KeyboardNotice notice;
     notice.frameEnd = state.dock->frame();
@@ -134,6 +137,26 @@ void InputViewHost::hide(QWidget* view)
 QWidget* InputViewHost::shownView()
 {
     return inputviewhost_detail::shown().view;
+}
+
+void InputViewHost::makeKeyboardLike(QWidget* view)
+{
+    if (!view)
+        return;
+    view->setProperty(inputviewhost_detail::KeyboardLikeProperty, true);
+    view->setFocusPolicy(Qt::NoFocus);
+    const QList<QWidget*> children = view->findChildren<QWidget*>();
+    for (QWidget* child : children)
+        child->setFocusPolicy(Qt::NoFocus);
+}
+
+bool InputViewHost::isKeyboardLike(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->property(inputviewhost_detail::KeyboardLikeProperty).toBool())
+            return true;
+    }
+    return false;
 }
 
 } // namespace platform::ui

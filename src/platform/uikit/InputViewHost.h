@@ -22,6 +22,15 @@ public:
     // The view shown now, or null.
     static QWidget* shownView();
 
+    // Makes a view behave like keys of a keyboard: neither it nor the
+    // widgets in it now take the keyboard focus, and a text field keeps
+    // editing when the focus would move into it, so that tapping a keypad
+    // does not end the editing it types into. show() does this to every view
+    // it shows; keypads shown as plain views (popovers) call it themselves.
+    static void makeKeyboardLike(QWidget* view);
+    // Whether the widget or one of its ancestors was made keyboard-like.
+    static bool isKeyboardLike(const QWidget* widget);
+
     InputViewHost() = delete;
 };
 

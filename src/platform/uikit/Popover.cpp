@@ -79,7 +79,8 @@ PopoverPlacement placePopover(const QSizeF& size, const QRectF& anchor, PopoverA
         placement.arrowOffset = popover_detail::clampOffset(anchor.center().x() - (x - size.width() / 2),
                                                             size.width(), arrowInset);
     } else {
-        const qreal y = popover_detail::clampCentre(anchor.center().y(), size.height() / 2, inner.top(), inner.bottom());
+        const qreal y =
+            popover_detail::clampCentre(anchor.center().y(), size.height() / 2, inner.top(), inner.bottom());
         const qreal x = direction == PopoverArrowDirection::Left ? anchor.right() + size.width() / 2
                                                                  : anchor.left() - size.width() / 2;
         placement.center = QPointF(x, y);

@@ -4,6 +4,7 @@
 #include "platform/uikit/TextFieldDelegate.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -564,8 +565,17 @@ void TextField::focusInEvent(QFocusEvent* event)
 
 void TextField::focusOutEvent(QFocusEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
     const Qt::FocusReason reason = event->reason();
+    QWidget* next = QApplication::focusWidget();
+    if (editing_ && !ending_ && next && next != this && InputViewHost::isKeyboardLike(next)) {
+        // A keypad took the focus: the field keeps editing and takes it back.
+        QPointer<TextField> guard(this);
+        QMetaObject::invokeMethod(
+            this, [guard] { if (guard && guard->editing_) guard->setFocus(Qt::OtherFocusReason); },
+            Qt::QueuedConnection);
+        return;
+    }
+    QLineEdit::focusOutEvent(event);
     if (!editing_ || ending_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
     QPointer<TextField> guard(this);

@@ -14,8 +14,8 @@ QImage renderViewImage(const QWidget* view, qreal scale, bool opaque);
 
 // What lies under `layer` inside its parent: the parent's own painting and
 // the parent's visible children stacked below the layer (the layer itself and
-// everything above it left out), cut to the layer's frame, at `scale`. Null
-// without a parent or area.
+// everything above it left out), cut to the layer's frame, at `scale` (1 or
+// more). Null without a parent or area.
 QImage renderBackdrop(const QWidget* layer, qreal scale);
 
 } // namespace platform::ui

@@ -66,10 +66,17 @@ QImage VisualEffectView::blurredBackdrop() const
 void VisualEffectView::refresh()
 {
     refreshPending_ = false;
-    const QImage picture = renderBackdrop(this, visualeffectview_detail::SnapshotScale);
-    backdrop_ = picture.isNull()
-                    ? QImage()
-                    : boxBlurred(picture, boxSizeForBlurRadius(visualeffectview_detail::BlurRadiusPixels));
+    // Painting below one pixel per point is not dependable: take the picture
+    // at full size and shrink it.
+    const QImage picture = renderBackdrop(this, 1.0);
+    if (picture.isNull()) {
+        backdrop_ = QImage();
+    } else {
+        const QSize small =
+            (QSizeF(picture.size()) * visualeffectview_detail::SnapshotScale).toSize().expandedTo(QSize(1, 1));
+        backdrop_ = boxBlurred(picture.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                               boxSizeForBlurRadius(visualeffectview_detail::BlurRadiusPixels));
+    }
     update();
 }
 

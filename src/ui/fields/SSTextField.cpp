@@ -229,11 +229,8 @@ void SSTextField::textFieldDidChangeTextStr(QObject* sender)
                 return;
             }
         } else if (t.size() > maxLength_) {
-            // Never cut a character outside the basic plane in half.
-            qsizetype keep = maxLength_;
-            if (t.at(keep - 1).isHighSurrogate() && t.at(keep).isLowSurrogate())
-                --keep;
-            t = t.left(keep);
+            // No surrogate pair is left to split: the emoji check refused them.
+            t = t.left(maxLength_);
             restore(t);
             offset = 0;
         }

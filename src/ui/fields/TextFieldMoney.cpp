@@ -47,14 +47,24 @@ void setFieldText(QLineEdit& field, const QString& text)
         field.setText(text);
 }
 
+constexpr char TintedProperty[] = "ledrix_text_field_tinted";
+
+// A field moved into a parent takes the tint; a field made with its parent
+// (no parent change is sent then) takes it when it is first polished.
 class TextFieldTint : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ParentChange) {
-            if (auto* field = qobject_cast<QLineEdit*>(watched); field && field->parentWidget())
-                ui::applyTextFieldTint(field);
-        }
+        const QEvent::Type type = event->type();
+        if (type != QEvent::ParentChange && type != QEvent::Polish)
+            return false;
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (!field || !field->parentWidget())
+            return false;
+        if (type == QEvent::Polish && field->property(TintedProperty).toBool())
+            return false;
+        field->setProperty(TintedProperty, true);
+        ui::applyTextFieldTint(field);
         return false;
     }
 };

@@ -66,6 +66,7 @@ TEST(KeyboardAvoidance, MovesOnceEachWayOnKeyboardNotices)
 {
     Screen s;
     auto* avoidance = new platform::ui::KeyboardAvoidance(s.screen);
+    s.window.show();
     MoveCounter counter(s.screen);
     s.field->becomeFirstResponder();
     const QRectF keyboard(0, 300, 800, 300);
@@ -166,6 +167,7 @@ TEST(TextFieldTint, EveryFieldPutIntoAViewTakesTheHouseTint)
     field->setParent(&parent);
     EXPECT_EQ(field->tintColor(), QColor(0x7a, 0xb5, 0xff));
     auto* plain = new QLineEdit(&parent);
+    parent.show();
     EXPECT_EQ(plain->palette().color(QPalette::Highlight), QColor(0x7a, 0xb5, 0xff));
 }
 

@@ -111,10 +111,6 @@ TEST(SSTextField, PasteGoesThroughTheSameCheck)
     short16.paste("abcdef");
     EXPECT_EQ(short16.field.text(), "abcd");
 
-    // The cut never splits a character outside the basic plane.
-    Limited cut(0, 3, false);
-    cut.paste("ab" + Emoji);
-    EXPECT_FALSE(cut.field.text().back().isHighSurrogate());
 }
 
 TEST(SSTextField, OnlySpaceIsClearedButSpacesAroundANumberStay)
@@ -125,15 +121,16 @@ TEST(SSTextField, OnlySpaceIsClearedButSpacesAroundANumberStay)
     EXPECT_EQ(blank.field.text(), "");
     EXPECT_EQ(blank.reports.value(blank.reports.size() - 1), "");
 
+    // A leading space cannot be typed alone, but arrives with a paste.
     Limited spaced(1);
     spaced.field.setNoSpace(true);
-    fieldstest::typeText(&spaced.field, " 12 ");
+    spaced.paste(" 12 ");
     EXPECT_EQ(spaced.field.text(), " 12 ");
 
     // The decimal cut lands after the spaces it skipped.
     Limited decimal(2);
     decimal.field.setNoSpace(true);
-    fieldstest::typeText(&decimal.field, " 3.145");
+    decimal.paste(" 3.145");
     EXPECT_EQ(decimal.field.text(), " 3.14");
 }
 
@@ -214,14 +211,22 @@ TEST(MoneyRule, TableWithTheYuanSign)
 
 TEST(MoneyRule, DollarSignIsMatchedLiterally)
 {
+    // The sign of US dollars, "U.S.$", is full of pattern characters.
     MoneySign dollar(QLocale(QLocale::English, QLocale::UnitedStates));
-    ASSERT_EQ(VQCurrentLocaleControl::getMoneySign(), "$");
-    QLineEdit field("$99999");
-    EXPECT_TRUE(ui::textFieldShouldChangeCharactersInRange(field, 6, 0, "9"));
-    field.setText("$100000");
-    EXPECT_FALSE(ui::textFieldShouldChangeCharactersInRange(field, 7, 0, "0"));
-    field.setText("$");
-    EXPECT_FALSE(ui::textFieldShouldChangeCharactersInRange(field, 0, 1, ""));
+    const QString s = VQCurrentLocaleControl::getMoneySign();
+    ASSERT_EQ(s, "U.S.$");
+    const MoneyCase cases[] = {
+        {s + "99999", 10, 0, "9", true},
+        {s + "100000", 11, 0, "0", false},
+        {s + "12", 1, 1, "X", false}, // "UXS.$12" is not the sign
+        {s, 0, 5, "", false},
+        {s, 5, 0, "-1.5", true},
+    };
+    for (const MoneyCase& c : cases) {
+        QLineEdit field(c.text);
+        EXPECT_EQ(ui::textFieldShouldChangeCharactersInRange(field, c.start, c.length, c.replacement), c.allowed)
+            << c.text.toStdString() << " @" << c.start << " '" << c.replacement.toStdString() << "'";
+    }
 }
 
 // A money field as a screen builds it: its delegate answers with the money rule.
@@ -271,7 +276,8 @@ TEST(LengthAndDecimalRule, TypedAndPasted)
         {"12345678", 8, 0, "9", false},
         {"", 0, 0, "3.14", true},       // pasted: each character as if typed
         {"", 0, 0, "1a", false},
-        {"1", 1, 0, "2345678", false},
+        {"1", 1, 0, "2345678", true},
+        {"1", 1, 0, "23456789", false},
         {"", 0, 0, "1.2.3", false},
         {"", 0, 0, "1.234", false},
     };

@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -329,6 +330,38 @@ TEST(TextField, InputViewReplacesTheKeyboardWhileEditing)
     EXPECT_FALSE(keypad->isVisible());
     EXPECT_EQ(willHide.notices.size(), 1);
     EXPECT_EQ(platform::ui::InputViewHost::shownView(), nullptr);
+}
+
+TEST(TextField, TappingTheInputViewKeepsTheFieldEditing)
+{
+    QWidget window;
+    window.resize(800, 600);
+    auto* field = new TextField(&window);
+    auto* keypad = new QWidget;
+    keypad->resize(800, 300);
+    auto* one = new QPushButton("1", keypad);
+    one->setGeometry(10, 10, 80, 60);
+    QObject::connect(one, &QPushButton::clicked, field, [field] { field->insertText("1"); });
+    field->setInputView(keypad);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return window.isActiveWindow(); }));
+    field->becomeFirstResponder();
+    ASSERT_TRUE(field->hasFocus());
+
+    QTest::mouseClick(one, Qt::LeftButton);
+    EXPECT_EQ(field->text(), "1");
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_TRUE(field->hasFocus());
+
+    // Even a key that asks for the focus does not end the editing.
+    one->setFocusPolicy(Qt::StrongFocus);
+    QTest::mouseClick(one, Qt::LeftButton);
+    EXPECT_EQ(field->text(), "11");
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return field->hasFocus(); }));
+    EXPECT_TRUE(field->isInputViewShown());
+    field->resignFirstResponder();
 }
 
 TEST(TextField, EmptyInputViewShowsNothingButStillTellsTheKeyboard)

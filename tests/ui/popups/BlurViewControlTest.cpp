@@ -3,7 +3,6 @@
 #include "platform/uikit/ImageBlur.h"
 #include "platform/uikit/ImageView.h"
 #include "platform/uikit/ViewTag.h"
-#include "platform/uikit/ViewSnapshot.h"
 #include "platform/uikit/VisualEffectView.h"
 #include "ui/popups/VQBlurViewControl.h"
 
@@ -81,7 +80,6 @@ TEST_F(BlurViewControlTest, TheRealTimeLayerBlursWhatLiesBelowItButNotThePopupAb
     layer->refresh();
 
     const QImage backdrop = layer->blurredBackdrop();
-    platform::ui::renderBackdrop(layer, 1).save("/tmp/popups-backdrop.png");
     ASSERT_FALSE(backdrop.isNull());
     const auto at = [&](double x, double y) {
         return backdrop.pixelColor(int(x * backdrop.width()), int(y * backdrop.height()));
@@ -107,7 +105,8 @@ TEST_F(BlurViewControlTest, AStaticBackgroundFromASnapshotLiesBehindEverySubview
     auto* image = qobject_cast<platform::ui::ImageView*>(background);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->image().size(), QSize(800, 600)); // two pixels per point
-    auto* frost = qobject_cast<VisualEffectView*>(platform::ui::viewWithTag(background, VQBlurViewControl::StaticBlurTag));
+    auto* frost =
+        qobject_cast<VisualEffectView*>(platform::ui::viewWithTag(background, VQBlurViewControl::StaticBlurTag));
     ASSERT_NE(frost, nullptr);
     EXPECT_EQ(frost->effectStyle(), platform::ui::BlurEffectStyle::ExtraLight);
     EXPECT_DOUBLE_EQ(frost->alpha(), 0.9);

@@ -27,10 +27,13 @@ protected:
         QWidget* view = owner.view();
         view->setParent(&window);
         view->setGeometry(window.rect());
-        view->setStyleSheet(QStringLiteral("QLabel { background: #ffd27f; font-size: 20px; }"));
+        view->setStyleSheet(QStringLiteral("QLabel#tile { background: #ffd27f; font-size: 20px; }"));
         auto* grid = new QGridLayout(view);
-        for (int i = 0; i < 12; ++i)
-            grid->addWidget(new QLabel(QStringLiteral("商品 %1").arg(i + 1)), i / 4, i % 4);
+        for (int i = 0; i < 12; ++i) {
+            auto* tile = new QLabel(QStringLiteral("商品 %1").arg(i + 1));
+            tile->setObjectName(QStringLiteral("tile"));
+            grid->addWidget(tile, i / 4, i % 4);
+        }
         view->show();
     }
     QWidget* ownerView() { return owner.view(); }
