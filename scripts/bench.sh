@@ -8,5 +8,5 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DLEDRIX_BUILD_TESTS=OFF -DLEDRIX_BUILD_BENCH=ON >/dev/null
 cmake --build "$BUILD"
 for b in "$BUILD"/bench/*/bench_*; do
-  [ -x "$b" ] && "$b" "$@"
+  if [ -f "$b" ] && [ -x "$b" ]; then "$b" "$@"; fi
 done

@@ -1,6 +1,7 @@
 #include "app/AppMain.h"
 
 #include "core/ApplicationLog.h"
+#include "ui/fields/TextFieldMoney.h"
 
 #include "app/ADSupportApplication.h"
 #include "app/VQAppDelegate.h"
@@ -79,6 +80,7 @@ int run(int& argc, char** argv)
     // The diagnostic log that support uploads: from here on every message lands in it.
     ApplicationLog::install();
     foundation::installControlConveniences();
+    ui::installTextFieldTint();
     platform::Prompts::install(std::make_shared<platform::ui::WidgetPrompts>());
 
     auto owned = std::make_unique<VQAppDelegate>();

@@ -15,6 +15,7 @@
 #include "push/VQNNotifiCationsManager.h"
 #include "push/VQNewNotificationService.h"
 #include "sync/VQSyncHandler.h"
+#include "ui/fields/TextFieldMoney.h"
 
 #include <QApplication>
 #include <QFile>
@@ -111,6 +112,8 @@ void VQAppControl::initStyleSheet()
         return;
     }
     application->setStyleSheet(QString::fromUtf8(file.readAll()));
+    // The shared text fields bring their own classes; they go on top of the sheet just set.
+    ui::loadFieldsStyleSheet();
 }
 
 void VQAppControl::setLaunchStepObserverForTesting(std::function<void(const QString&)> observer)

@@ -105,13 +105,9 @@ void CollectionView::adopt(CollectionReusableView* view, const QString& identifi
 
 CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifier, const IndexPath&)
 {
-    auto& pool = pools_[collectionview_detail::cellPoolKey(identifier)];
-    while (!pool.isEmpty()) {
-        QPointer<CollectionReusableView> view = pool.takeLast();
-        if (auto* cell = qobject_cast<CollectionViewCell*>(view.data())) {
-            cell->prepareForReuse();
-            return cell;
-        }
+    if (auto* cell = pools_.dequeue<CollectionViewCell>(collectionview_detail::cellPoolKey(identifier))) {
+        cell->prepareForReuse();
+        return cell;
     }
     const ViewClass<CollectionViewCell> cellClass = cellClasses_.value(identifier);
     CollectionViewCell* cell = cellClass ? cellClass.instantiate() : nullptr;
@@ -128,13 +124,9 @@ CollectionReusableView* CollectionView::dequeueReusableSupplementaryView(const Q
                                                                          const IndexPath&)
 {
     const QString key = collectionview_detail::supplementaryKey(kind, identifier);
-    auto& pool = pools_[key];
-    while (!pool.isEmpty()) {
-        QPointer<CollectionReusableView> view = pool.takeLast();
-        if (view) {
-            view->prepareForReuse();
-            return view;
-        }
+    if (CollectionReusableView* view = pools_.dequeue(key)) {
+        view->prepareForReuse();
+        return view;
     }
     const ViewClass<CollectionReusableView> viewClass = supplementaryClasses_.value(key);
     CollectionReusableView* view = viewClass ? viewClass.instantiate() : nullptr;
@@ -151,9 +143,7 @@ void CollectionView::reloadData()
     cancelTouch();
     countsValid_ = false;
     layoutValid_ = false;
-    for (const IndexPath& path : std::as_const(selected_))
-        setCellSelected(path, false);
-    selected_.clear();
+    selected_.clear(selectionPainter());
     // The views on screen are handed back at the next pass, so that nothing
     // blank shows in between.
     reloadAll_ = true;
@@ -278,39 +268,26 @@ void CollectionView::setAllowsMultipleSelection(bool allows)
 
 QList<IndexPath> CollectionView::indexPathsForSelectedItems() const
 {
-    QList<IndexPath> paths(selected_.cbegin(), selected_.cend());
-    std::sort(paths.begin(), paths.end());
-    return paths;
+    return selected_.sorted();
 }
 
 void CollectionView::selectItemAtIndexPath(const std::optional<IndexPath>& path, bool animated,
                                            unsigned scrollPosition)
 {
     if (!path) {
-        for (const IndexPath& p : std::as_const(selected_))
-            setCellSelected(p, false);
-        selected_.clear();
+        selected_.clear(selectionPainter());
         return;
     }
     if (!allowsSelection_ || !isValid(*path))
         return;
-    if (!allowsMultipleSelection_) {
-        for (const IndexPath& p : std::as_const(selected_)) {
-            if (p != *path)
-                setCellSelected(p, false);
-        }
-        selected_.clear();
-    }
-    selected_.insert(*path);
-    setCellSelected(*path, true);
+    selected_.select(*path, allowsMultipleSelection_, selectionPainter());
     if (scrollPosition != CollectionViewScrollPosition::None)
         scrollToItemAtIndexPath(*path, scrollPosition, animated);
 }
 
 void CollectionView::deselectItemAtIndexPath(const IndexPath& path, bool)
 {
-    if (selected_.remove(path))
-        setCellSelected(path, false);
+    selected_.deselect(path, selectionPainter());
 }
 
 void CollectionView::scrollToItemAtIndexPath(const IndexPath& path, unsigned position, bool animated)
@@ -319,28 +296,24 @@ void CollectionView::scrollToItemAtIndexPath(const IndexPath& path, unsigned pos
     if (!attributes)
         return;
     using namespace CollectionViewScrollPosition;
-    const QRectF frame = attributes->frame;
-    const QSizeF visible = bounds().size();
-    const unsigned vertical = position & (Top | CenteredVertically | Bottom);
-    const unsigned horizontal = position & (Left | CenteredHorizontally | Right);
-    if (!vertical && !horizontal) {
-        scrollRectToVisible(frame, animated);
+    // The first of the bits along each axis wins.
+    const auto alignment = [position](unsigned start, unsigned center, unsigned end) {
+        if (position & start)
+            return ScrollAlignment::Start;
+        if (position & center)
+            return ScrollAlignment::Center;
+        if (position & end)
+            return ScrollAlignment::End;
+        return ScrollAlignment::Keep;
+    };
+    const ScrollAlignment vertical = alignment(Top, CenteredVertically, Bottom);
+    const ScrollAlignment horizontal = alignment(Left, CenteredHorizontally, Right);
+    if (vertical == ScrollAlignment::Keep && horizontal == ScrollAlignment::Keep) {
+        scrollRectToVisible(attributes->frame, animated);
         return;
     }
-    QPointF target = contentOffset();
-    if (vertical & Top)
-        target.setY(frame.top());
-    else if (vertical & CenteredVertically)
-        target.setY(frame.center().y() - visible.height() / 2);
-    else if (vertical & Bottom)
-        target.setY(frame.bottom() - visible.height());
-    if (horizontal & Left)
-        target.setX(frame.left());
-    else if (horizontal & CenteredHorizontally)
-        target.setX(frame.center().x() - visible.width() / 2);
-    else if (horizontal & Right)
-        target.setX(frame.right() - visible.width());
-    setContentOffset(target, animated);
+    setContentOffset(scrollOffsetForFrame(attributes->frame, bounds().size(), contentOffset(), vertical, horizontal),
+                     animated);
 }
 
 int CollectionView::instantiatedViewCount() const
@@ -357,20 +330,7 @@ void CollectionView::layoutNow()
 
 void CollectionView::layoutSubviews()
 {
-    if (inLayout_) {
-        relayout_ = true;
-        return;
-    }
-    inLayout_ = true;
-    // Preparing may change the content size and so the offset, which asks
-    // for another pass; a few rounds settle any sane layout.
-    for (int round = 0; round < 4; ++round) {
-        relayout_ = false;
-        performLayout();
-        if (!relayout_)
-            break;
-    }
-    inLayout_ = false;
+    runLayoutPasses(inLayout_, relayout_, [this] { performLayout(); });
 }
 
 void CollectionView::cellTouchBegan(CollectionViewCell* cell)
@@ -379,10 +339,9 @@ void CollectionView::cellTouchBegan(CollectionViewCell* cell)
     const std::optional<IndexPath> path = indexPathForCell(cell);
     if (!path || !allowsSelection_)
         return;
-    touchedCell_ = cell;
-    touchedPath_ = *path;
-    touchHighlighted_ = !delegate_ || delegate_->shouldHighlightItemAtIndexPath(this, *path);
-    if (!touchHighlighted_)
+    const bool highlight = !delegate_ || delegate_->shouldHighlightItemAtIndexPath(this, *path);
+    touch_.begin(cell, *path, highlight);
+    if (!highlight)
         return;
     cell->setHighlighted(true);
     if (delegate_)
@@ -391,14 +350,10 @@ void CollectionView::cellTouchBegan(CollectionViewCell* cell)
 
 void CollectionView::cellTouchEnded(CollectionViewCell* cell, bool inside)
 {
-    if (!touchedCell_ || touchedCell_ != cell)
+    const std::optional<IndexPath> touched = touch_.finish(cell);
+    if (!touched)
         return;
-    const IndexPath path = touchedPath_;
-    const bool highlighted = touchHighlighted_;
-    touchedCell_ = nullptr;
-    touchHighlighted_ = false;
-    if (!highlighted)
-        return;
+    const IndexPath path = *touched;
     QPointer<CollectionView> self(this);
     cell->setHighlighted(false);
     if (delegate_)
@@ -409,15 +364,12 @@ void CollectionView::cellTouchEnded(CollectionViewCell* cell, bool inside)
 
 void CollectionView::cancelTouch()
 {
-    QPointer<CollectionViewCell> cell = touchedCell_;
-    const bool highlighted = touchHighlighted_;
-    touchedCell_ = nullptr;
-    touchHighlighted_ = false;
-    if (!cell || !highlighted)
+    CollectionViewCell* cell = touch_.cancel();
+    if (!cell)
         return;
     cell->setHighlighted(false);
     if (delegate_)
-        delegate_->didUnhighlightItemAtIndexPath(this, touchedPath_);
+        delegate_->didUnhighlightItemAtIndexPath(this, touch_.path());
 }
 
 void CollectionView::userSelect(const IndexPath& path)
@@ -461,6 +413,11 @@ void CollectionView::setCellSelected(const IndexPath& path, bool selected)
 {
     if (auto* cell = static_cast<CollectionViewCell*>(visible_.value(ElementKey{true, QString(), path}).data()))
         cell->setSelected(selected);
+}
+
+SelectionSet::Paint CollectionView::selectionPainter()
+{
+    return [this](const IndexPath& path, bool selected) { setCellSelected(path, selected); };
 }
 
 bool CollectionView::isValid(const IndexPath& path)
@@ -522,18 +479,8 @@ void CollectionView::performLayout()
             continue;
         wanted.insert(ElementKey{a.isCell(), a.isCell() ? QString() : a.elementKind, a.indexPath}, &a);
     }
-    for (auto it = visible_.begin(); it != visible_.end();) {
-        if (!it.value()) {
-            it = visible_.erase(it);
-        } else if (!wanted.contains(it.key())) {
-            QPointer<CollectionReusableView> view = it.value();
-            const ElementKey key = it.key();
-            it = visible_.erase(it);
-            enqueue(key, view);
-        } else {
-            ++it;
-        }
-    }
+    releaseUnwantedViews(visible_, wanted,
+                         [this](const ElementKey& key, CollectionReusableView* view) { enqueue(key, view); });
 
     QPointer<CollectionView> self(this);
     for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
@@ -592,23 +539,21 @@ void CollectionView::enqueue(const ElementKey& key, CollectionReusableView* view
 {
     if (!view)
         return;
-    if (view == touchedCell_)
+    if (view == touch_.cell())
         cancelTouch();
     view->hide();
     if (key.cell) {
         if (delegate_)
             delegate_->didEndDisplayingCell(this, static_cast<CollectionViewCell*>(view), key.path);
-        pools_[collectionview_detail::cellPoolKey(view->reuseIdentifier())].append(view);
+        pools_.enqueue(collectionview_detail::cellPoolKey(view->reuseIdentifier()), view);
     } else {
-        pools_[collectionview_detail::supplementaryKey(key.kind, view->reuseIdentifier())].append(view);
+        pools_.enqueue(collectionview_detail::supplementaryKey(key.kind, view->reuseIdentifier()), view);
     }
 }
 
 void CollectionView::enqueueAllVisible()
 {
-    const auto views = std::exchange(visible_, {});
-    for (auto it = views.cbegin(); it != views.cend(); ++it)
-        enqueue(it.key(), it.value());
+    releaseAllViews(visible_, [this](const ElementKey& key, CollectionReusableView* view) { enqueue(key, view); });
 }
 
 } // namespace platform::ui

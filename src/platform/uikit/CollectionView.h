@@ -2,6 +2,7 @@
 
 #include "platform/uikit/CollectionViewLayoutAttributes.h"
 #include "platform/uikit/IndexPath.h"
+#include "platform/uikit/ItemViewSupport.h"
 #include "platform/uikit/NibLoading.h"
 #include "platform/uikit/ScrollView.h"
 
@@ -127,6 +128,7 @@ private:
     void cancelTouch();
     void userSelect(const IndexPath& path);
     void setCellSelected(const IndexPath& path, bool selected);
+    SelectionSet::Paint selectionPainter();
 
     bool isValid(const IndexPath& path);
     void ensureCounts();
@@ -144,7 +146,7 @@ private:
 
     QHash<QString, ViewClass<CollectionViewCell>> cellClasses_;
     QHash<QString, ViewClass<CollectionReusableView>> supplementaryClasses_;
-    QHash<QString, QList<QPointer<CollectionReusableView>>> pools_;
+    ReusableViewQueue<CollectionReusableView> pools_;
     QHash<ElementKey, QPointer<CollectionReusableView>> visible_;
 
     QList<int> itemCounts_;
@@ -157,11 +159,8 @@ private:
 
     bool allowsSelection_ = true;
     bool allowsMultipleSelection_ = false;
-    QSet<IndexPath> selected_;
-
-    QPointer<CollectionViewCell> touchedCell_;
-    IndexPath touchedPath_;
-    bool touchHighlighted_ = false;
+    SelectionSet selected_;
+    CellTouch<CollectionViewCell> touch_;
 
     int instantiated_ = 0;
 };

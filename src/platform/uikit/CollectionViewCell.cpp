@@ -37,42 +37,23 @@ void CollectionViewCell::setHighlighted(bool highlighted)
 
 QWidget* CollectionViewCell::backgroundView() const
 {
-    return backgroundView_;
+    return backgrounds_.background();
 }
 
 void CollectionViewCell::setBackgroundView(QWidget* view)
 {
-    if (view == backgroundView_)
-        return;
-    delete backgroundView_.data();
-    backgroundView_ = view;
-    if (view) {
-        view->setParent(this);
-        view->setGeometry(rect());
-        view->lower();
-        view->show();
-    }
+    backgrounds_.setBackground(this, view);
 }
 
 QWidget* CollectionViewCell::selectedBackgroundView() const
 {
-    return selectedBackgroundView_;
+    return backgrounds_.selectedBackground();
 }
 
 void CollectionViewCell::setSelectedBackgroundView(QWidget* view)
 {
-    if (view == selectedBackgroundView_)
-        return;
-    delete selectedBackgroundView_.data();
-    selectedBackgroundView_ = view;
-    if (view) {
-        view->setParent(this);
-        view->setGeometry(rect());
-        view->lower();
-        if (backgroundView_)
-            backgroundView_->lower();
-    }
-    updateBackgrounds();
+    if (backgrounds_.setSelectedBackground(this, view))
+        updateBackgrounds();
 }
 
 void CollectionViewCell::prepareForReuse()
@@ -85,38 +66,28 @@ void CollectionViewCell::prepareForReuse()
 
 void CollectionViewCell::layoutSubviews()
 {
-    if (backgroundView_)
-        backgroundView_->setGeometry(rect());
-    if (selectedBackgroundView_)
-        selectedBackgroundView_->setGeometry(rect());
+    backgrounds_.layout(rect());
 }
 
 void CollectionViewCell::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
+    if (!acceptLeftButton(event))
         return;
-    }
-    event->accept();
     if (CollectionView* view = owningCollectionView())
         view->cellTouchBegan(this);
 }
 
 void CollectionViewCell::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
+    if (!acceptLeftButton(event))
         return;
-    }
-    event->accept();
     if (CollectionView* view = owningCollectionView())
         view->cellTouchEnded(this, rect().contains(event->position().toPoint()));
 }
 
 void CollectionViewCell::updateBackgrounds()
 {
-    if (selectedBackgroundView_)
-        selectedBackgroundView_->setVisible(selected_ || highlighted_);
+    backgrounds_.showSelected(selected_ || highlighted_);
 }
 
 } // namespace platform::ui

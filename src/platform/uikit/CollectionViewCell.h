@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/uikit/CollectionReusableView.h"
+#include "platform/uikit/ItemViewSupport.h"
 
 namespace platform::ui {
 
@@ -39,8 +40,7 @@ private:
 
     bool selected_ = false;
     bool highlighted_ = false;
-    QPointer<QWidget> backgroundView_;
-    QPointer<QWidget> selectedBackgroundView_;
+    CellBackgrounds backgrounds_;
 };
 
 } // namespace platform::ui

@@ -158,13 +158,9 @@ void TableView::adopt(TableViewCell* cell, const QString& identifier)
 
 TableViewCell* TableView::dequeueReusableCell(const QString& identifier)
 {
-    auto& pool = pools_[identifier];
-    while (!pool.isEmpty()) {
-        QPointer<TableViewCell> cell = pool.takeLast();
-        if (cell) {
-            cell->prepareForReuse();
-            return cell;
-        }
+    if (TableViewCell* cell = pools_.dequeue(identifier)) {
+        cell->prepareForReuse();
+        return cell;
     }
     const ViewClass<TableViewCell> cellClass = cellClasses_.value(identifier);
     if (!cellClass)
@@ -192,9 +188,7 @@ void TableView::reloadData()
 {
     cancelTouch();
     geometryValid_ = false;
-    for (const IndexPath& path : std::as_const(selected_))
-        setCellSelected(path, false);
-    selected_.clear();
+    selected_.clear(selectionPainter());
     reloadAll_ = true;
     setNeedsLayout();
 }
@@ -324,39 +318,26 @@ std::optional<IndexPath> TableView::indexPathForSelectedRow() const
 
 QList<IndexPath> TableView::indexPathsForSelectedRows() const
 {
-    QList<IndexPath> paths(selected_.cbegin(), selected_.cend());
-    std::sort(paths.begin(), paths.end());
-    return paths;
+    return selected_.sorted();
 }
 
 void TableView::selectRowAtIndexPath(const std::optional<IndexPath>& path, bool animated,
                                      TableViewScrollPosition position)
 {
     if (!path) {
-        for (const IndexPath& p : std::as_const(selected_))
-            setCellSelected(p, false);
-        selected_.clear();
+        selected_.clear(selectionPainter());
         return;
     }
     if (!allowsSelection_ || !isValid(*path))
         return;
-    if (!allowsMultipleSelection_) {
-        for (const IndexPath& p : std::as_const(selected_)) {
-            if (p != *path)
-                setCellSelected(p, false);
-        }
-        selected_.clear();
-    }
-    selected_.insert(*path);
-    setCellSelected(*path, true);
+    selected_.select(*path, allowsMultipleSelection_, selectionPainter());
     if (position != TableViewScrollPosition::None)
         scrollToRowAtIndexPath(*path, position, animated);
 }
 
 void TableView::deselectRowAtIndexPath(const IndexPath& path, bool)
 {
-    if (selected_.remove(path))
-        setCellSelected(path, false);
+    selected_.deselect(path, selectionPainter());
 }
 
 void TableView::scrollToRowAtIndexPath(const IndexPath& path, TableViewScrollPosition position, bool animated)
@@ -365,22 +346,23 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& path, TableViewScrollPos
     const QRectF rect = rectForRowAtIndexPath(path);
     if (rect.isNull())
         return;
-    QPointF target = contentOffset();
+    ScrollAlignment vertical = ScrollAlignment::Keep;
     switch (position) {
     case TableViewScrollPosition::None:
         scrollRectToVisible(rect, animated);
         return;
     case TableViewScrollPosition::Top:
-        target.setY(rect.top());
+        vertical = ScrollAlignment::Start;
         break;
     case TableViewScrollPosition::Middle:
-        target.setY(rect.center().y() - height() / 2.0);
+        vertical = ScrollAlignment::Center;
         break;
     case TableViewScrollPosition::Bottom:
-        target.setY(rect.bottom() - height());
+        vertical = ScrollAlignment::End;
         break;
     }
-    setContentOffset(target, animated);
+    setContentOffset(scrollOffsetForFrame(rect, QSizeF(size()), contentOffset(), vertical, ScrollAlignment::Keep),
+                     animated);
 }
 
 int TableView::instantiatedCellCount() const
@@ -390,18 +372,7 @@ int TableView::instantiatedCellCount() const
 
 void TableView::layoutSubviews()
 {
-    if (inLayout_) {
-        relayout_ = true;
-        return;
-    }
-    inLayout_ = true;
-    for (int round = 0; round < 4; ++round) {
-        relayout_ = false;
-        performLayout();
-        if (!relayout_)
-            break;
-    }
-    inLayout_ = false;
+    runLayoutPasses(inLayout_, relayout_, [this] { performLayout(); });
 }
 
 void TableView::cellTouchBegan(TableViewCell* cell)
@@ -410,10 +381,9 @@ void TableView::cellTouchBegan(TableViewCell* cell)
     const std::optional<IndexPath> path = indexPathForCell(cell);
     if (!path || !allowsSelection_)
         return;
-    touchedCell_ = cell;
-    touchedPath_ = *path;
-    touchHighlighted_ = !delegate_ || delegate_->shouldHighlightRowAtIndexPath(this, *path);
-    if (!touchHighlighted_)
+    const bool highlight = !delegate_ || delegate_->shouldHighlightRowAtIndexPath(this, *path);
+    touch_.begin(cell, *path, highlight);
+    if (!highlight)
         return;
     cell->setHighlighted(true, false);
     if (delegate_)
@@ -422,14 +392,10 @@ void TableView::cellTouchBegan(TableViewCell* cell)
 
 void TableView::cellTouchEnded(TableViewCell* cell, bool inside)
 {
-    if (!touchedCell_ || touchedCell_ != cell)
+    const std::optional<IndexPath> touched = touch_.finish(cell);
+    if (!touched)
         return;
-    const IndexPath path = touchedPath_;
-    const bool highlighted = touchHighlighted_;
-    touchedCell_ = nullptr;
-    touchHighlighted_ = false;
-    if (!highlighted)
-        return;
+    const IndexPath path = *touched;
     QPointer<TableView> self(this);
     cell->setHighlighted(false, false);
     if (delegate_)
@@ -440,15 +406,12 @@ void TableView::cellTouchEnded(TableViewCell* cell, bool inside)
 
 void TableView::cancelTouch()
 {
-    QPointer<TableViewCell> cell = touchedCell_;
-    const bool highlighted = touchHighlighted_;
-    touchedCell_ = nullptr;
-    touchHighlighted_ = false;
-    if (!cell || !highlighted)
+    TableViewCell* cell = touch_.cancel();
+    if (!cell)
         return;
     cell->setHighlighted(false, false);
     if (delegate_)
-        delegate_->didUnhighlightRowAtIndexPath(this, touchedPath_);
+        delegate_->didUnhighlightRowAtIndexPath(this, touch_.path());
 }
 
 void TableView::userSelect(const IndexPath& tapped)
@@ -494,6 +457,11 @@ void TableView::setCellSelected(const IndexPath& path, bool selected)
 {
     if (TableViewCell* cell = visible_.value(path))
         cell->setSelected(selected, false);
+}
+
+SelectionSet::Paint TableView::selectionPainter()
+{
+    return [this](const IndexPath& path, bool selected) { setCellSelected(path, selected); };
 }
 
 bool TableView::isValid(const IndexPath& path)
@@ -588,18 +556,8 @@ void TableView::performLayout()
         wanted.append(IndexPath(row - sections_.at(s).firstRow, s));
     }
     const QSet<IndexPath> wantedSet(wanted.cbegin(), wanted.cend());
-    for (auto it = visible_.begin(); it != visible_.end();) {
-        if (!it.value()) {
-            it = visible_.erase(it);
-        } else if (!wantedSet.contains(it.key())) {
-            const IndexPath path = it.key();
-            QPointer<TableViewCell> cell = it.value();
-            it = visible_.erase(it);
-            enqueue(path, cell);
-        } else {
-            ++it;
-        }
-    }
+    releaseUnwantedViews(visible_, wantedSet,
+                         [this](const IndexPath& path, TableViewCell* cell) { enqueue(path, cell); });
     QPointer<TableView> self(this);
     for (const IndexPath& path : std::as_const(wanted)) {
         const int index = sections_.at(path.section).firstRow + path.row();
@@ -688,19 +646,17 @@ void TableView::enqueue(const IndexPath& path, TableViewCell* cell)
 {
     if (!cell)
         return;
-    if (cell == touchedCell_)
+    if (cell == touch_.cell())
         cancelTouch();
     cell->hide();
     if (delegate_)
         delegate_->didEndDisplayingCell(this, cell, path);
-    pools_[cell->reuseIdentifier()].append(cell);
+    pools_.enqueue(cell->reuseIdentifier(), cell);
 }
 
 void TableView::enqueueAllVisible()
 {
-    const auto cells = std::exchange(visible_, {});
-    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
-        enqueue(it.key(), it.value());
+    releaseAllViews(visible_, [this](const IndexPath& path, TableViewCell* cell) { enqueue(path, cell); });
 }
 
 void TableView::discardSectionViews()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/uikit/IndexPath.h"
+#include "platform/uikit/ItemViewSupport.h"
 #include "platform/uikit/NibLoading.h"
 #include "platform/uikit/ScrollView.h"
 
@@ -120,6 +121,7 @@ private:
     void cancelTouch();
     void userSelect(const IndexPath& path);
     void setCellSelected(const IndexPath& path, bool selected);
+    SelectionSet::Paint selectionPainter();
 
     bool isValid(const IndexPath& path);
     void ensureGeometry();
@@ -141,7 +143,7 @@ private:
     QPointer<QWidget> tableFooterView_;
 
     QHash<QString, ViewClass<TableViewCell>> cellClasses_;
-    QHash<QString, QList<QPointer<TableViewCell>>> pools_;
+    ReusableViewQueue<TableViewCell> pools_;
     QHash<IndexPath, QPointer<TableViewCell>> visible_;
     QHash<int, QPointer<QWidget>> headerViews_;
     QHash<int, QPointer<QWidget>> footerViews_;
@@ -158,11 +160,8 @@ private:
 
     bool allowsSelection_ = true;
     bool allowsMultipleSelection_ = false;
-    QSet<IndexPath> selected_;
-
-    QPointer<TableViewCell> touchedCell_;
-    IndexPath touchedPath_;
-    bool touchHighlighted_ = false;
+    SelectionSet selected_;
+    CellTouch<TableViewCell> touch_;
 
     int instantiated_ = 0;
 };

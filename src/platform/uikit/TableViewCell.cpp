@@ -19,16 +19,6 @@ QEvent::Type layoutEventType()
 
 constexpr int Margin = 15;
 
-QWidget* plainView(const QColor& color)
-{
-    auto* view = new QWidget;
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, color);
-    view->setPalette(palette);
-    return view;
-}
-
 } // namespace tableviewcell_detail
 
 TableViewCell::TableViewCell(Style style, const QString& reuseIdentifier, QWidget* parent)
@@ -47,7 +37,7 @@ TableViewCell::TableViewCell(Style style, const QString& reuseIdentifier, QWidge
         if (style == Style::Value1)
             detailTextLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    setSelectedBackgroundView(tableviewcell_detail::plainView(QColor(0xD9, 0xD9, 0xD9)));
+    setSelectedBackgroundView(solidColorView(QColor(0xD9, 0xD9, 0xD9)));
 }
 
 TableViewCell::~TableViewCell() = default;
@@ -90,42 +80,23 @@ void TableViewCell::setSelectionStyle(SelectionStyle style)
 
 QWidget* TableViewCell::backgroundView() const
 {
-    return backgroundView_;
+    return backgrounds_.background();
 }
 
 void TableViewCell::setBackgroundView(QWidget* view)
 {
-    if (view == backgroundView_)
-        return;
-    delete backgroundView_.data();
-    backgroundView_ = view;
-    if (view) {
-        view->setParent(this);
-        view->setGeometry(rect());
-        view->lower();
-        view->show();
-    }
+    backgrounds_.setBackground(this, view);
 }
 
 QWidget* TableViewCell::selectedBackgroundView() const
 {
-    return selectedBackgroundView_;
+    return backgrounds_.selectedBackground();
 }
 
 void TableViewCell::setSelectedBackgroundView(QWidget* view)
 {
-    if (view == selectedBackgroundView_)
-        return;
-    delete selectedBackgroundView_.data();
-    selectedBackgroundView_ = view;
-    if (view) {
-        view->setParent(this);
-        view->setGeometry(rect());
-        view->lower();
-        if (backgroundView_)
-            backgroundView_->lower();
-    }
-    updateSelectedBackground();
+    if (backgrounds_.setSelectedBackground(this, view))
+        updateSelectedBackground();
 }
 
 bool TableViewCell::isSelected() const
@@ -163,10 +134,7 @@ void TableViewCell::prepareForReuse()
 void TableViewCell::layoutSubviews()
 {
     using tableviewcell_detail::Margin;
-    if (backgroundView_)
-        backgroundView_->setGeometry(rect());
-    if (selectedBackgroundView_)
-        selectedBackgroundView_->setGeometry(rect());
+    backgrounds_.layout(rect());
 
     int x = Margin;
     if (imageView_->hasImage()) {
@@ -245,30 +213,23 @@ bool TableViewCell::event(QEvent* event)
 
 void TableViewCell::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
+    if (!acceptLeftButton(event))
         return;
-    }
-    event->accept();
     if (TableView* view = owningTableView())
         view->cellTouchBegan(this);
 }
 
 void TableViewCell::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
+    if (!acceptLeftButton(event))
         return;
-    }
-    event->accept();
     if (TableView* view = owningTableView())
         view->cellTouchEnded(this, rect().contains(event->position().toPoint()));
 }
 
 void TableViewCell::updateSelectedBackground()
 {
-    if (selectedBackgroundView_)
-        selectedBackgroundView_->setVisible(selectionStyle_ != SelectionStyle::None && (selected_ || highlighted_));
+    backgrounds_.showSelected(selectionStyle_ != SelectionStyle::None && (selected_ || highlighted_));
 }
 
 } // namespace platform::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/uikit/IndexPath.h"
+#include "platform/uikit/ItemViewSupport.h"
 
 #include <QPointer>
 #include <QString>
@@ -80,8 +81,7 @@ private:
     QLabel* detailTextLabel_ = nullptr;
     ImageView* imageView_;
     SelectionStyle selectionStyle_ = SelectionStyle::Default;
-    QPointer<QWidget> backgroundView_;
-    QPointer<QWidget> selectedBackgroundView_;
+    CellBackgrounds backgrounds_;
     bool selected_ = false;
     bool highlighted_ = false;
     bool layoutPending_ = false;

@@ -45,7 +45,8 @@ class TextFieldDelegate;
 // field edits. It is docked along the bottom of the field's window (full
 // width, its own height), shown above the window's other views, and the
 // keyboard notices of KeyboardNotifications.h are posted with its frame. When
-// editing ends it goes back to where it was. An empty (zero-height) view shows
+// editing ends it goes back to where it was. Its widgets never take the
+// focus from the field (InputViewHost::makeKeyboardLike). An empty (zero-height) view shows
 // nothing but keeps the system keyboard away, as on the tablet. Without an
 // input view the desktop's own keyboard types and no notice is posted.
 //

@@ -1,6 +1,7 @@
 #include "ui/base/VQCell.h"
 
 #include "platform/uikit/ImageView.h"
+#include "platform/uikit/ItemViewSupport.h"
 
 #include <QImage>
 #include <QLabel>
@@ -21,16 +22,6 @@ QPixmap separatorLineImage()
         return QPixmap::fromImage(line);
     }();
     return image;
-}
-
-QWidget* plainView(const QColor& color)
-{
-    auto* view = new QWidget;
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, color);
-    view->setPalette(palette);
-    return view;
 }
 
 void styleLabel(QLabel* label)
@@ -91,7 +82,7 @@ void VQCell::create()
 {
     // Older tablet platforms wrapped the content in an internal scroller whose
     // delayed touches had to be switched off; cells here have none.
-    setSelectedBackgroundView(vqcell_detail::plainView(QColor(231, 230, 227)));
+    setSelectedBackgroundView(platform::ui::solidColorView(QColor(231, 230, 227)));
     vqcell_detail::styleLabel(textLabel());
     vqcell_detail::styleLabel(detailTextLabel());
     createBottomLine();

@@ -3,20 +3,7 @@
 #include "core/VQObject.h"
 #include "foundation/ColorHelpers.h"
 #include "foundation/screens/VQDrawLine.h"
-
-namespace vqntableviewcell_detail {
-
-QWidget* plainView(const QColor& color)
-{
-    auto* view = new QWidget;
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, color);
-    view->setPalette(palette);
-    return view;
-}
-
-} // namespace vqntableviewcell_detail
+#include "platform/uikit/ItemViewSupport.h"
 
 VQNTableViewCell::VQNTableViewCell(Style style, const QString& reuseIdentifier, QWidget* parent)
     : platform::ui::TableViewCell(style, reuseIdentifier, parent)
@@ -61,7 +48,7 @@ void VQNTableViewCell::setSeparatorColor(const QColor& color, const platform::ui
 
 void VQNTableViewCell::setSelectedBackgroundColor(const QColor& color)
 {
-    setSelectedBackgroundView(vqntableviewcell_detail::plainView(color));
+    setSelectedBackgroundView(platform::ui::solidColorView(color));
 }
 
 void VQNTableViewCell::configureCellWithModel(const std::shared_ptr<VQObject>&)

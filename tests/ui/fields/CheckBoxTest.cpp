@@ -4,6 +4,7 @@
 #include "ui/fields/VQNCheckBox.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,31 @@ TEST_F(CheckBoxFixture, ATapOnTheBoxItselfReportsItsState)
     QTest::mouseClick(view->checkBox(), Qt::LeftButton);
     EXPECT_TRUE(view->checkBox()->on());
     EXPECT_EQ(reports, std::vector<bool>{true});
+}
+
+TEST(ControlEvents, AButtonReportsItsTouches)
+{
+    using platform::ui::ControlEvent;
+    QWidget window;
+    auto* button = new QPushButton("OK", &window);
+    button->setGeometry(0, 0, 100, 40);
+    platform::ui::trackTouches(button);
+    QStringList log;
+    platform::ui::addTarget(button, ControlEvent::TouchDown, [&] { log << "down"; });
+    platform::ui::addTarget(button, ControlEvent::TouchUpInside, [&](QWidget* sender) {
+        log << (sender == button ? "up inside" : "wrong sender");
+    });
+    platform::ui::addTarget(button, ControlEvent::TouchUpOutside, [&] { log << "up outside"; });
+    window.show();
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(button, QPoint(200, 5));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 5));
+    button->setEnabled(false);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_EQ(log, (QStringList{"down", "up inside", "down", "up outside"}));
 }
 
 } // namespace
