@@ -229,10 +229,11 @@ TEST_F(GridTest, ADragScrollsAndSelectsNothing)
         at.ry() -= 15;
         QTest::mouseMove(target, at, 16);
     }
+    // The content follows the finger on the scroller's own frame ticks: wait for
+    // them before lifting, so a busy machine cannot turn the drag into a tap.
+    ASSERT_TRUE(waitUntil([&] { return view->contentOffset().y() > 50; }));
     QTest::mouseRelease(target, Qt::LeftButton, {}, at, 16);
     ASSERT_TRUE(waitUntil([&] { return grid.log.contains("didEndDragging"); }));
-    // The content follows the drag on the scroller's frame ticks, then glides.
-    ASSERT_TRUE(waitUntil([&] { return view->contentOffset().y() > 50; }));
     view->scroller()->stop();
     EXPECT_TRUE(grid.log.contains("willBeginDragging"));
     EXPECT_TRUE(grid.log.contains("didEndDragging"));
