@@ -51,14 +51,8 @@ void VQNMainHttpManager::requestUserLoginWithAccount(const QString& account, con
 {
     VQAPITokenOperation::sharedInstance().requestUserLoginWithAccount(
         account, jobNumber, jobPassword,
-        [successBlock = std::move(successBlock)](const QJsonObject& answer) {
-            if (successBlock)
-                successBlock(answer);
-        },
-        [failureBlock = std::move(failureBlock)](const VQError& error) {
-            if (failureBlock)
-                failureBlock(error);
-        });
+        vqfacade::orNothing(std::move(successBlock)),
+        vqfacade::orNothing(std::move(failureBlock)));
 }
 
 void VQNMainHttpManager::requestUserLoginWithAccount(const QString& account, const QString& password,
@@ -66,14 +60,8 @@ void VQNMainHttpManager::requestUserLoginWithAccount(const QString& account, con
 {
     VQAPITokenOperation::sharedInstance().requestUserLoginWithAccount(
         account, password,
-        [successBlock = std::move(successBlock)](const QJsonObject& answer) {
-            if (successBlock)
-                successBlock(answer);
-        },
-        [failureBlock = std::move(failureBlock)](const VQError& error) {
-            if (failureBlock)
-                failureBlock(error);
-        });
+        vqfacade::orNothing(std::move(successBlock)),
+        vqfacade::orNothing(std::move(failureBlock)));
 }
 
 void VQNMainHttpManager::requestMyShopSignIn(const QString& account, const QString& jobNumber,
@@ -86,14 +74,8 @@ void VQNMainHttpManager::requestMyShopSignIn(const QString& account, const QStri
                            {QStringLiteral("password"), jobPassword},
                            {QStringLiteral("terminalType"), QStringLiteral("200")}};
     vqfacade::call(VQStoreAPIService::sharedInstance(), QStringLiteral("myshop/v1/account/SignIn"), body,
-         [successBlock = std::move(successBlock)](const QJsonObject& answer) {
-             if (successBlock)
-                 successBlock(answer);
-         },
-         [failureBlock = std::move(failureBlock)](const VQError& error) {
-             if (failureBlock)
-                 failureBlock(error);
-         });
+         vqfacade::orNothing(std::move(successBlock)),
+         vqfacade::orNothing(std::move(failureBlock)));
 }
 
 bool VQNMainHttpManager::isNewerVersion(const QString& edition, const QString& localVersion)
@@ -243,8 +225,5 @@ void VQNMainHttpManager::requestQueryAreaDomainConfigWithAcount(const QString& a
             if (successBlock)
                 successBlock();
         },
-        [failureBlock = std::move(failureBlock)](const VQError& error) {
-            if (failureBlock)
-                failureBlock(error);
-        });
+        vqfacade::orNothing(std::move(failureBlock)));
 }

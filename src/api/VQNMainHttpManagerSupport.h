@@ -39,6 +39,16 @@ void callShowing(const char* progressText, VQAPIContextService& service, const Q
 // A copy whose "datetime", when it holds a date, holds its database text.
 QVariantMap withDateTimeText(QVariantMap body);
 
+// The block itself, or one that does nothing when it is empty: callees may
+// call what they are given without checking.
+template <typename... Args>
+std::function<void(Args...)> orNothing(std::function<void(Args...)> block)
+{
+    if (!block)
+        return [](Args...) {};
+    return block;
+}
+
 // A local error of code 200, not from the server, with the message.
 VQError localError(const QString& message);
 

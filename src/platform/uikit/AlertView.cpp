@@ -11,27 +11,6 @@
 
 namespace platform::ui {
 
-namespace alertview_detail {
-
-// The window an alert belongs over: the active one, else the key window,
-// else any ordinary window that shows.
-QWidget* hostWindow()
-{
-    if (QWidget* active = QApplication::activeWindow())
-        return active->window();
-    if (Window* key = Window::keyWindow(); key && key->isVisible())
-        return key;
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows) {
-        const Qt::WindowType type = w->windowType();
-        if (w->isVisible() && !w->isMinimized() && (type == Qt::Window || type == Qt::Dialog))
-            return w;
-    }
-    return nullptr;
-}
-
-} // namespace alertview_detail
-
 AlertView::AlertView(const QString& title, const QString& message, const QString& cancelButtonTitle,
                      const QStringList& otherButtonTitles, QWidget* parent)
     : QWidget(parent)
@@ -144,7 +123,7 @@ void AlertView::present()
     }
     panel_->layoutButtons();
 
-    QWidget* host = alertview_detail::hostWindow();
+    QWidget* host = Window::presentingWindow();
     if (!host) {
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         panel_->adjustSize();

@@ -42,23 +42,6 @@ void onMain(std::function<void()> block)
         QMetaObject::invokeMethod(app, std::move(block), Qt::QueuedConnection);
 }
 
-// The window a prompt belongs over: the active one, else the key window, else
-// any real window that shows.
-QWidget* hostWindow()
-{
-    if (QWidget* active = QApplication::activeWindow())
-        return active->window();
-    if (Window* key = Window::keyWindow(); key && key->isVisible())
-        return key;
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows) {
-        const Qt::WindowType type = w->windowType();
-        if (w->isVisible() && !w->isMinimized() && (type == Qt::Window || type == Qt::Dialog))
-            return w;
-    }
-    return nullptr;
-}
-
 // Covers its host window, dimmed or clear, with a panel in the middle (or at
 // the top). Without a host it becomes a small frameless window of its own.
 class Overlay : public QWidget {
@@ -86,7 +69,7 @@ public:
 
     void present()
     {
-        QWidget* host = hostWindow();
+        QWidget* host = Window::presentingWindow();
         if (!host) {
             // Nothing on screen: a window of our own, just the panel's size.
             setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

@@ -1,5 +1,7 @@
 #include "platform/uikit/Window.h"
 
+#include <QApplication>
+
 #include "platform/uikit/ViewController.h"
 
 #include <QGuiApplication>
@@ -93,6 +95,21 @@ void Window::makeKeyAndVisible()
 Window* Window::keyWindow()
 {
     return window_detail::keyWindow();
+}
+
+QWidget* Window::presentingWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active->window();
+    if (Window* key = keyWindow(); key && key->isVisible())
+        return key;
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && !w->isMinimized() && (type == Qt::Window || type == Qt::Dialog))
+            return w;
+    }
+    return nullptr;
 }
 
 void Window::addOverlayView(QWidget* view, bool fillWindow)

@@ -26,6 +26,9 @@ public:
     void makeKeyAndVisible();
     // The window last made key, or null.
     static Window* keyWindow();
+    // The window alerts and prompts go over: the active one, else the key
+    // window, else any ordinary window that shows; null when none shows.
+    static QWidget* presentingWindow();
 
     // Adds `view` (owned by the window from now on) above everything else;
     // with fillWindow it keeps the window's size. Delete the view to remove it.
