@@ -6,7 +6,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/scripts/setup.sh"
 BUILD="${LEDRIX_BUILD_DIR:-$ROOT/build/test}"
-JOBS="$(nproc)"
+JOBS="${LEDRIX_JOBS:-$(nproc)}"
+# Lets a fresh clone in another folder reuse the compiler cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DLEDRIX_SANITIZE=ON -DLEDRIX_BUILD_TESTS=ON -DCMAKE_UNITY_BUILD=ON \
   -DCMAKE_CXX_FLAGS="-O1 -g1" >/dev/null
