@@ -4,7 +4,11 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/scripts/setup.sh"
 BUILD="${LEDRIX_BUILD_DIR:-$ROOT/build/app}"
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
+echo "== Configuring the application build in $BUILD"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DLEDRIX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD" --target ledrix
+  -DLEDRIX_BUILD_TESTS=OFF
+echo "== Building (the first build takes a few minutes)"
+cmake --build "$BUILD" -j "${LEDRIX_JOBS:-$(nproc)}" --target ledrix
+echo "== Starting $BUILD/src/app/ledrix"
 exec "$BUILD/src/app/ledrix" "$@"

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -95,10 +97,15 @@ struct Screen {
     }
 };
 
+// Built on first use and destroyed by main() before the application object:
+// widgets must not outlive it.
+std::unique_ptr<Screen> theScreen;
+
 Screen& screen()
 {
-    static Screen s;
-    return s;
+    if (!theScreen)
+        theScreen = std::make_unique<Screen>();
+    return *theScreen;
 }
 
 // Alternates between two offsets far apart in the middle of the list, so
@@ -155,5 +162,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theScreen.reset();
     return 0;
 }

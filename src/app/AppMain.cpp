@@ -6,6 +6,7 @@
 #include "app/ADSupportApplication.h"
 #include "app/VQAppDelegate.h"
 #include "core/screens/ViewHelpers.h"
+#include "platform/foundation/Folders.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/uikit/WidgetPrompts.h"
 #include "platform/uikit/Window.h"
@@ -72,6 +73,7 @@ bool launchProbe(const QStringList& arguments)
 
 int run(int& argc, char** argv)
 {
+    platform::Folders::restrictNewFiles();
     ADSupportApplication application(argc, argv);
     ADSupportApplication::setOrganizationName(QStringLiteral("LedRix"));
     ADSupportApplication::setApplicationName(QStringLiteral("LedRix"));

@@ -61,7 +61,7 @@ void append(QtMsgType type, const QMessageLogContext& context, const QString& me
         QFile::rename(path, old);
     }
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner))
         file.write(bytes);
 }
 
@@ -86,8 +86,7 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 QString ApplicationLog::filePath()
 {
-    const QString folder = platform::Folders::library() + QStringLiteral("/Logs");
-    QDir().mkpath(folder);
+    const QString folder = platform::Folders::ensureOwnerOnlyFolder(platform::Folders::library() + QStringLiteral("/Logs"));
     return folder + QStringLiteral("/LedRix.log");
 }
 

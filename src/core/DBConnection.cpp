@@ -1,5 +1,7 @@
 #include "core/DBConnection.h"
 
+#include "platform/foundation/Folders.h"
+
 #include <sqlcipher/sqlite3.h>
 
 #include <QCryptographicHash>
@@ -185,7 +187,7 @@ bool DBConnection::open()
     if (db_)
         return true;
     if (!path_.isEmpty())
-        QDir().mkpath(QFileInfo(path_).absolutePath());
+        platform::Folders::ensureOwnerOnlyFolder(QFileInfo(path_).absolutePath());
     const QByteArray file = path_.isEmpty() ? QByteArray(":memory:") : QFile::encodeName(path_);
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(file.constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -197,6 +199,8 @@ bool DBConnection::open()
         return false;
     }
     db_ = handle;
+    if (!path_.isEmpty())
+        platform::Folders::makeOwnerOnly(path_);
     sqlite3_busy_timeout(db_, dbconnection_detail::kBusyTimeoutMs);
     return true;
 }

@@ -11,7 +11,7 @@ U_NAMESPACE_BEGIN
 class SimpleDateFormat;
 U_NAMESPACE_END
 
-// Our stand-in for the platform's date formatter: Unicode TR35 patterns through
+// Dates to and from text with Unicode TR35 patterns, through
 // ICU. Dates that are stored or sent must not depend on the device's language,
 // so a pattern made only of numeric fields (yyyy, MM, dd, HH, mm, ss, SSS, ...)
 // always runs in the POSIX locale; a pattern with text fields (EEEE, MMM, a, ...)

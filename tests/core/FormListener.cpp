@@ -33,7 +33,7 @@ QList<FormListener::Part> parseMultipart(const QByteArray& contentType, const QB
         if (body.mid(pos, 2) == "--")
             break;
         pos += 2; // CRLF after the delimiter
-        const qsizetype next = body.indexOf("\r\n" + delimiter, pos);
+        const qsizetype next = body.indexOf(QByteArray("\r\n" + delimiter), pos);
         if (next < 0)
             break;
         const QByteArray segment = body.mid(pos, next - pos);

@@ -304,7 +304,7 @@ TEST_F(StoreOptionTest, QRAddressIsTheTextInsideTheFirstMarker)
 TEST_F(StoreOptionTest, TemplateQRImageIsKeptForPrintingAndAnEmptyAddressRemovesIt)
 {
     const QString url = QStringLiteral("https://shop.example/receipt?no=20240101-0001&sig=AbC");
-    ASSERT_TRUE(push(QJsonObject{{"ticketPrinterTemplate80", "head #QR{" + url + "} tail"}}));
+    ASSERT_TRUE(push(QJsonObject{{"ticketPrinterTemplate80", QString("head #QR{" + url + "} tail")}}));
 
     std::optional<QImage> made;
     VQUserOption::QRImage([&](const QImage& image) { made = image; });

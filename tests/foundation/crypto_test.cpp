@@ -239,7 +239,7 @@ TEST(PeerCipher, OpensslToolReadsBothAesForms)
     // The pairing key text, zero-padded to 32 bytes.
     const std::optional<QByteArray> ecb = AES256EncryptWithKey(plain, QStringLiteral("4711"));
     ASSERT_TRUE(ecb);
-    const QString paddedHex = QString::fromLatin1((QByteArray("4711") + QByteArray(28, '\0')).toHex());
+    const QString paddedHex = QString::fromLatin1(QByteArray(QByteArray("4711") + QByteArray(28, '\0')).toHex());
     EXPECT_EQ(opensslDecrypt({"-aes-256-ecb", "-K", paddedHex}, *ecb), plain);
 }
 

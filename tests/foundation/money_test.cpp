@@ -2,6 +2,7 @@
 #include "foundation/DecimalHelpers.h"
 #include "foundation/VQCurrencyDecimalBehavior.h"
 #include "foundation/VQDecimalPlaceControl.h"
+#include "support/LogGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,9 @@ TEST(RoundAmount, TheFirstOptionThatIsOnDecides)
 
 TEST(RoundAmount, ReadsTheStoreOptionsThroughItsSource)
 {
+    // An earlier test of this program may have left the context's source in
+    // place, which reads a store-option table this program never creates.
+    const testsupport::ExpectedLog noTable(QStringLiteral("ledrix.db"), QStringLiteral("no such table"));
     EXPECT_EQ(text(*VQDecimalPlaceControl::roundAmount(dec("12.55"))), "12.55"); // no source: all off
 
     int reads = 0;

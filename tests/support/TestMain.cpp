@@ -24,6 +24,9 @@ using TestApplication = QGuiApplication;
 
 #include <ctime>
 
+#include "platform/foundation/Folders.h"
+#include "support/LogGuard.h"
+
 namespace testsupport {
 void installFreshHomeListener();
 }
@@ -35,6 +38,7 @@ int main(int argc, char** argv)
     tzset();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    platform::Folders::restrictNewFiles();
 #ifdef LEDRIX_TEST_WIDGETS
     const std::unique_ptr<QApplication> application = testsupport::makeTestApplication(argc, argv);
 #else
@@ -43,5 +47,6 @@ int main(int argc, char** argv)
     TestApplication::setOrganizationName("LedRix");
     TestApplication::setApplicationName("LedRix");
     testsupport::installFreshHomeListener();
+    testsupport::installLogGuard();
     return RUN_ALL_TESTS();
 }

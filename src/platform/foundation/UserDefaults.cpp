@@ -92,8 +92,7 @@ UserDefaults::~UserDefaults() = default;
 
 QString UserDefaults::filePath()
 {
-    const QString folder = Folders::library() + QStringLiteral("/Preferences");
-    QDir().mkpath(folder);
+    const QString folder = Folders::ensureOwnerOnlyFolder(Folders::library() + QStringLiteral("/Preferences"));
     return folder + QStringLiteral("/LedRix.ini");
 }
 
@@ -202,6 +201,7 @@ void UserDefaults::set(const QString& key, const QVariant& value)
     else
         s.setValue(key, value);
     s.sync();
+    Folders::makeOwnerOnly(openPath_);
     if (s.status() != QSettings::NoError)
         qCWarning(userdefaults_detail::lcUserDefaults) << "cannot write" << openPath_ << "for key" << key;
 }
@@ -214,6 +214,7 @@ void UserDefaults::remove(const QString& key)
     auto& s = settings();
     s.remove(key);
     s.sync();
+    Folders::makeOwnerOnly(openPath_);
     if (s.status() != QSettings::NoError)
         qCWarning(userdefaults_detail::lcUserDefaults) << "cannot write" << openPath_ << "removing key" << key;
 }
@@ -223,6 +224,7 @@ bool UserDefaults::synchronize()
     std::lock_guard lock(mutex_);
     auto& s = settings();
     s.sync();
+    Folders::makeOwnerOnly(openPath_);
     return s.status() == QSettings::NoError;
 }
 

@@ -313,8 +313,8 @@ void VQNSmallDigitalKeyboardView::tapNegative()
     const QString text = textField_->text();
     const platform::Decimal amount = ui::getRightAmount(text);
     const QString newText = text.contains(QLatin1Char('-'))
-                                ? sign + foundation::currencyString(foundation::absoluteValue(amount))
-                                : sign + QLatin1Char('-') + foundation::currencyString(amount);
+                                ? QString(sign + foundation::currencyString(foundation::absoluteValue(amount)))
+                                : QString(sign + QLatin1Char('-') + foundation::currencyString(amount));
     textField_->setText(newText);
 }
 

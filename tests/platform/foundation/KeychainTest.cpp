@@ -1,5 +1,6 @@
 #include "platform/foundation/Keychain.h"
 
+#include "support/LogGuard.h"
 #include "platform/foundation/Folders.h"
 
 #include <QDir>
@@ -75,6 +76,7 @@ TEST(Keychain, DamagedFileIsSetAsideNotOverwritten)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("{not json");
     }
+    const testsupport::ExpectedLog damaged(QStringLiteral("ledrix.platform.keychain"), QStringLiteral("damaged"), true);
     EXPECT_FALSE(Keychain::get("deviceNumber"));
     ASSERT_TRUE(Keychain::setString("deviceNumber", "D-2"));
     EXPECT_EQ(Keychain::getString("deviceNumber"), QStringLiteral("D-2"));
