@@ -40,8 +40,9 @@ public:
     static Decimal fromParts(unsigned long long mantissa, int exponent, bool negative);
     // Reading: optional sign, digits, at most one ".", optional exponent after
     // "e"/"E"; stops at the first character that does not fit; no leading
-    // number gives NaN. Leading blanks are skipped. Locale-free. More than 38
-    // significant digits are rounded plain.
+    // number gives NaN. Leading blanks are skipped. Locale-free. The value the
+    // whole text means, however long, is rounded once, plain, to 38 significant
+    // digits and exponent -128: above the range it reads as NaN, below it as zero.
     static Decimal fromString(std::string_view text);
     static Decimal fromString(const QString& text);
     // The nearest decimal of the shortest text that reads back as the same double.
