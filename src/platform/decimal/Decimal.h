@@ -151,8 +151,10 @@ private:
         const std::uint64_t xm = static_cast<std::uint64_t>(mantissa_);
         const std::uint64_t ym = static_cast<std::uint64_t>(o.mantissa_);
         std::uint64_t x, y;
-        const bool wide = __builtin_mul_overflow(xm, kPow10[dx], &x) |
-                          __builtin_mul_overflow(ym, kPow10[dy], &y) | (((x | y) >> 62) != 0);
+        // Separate statements: x and y are read only after both products are written.
+        const bool xWide = __builtin_mul_overflow(xm, kPow10[dx], &x);
+        const bool yWide = __builtin_mul_overflow(ym, kPow10[dy], &y);
+        const bool wide = xWide | yWide | (((x | y) >> 62) != 0);
         if (!wide) {
             const std::int64_t xSign = -static_cast<std::int64_t>(negative_);
             const std::int64_t ySign = -static_cast<std::int64_t>(otherNegative);
