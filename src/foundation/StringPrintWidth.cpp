@@ -77,13 +77,17 @@ QString tranWrapString(const QString& text, qint64 width, bool isLeftSpace)
         return text;
     if (text.isEmpty())
         return QStringLiteral("");
-    const int measure = convertToInt(text);
-    if (measure <= width || width == 0)
+    if (width == 0)
         return text;
     if (width < 0)
         return QStringLiteral("");
-
+    // Decided on the columns the text takes, as every cut is: the byte measure
+    // counts U+xx00 and U+0080-U+00FF as half, so a text of them would pass
+    // unwrapped and run over the paper. Blanks count here too, for they print.
     const QStringView all(text);
+    if (stringprintwidth_detail::fittingLength(all, quint64(width)) == all.size())
+        return text;
+
     QString out;
     out.reserve(text.size() + text.size() / 8 + 1);
     qsizetype pos = 0;

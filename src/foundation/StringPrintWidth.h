@@ -10,8 +10,8 @@
 // units of two columns, code unit by code unit (UTF-16), without any state, so
 // they may run on the print queues as well as on the main thread.
 
-// Byte measure: (non-zero bytes of the UTF-16 form + 1) / 2. Used only to
-// decide whether a text needs wrapping.
+// Byte measure: (non-zero bytes of the UTF-16 form + 1) / 2. Not a width: a
+// code unit with a zero byte (U+4E00, U+00B7) counts half.
 int convertToInt(const QString& text);
 
 // Unit measure: 0.5 for each ASCII code unit (blanks and control characters
@@ -24,8 +24,8 @@ QString MSSubstringToIndex(const QString& text, quint64 width);
 
 // Wraps `text` into lines of at most `width` units joined by "\n" when
 // `isLeftSpace` is set (a receipt left margin is configured); otherwise returns
-// the text as it is. A text whose byte measure fits, or a width of 0, comes back
-// unchanged; a negative width gives an empty text.
+// the text as it is. A text that fits `width` units (blanks counted), or a
+// width of 0, comes back unchanged; a negative width gives an empty text.
 QString tranWrapString(const QString& text, qint64 width, bool isLeftSpace);
 
 // Multi-line bounding size of `text` in `withFont` within `maxSize`, for sizing labels.

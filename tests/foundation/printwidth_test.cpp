@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QStringList>
 
+#include <iterator>
+
 namespace printwidth_test_detail {
 
 enum class Op { ByteMeasure, UnitMeasure, Prefix, Wrap, WrapOff };
@@ -72,7 +74,10 @@ TEST(PrintWidth, MeasuresCutsAndWrapsAsPrinterColumns)
         {"wrap mixed at 1", Op::Wrap, "a" + zhong + "a" + zhong, 1, "a\n" + zhong + "\na\n" + zhong},
         {"wrap empty", Op::Wrap, "", 4, ""},
         {"wrap width 0 keeps text", Op::Wrap, "abcdef", 0, "abcdef"},
-        {"wrap byte measure fits", Op::Wrap, yi + yi + yi, 2, yi + yi + yi},
+        // Code units with a zero byte still take two columns each.
+        {"wrap three U+4E00 at 2", Op::Wrap, yi + yi + yi, 2, yi + yi + "\n" + yi},
+        {"wrap two U+00B7 at 1", Op::Wrap, QStringLiteral("\u00B7\u00B7"), 1, QStringLiteral("\u00B7\n\u00B7")},
+        {"wrap fitting text unchanged", Op::Wrap, yi + "ab", 2, yi + "ab"},
         {"wrap negative width", Op::Wrap, "abc", -1, ""},
         {"wrap keeps line feed in its line", Op::Wrap, "a\nbcd", 1, "a\n\nbc\nd"},
         {"wrap receipt name", Op::Wrap, QStringLiteral("中文商品名称abc"), 4, QStringLiteral("中文商品\n名称abc")},
@@ -89,17 +94,59 @@ TEST(PrintWidth, WrapKeepsAbsentTextAbsentOnlyWhenOff)
     EXPECT_TRUE(wrapped.isEmpty());
 }
 
+// Printer columns a line takes: one per ASCII code unit (blanks included), two per other.
+int columns(const QString& line)
+{
+    int n = 0;
+    for (const QChar ch : line)
+        n += ch.unicode() < 0x80 ? 1 : 2;
+    return n;
+}
+
+// Every wrapped line fits the column, no line is empty, and the lines rejoin to the text.
+void expectWrapsWithin(const QString& text, qint64 width)
+{
+    const QString wrapped = tranWrapString(text, width, true);
+    const QStringList lines = wrapped.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.isEmpty()) << text.toStdString() << " at " << width;
+        EXPECT_LE(columns(line), 2 * width) << text.toStdString() << " at " << width;
+    }
+    EXPECT_EQ(lines.join(QString()), text) << width;
+    EXPECT_EQ(tranWrapString(text, width, false), text);
+}
+
 TEST(PrintWidth, WrappedLinesFitAndRejoinToTheText)
 {
-    const QString text = QStringLiteral("备注：少冰，多糖，打包带走 Extra hot please, 谢谢！");
-    for (qint64 width = 1; width <= 12; ++width) {
-        const QString wrapped = tranWrapString(text, width, true);
-        const QStringList lines = wrapped.split(QLatin1Char('\n'));
-        for (const QString& line : lines) {
-            EXPECT_FALSE(line.isEmpty()) << width;
-            EXPECT_LE(MS_length(line), double(width)) << width;
+    const QString texts[] = {
+        QStringLiteral("备注：少冰，多糖，打包带走 Extra hot please, 谢谢！"),
+        QStringLiteral("一一一一一一一一丁七万丈三上下不与"), // U+4E00 has a zero low byte
+        QStringLiteral("········特价·Special price · ¥12.00 ×2"), // U+00B7, U+00A5, U+00D7: a zero high byte
+        QStringLiteral("                    "),
+    };
+    for (const QString& text : texts)
+        for (qint64 width = 1; width <= 24; ++width)
+            expectWrapsWithin(text, width);
+}
+
+TEST(PrintWidth, EveryShortMixOfWideAndNarrowFits)
+{
+    // Narrow, wide, wide with a zero low byte, U+0080-U+00FF, U+0100, blank.
+    const QChar pool[] = {u'a', u'\u4E2D', u'\u4E00', u'\u00B7', u'\u0100', u' '};
+    constexpr int kPool = int(std::size(pool));
+    for (int length = 1; length <= 4; ++length) {
+        int combinations = 1;
+        for (int i = 0; i < length; ++i)
+            combinations *= kPool;
+        for (int code = 0; code < combinations; ++code) {
+            QString text;
+            for (int i = 0, rest = code; i < length; ++i, rest /= kPool)
+                text += pool[rest % kPool];
+            for (qint64 width = 1; width <= 3; ++width)
+                expectWrapsWithin(text, width);
+            if (::testing::Test::HasFailure())
+                return; // one failing text tells enough
         }
-        EXPECT_EQ(lines.join(QString()), text) << width;
     }
 }
 

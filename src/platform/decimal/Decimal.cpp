@@ -9,6 +9,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -48,6 +49,9 @@ using U256 = boost::multiprecision::number<boost::multiprecision::cpp_int_backen
 constexpr int kNoRounding = INT_MIN / 4;
 // Exponents are clamped to this before any arithmetic so sums of them cannot overflow int.
 constexpr int kExponentClamp = 100000;
+// A written exponent is read up to this; no text in memory has enough digits to
+// bring it back into range.
+constexpr std::int64_t kTextExponentLimit = 100'000'000'000'000'000;
 
 struct Pow10Table128 {
     u128 v[39];
@@ -81,6 +85,7 @@ struct Decimal::Ops {
     using U256 = decimal_detail::U256;
     static constexpr int kNoRounding = decimal_detail::kNoRounding;
     static constexpr int kExponentClamp = decimal_detail::kExponentClamp;
+    static constexpr std::int64_t kTextExponentLimit = decimal_detail::kTextExponentLimit;
     static constexpr const decimal_detail::Pow10Table128& kPow10 = decimal_detail::kPow10;
     static constexpr const decimal_detail::Pow10Table64& kPow10_64 = decimal_detail::kPow10_64;
     static constexpr u128 kMaxMantissaPlusOne = decimal_detail::kPow10.v[38];
@@ -469,7 +474,10 @@ struct Decimal::Ops {
     }
 
     // Reads a number from text; at(i) gives the i-th character, 0 for anything
-    // outside ASCII.
+    // outside ASCII. The value is rounded once, plain, at the coarser of the
+    // 38th significant digit and exponent -128. A first pass finds the leading
+    // digit's exact position (64-bit counts, so no run of zeros can offset a
+    // clamped exponent); a second takes the kept digits and the one after them.
     template <typename CharAt>
     static Decimal parse(std::size_t n, CharAt at) {
         std::size_t i = 0;
@@ -480,10 +488,10 @@ struct Decimal::Ops {
             negative = at(i) == '-';
             ++i;
         }
-        u128 m = 0;
-        int kept = 0;
-        int exponent = 0;
-        int firstDropped = -1;
+        // The digits read as 0.d1 d2 d3 ... x 10^shift, d1 the first non-zero one.
+        std::size_t first = n;
+        std::int64_t significant = 0;
+        std::int64_t shift = 0;
         bool anyDigit = false;
         bool seenPoint = false;
         for (; i < n; ++i) {
@@ -497,26 +505,20 @@ struct Decimal::Ops {
             if (!isDigit(c))
                 break;
             anyDigit = true;
-            const int digit = c - '0';
-            if (kept == 0 && digit == 0) { // leading zero
-                if (seenPoint && exponent > -kExponentClamp)
-                    --exponent;
-                continue;
+            if (first == n) {
+                if (c == '0') { // leading zero
+                    shift -= seenPoint ? 1 : 0;
+                    continue;
+                }
+                first = i;
             }
-            if (kept < kMaxDigits) {
-                m = m * 10 + static_cast<unsigned>(digit);
-                ++kept;
-                if (seenPoint)
-                    --exponent;
-            } else {
-                if (firstDropped < 0)
-                    firstDropped = digit;
-                if (!seenPoint && exponent < kExponentClamp)
-                    ++exponent;
-            }
+            ++significant;
+            shift += seenPoint ? 0 : 1;
         }
+        const std::size_t end = i;
         if (!anyDigit)
             return notANumber();
+        std::int64_t written = 0;
         if (i < n && (at(i) == 'e' || at(i) == 'E')) {
             std::size_t j = i + 1;
             bool expNegative = false;
@@ -524,17 +526,39 @@ struct Decimal::Ops {
                 expNegative = at(j) == '-';
                 ++j;
             }
-            if (j < n && isDigit(at(j))) {
-                int value = 0;
-                for (; j < n && isDigit(at(j)); ++j)
-                    value = std::min(value * 10 + (at(j) - '0'), kExponentClamp);
-                exponent += expNegative ? -value : value;
-            }
+            // Past 10^17 the exponent is out of range whatever the digits' count.
+            for (; j < n && isDigit(at(j)); ++j)
+                if (written < kTextExponentLimit)
+                    written = written * 10 + (at(j) - '0');
+            written = expNegative ? -written : written;
         }
-        if (firstDropped >= 5) // plain rounding of digits past the 38th
-            ++m;
+        if (first == n)
+            return Decimal(); // zeros only
+        // value = 0.d1 d2 ... x 10^lead: 10^(lead-1) <= value < 10^lead.
+        const std::int64_t lead = shift + written;
+        if (lead > kMaxExponent + kMaxDigits)
+            return notANumber(); // at least 10^165, above 38 nines at exponent 127
+        if (lead < kMinExponent)
+            return Decimal(); // below 10^-129, under half of the smallest step
+        const int kept = static_cast<int>(std::min<std::int64_t>(
+            {significant, kMaxDigits, lead - kMinExponent}));
+        u128 m = 0;
+        int taken = 0;
+        bool roundUp = false;
+        for (std::size_t k = first; k < end; ++k) {
+            const char c = at(k);
+            if (c == '.')
+                continue;
+            if (taken == kept) {
+                roundUp = c >= '5';
+                break;
+            }
+            m = m * 10 + static_cast<unsigned>(c - '0');
+            ++taken;
+        }
         Error ignored = Error::None;
-        return finish128(m, exponent, negative, kNoRounding, RoundingMode::Plain, ignored);
+        return finish128(m + (roundUp ? 1 : 0), static_cast<int>(lead) - kept, negative, kNoRounding,
+                         RoundingMode::Plain, ignored);
     }
 
     // Plain text into out (at least 192 characters); returns its length.

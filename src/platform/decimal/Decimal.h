@@ -40,8 +40,9 @@ public:
     static Decimal fromParts(unsigned long long mantissa, int exponent, bool negative);
     // Reading: optional sign, digits, at most one ".", optional exponent after
     // "e"/"E"; stops at the first character that does not fit; no leading
-    // number gives NaN. Leading blanks are skipped. Locale-free. More than 38
-    // significant digits are rounded plain.
+    // number gives NaN. Leading blanks are skipped. Locale-free. The value the
+    // whole text means, however long, is rounded once, plain, to 38 significant
+    // digits and exponent -128: above the range it reads as NaN, below it as zero.
     static Decimal fromString(std::string_view text);
     static Decimal fromString(const QString& text);
     // The nearest decimal of the shortest text that reads back as the same double.
@@ -150,8 +151,10 @@ private:
         const std::uint64_t xm = static_cast<std::uint64_t>(mantissa_);
         const std::uint64_t ym = static_cast<std::uint64_t>(o.mantissa_);
         std::uint64_t x, y;
-        const bool wide = __builtin_mul_overflow(xm, kPow10[dx], &x) |
-                          __builtin_mul_overflow(ym, kPow10[dy], &y) | (((x | y) >> 62) != 0);
+        // Separate statements: x and y are read only after both products are written.
+        const bool xWide = __builtin_mul_overflow(xm, kPow10[dx], &x);
+        const bool yWide = __builtin_mul_overflow(ym, kPow10[dy], &y);
+        const bool wide = xWide | yWide | (((x | y) >> 62) != 0);
         if (!wide) {
             const std::int64_t xSign = -static_cast<std::int64_t>(negative_);
             const std::int64_t ySign = -static_cast<std::int64_t>(otherNegative);

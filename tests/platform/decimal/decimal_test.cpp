@@ -75,8 +75,38 @@ INSTANTIATE_TEST_SUITE_P(
         // More than 38 significant digits: rounded plain.
         TextCase{"123456789012345678901234567890123456789", "123456789012345678901234567890123456790"},
         TextCase{"0." + nines(39), "1"},
-        TextCase{"1e200", "NaN"}, TextCase{"1e-200", "0"}, TextCase{"1e99999999999", "NaN"}),
+        TextCase{"1e200", "NaN"}, TextCase{"1e-200", "0"}, TextCase{"1e99999999999", "NaN"},
+        // Past 38 digits near exponent -128 the text is rounded once, at -128.
+        TextCase{"14" + nines(37) + "e-166", "0." + zeros(127) + "1"},
+        TextCase{"4" + nines(38) + "e-167", "0"}, TextCase{"5e-129", "0." + zeros(127) + "1"},
+        TextCase{"-5" + zeros(40) + "e-169", "-0." + zeros(127) + "1"},
+        TextCase{"9" + nines(38) + "e127", "NaN"}, TextCase{nines(38) + "4e126", nines(38) + zeros(127)}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// Texts far longer than the exponent range: runs of zeros and a written
+// exponent that offset each other still give the value the text means, and
+// the type's answer (NaN above the range, zero below it) when it has none.
+TEST(DecimalTextLong, ReadsTheValueTheWholeTextMeans) {
+    struct LongCase {
+        const char* what;
+        std::string input;
+        std::string output;
+    };
+    const LongCase cases[] = {
+        {"10^-30001 written with 150000 leading zeros", "0." + zeros(150000) + "1e120000", "0"},
+        {"10^50000 written with 200000 trailing zeros", "1" + zeros(200000) + "e-150000", "NaN"},
+        {"leading zeros cancelled to 10^4", "0." + zeros(150000) + "1e150005", "10000"},
+        {"trailing zeros cancelled to 100", "1" + zeros(200000) + "e-199998", "100"},
+        {"digits past 38 cancelled to 0.5", "5" + zeros(100000) + "e-100001", "0.5"},
+        {"long fraction rounds up at the 38th digit", "0." + nines(100000), "1"},
+        {"exponent written with 100000 digits", "1e-" + zeros(99999) + "5", "0.00001"},
+        {"zero with a huge exponent", "0." + zeros(1000) + "e99999999999999999999", "0"},
+    };
+    for (const LongCase& c : cases) {
+        EXPECT_EQ(Decimal::fromString(std::string_view(c.input)).toStdString(), c.output) << c.what;
+        EXPECT_EQ(Decimal::fromString(QString::fromStdString(c.input)).toStdString(), c.output) << c.what;
+    }
+}
 
 TEST(DecimalTextQString, StopsAtCharactersOutsideAscii) {
     EXPECT_TRUE(Decimal::fromString(QStringLiteral("\uFF11\uFF12")).isNaN()); // full-width digits
