@@ -3,6 +3,7 @@
 #include "account/screens/VQNUserLoginController.h"
 #include "app/ADSupportApplication.h"
 #include "core/screens/BannerCarouselView.h"
+#include "core/screens/MainScreen.h"
 #include "core/screens/VQAppControl.h"
 #include "core/screens/VQNavigationController.h"
 #include "foundation/IconFont.h"
@@ -84,10 +85,8 @@ void VQAppDelegate::showAd()
     const VQNAdModeSettingPicModel model = VQNAdModeSettingPicModel::getModelFromDB();
     if (model.waitTime == 0)
         return;
-    // The main sale screens live in later parts of the system: know them by name.
     auto* navigation = qobject_cast<VQNavigationController*>(window_->rootViewController());
-    platform::ui::ViewController* top = navigation ? navigation->topViewController() : nullptr;
-    if (!top || !(top->inherits("VQNMainController") || top->inherits("VQNRetailMainController")))
+    if (!navigation || !MainScreen::kindOf(navigation->topViewController()))
         return;
 
     hideAd();

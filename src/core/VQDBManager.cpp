@@ -128,12 +128,5 @@ bool VQDBManager::tableExists(const QString& tableName, DBConnection& db)
 
 void VQDBManager::deleteAllTablesWithLogoff(bool logoff)
 {
-    VQDatabase::inTransaction([logoff](DBConnection& db, bool&) {
-        for (const LocalDataWipeStep& step : localdatawipe::downloadedDataSteps())
-            localdatawipe::runStep(step, db);
-        if (!logoff)
-            return;
-        for (const LocalDataWipeStep& step : localdatawipe::logoffSteps())
-            localdatawipe::runStep(step, db);
-    });
+    VQDatabase::inTransaction([logoff](DBConnection& db, bool&) { localdatawipe::run(logoff, db); });
 }

@@ -1,6 +1,8 @@
 #include "core/VQOptionDao.h"
 
 #include "core/DBConnection.h"
+#include "core/LocalDataWipe.h"
+#include "core/LocalSchema.h"
 #include "core/VQDatabase.h"
 
 #include <QHash>
@@ -146,3 +148,11 @@ void VQOptionDao::resetForTesting()
     std::lock_guard lock(c.mutex);
     c.values.reset();
 }
+
+// Registered at start: the table creation that data synchronisation runs and
+// the wipe step that empties the table.
+namespace vqoptiondao_registration {
+const localschema::CreationRegistration tables("VQOptionDao", &VQOptionDao::createTableWithDB);
+const localdatawipe::StepRegistration wipeStep(LocalDataWipeStep::VQOptionDao, {"option"},
+                                               &VQOptionDao::removeAllOptionWithDB);
+} // namespace vqoptiondao_registration

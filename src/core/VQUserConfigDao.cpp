@@ -1,6 +1,8 @@
 #include "core/VQUserConfigDao.h"
 
 #include "core/DBConnection.h"
+#include "core/LocalDataWipe.h"
+#include "core/LocalSchema.h"
 #include "core/VQDatabase.h"
 #include "core/VQDatabaseHelpers.h"
 #include "core/VQUserConfig.h"
@@ -34,3 +36,11 @@ bool VQUserConfigDao::deleteAllWithDB(DBConnection& db)
 {
     return db.executeUpdate(QStringLiteral("delete from `user_config`"));
 }
+
+// Registered at start: the table creation that data synchronisation runs and
+// the wipe step that empties the table.
+namespace vquserconfigdao_registration {
+const localschema::CreationRegistration tables("VQUserConfigDao", &VQUserConfigDao::createTableWithDB);
+const localdatawipe::StepRegistration wipeStep(LocalDataWipeStep::VQUserConfigDao, {"user_config"},
+                                               &VQUserConfigDao::deleteAllWithDB);
+} // namespace vquserconfigdao_registration

@@ -1,6 +1,8 @@
 #include "core/VQUserOptionDao.h"
 
 #include "core/DBConnection.h"
+#include "core/LocalDataWipe.h"
+#include "core/LocalSchema.h"
 #include "core/StoreOptionRecord.h"
 #include "core/VQAppContext.h"
 #include "core/VQDBUpdateManager.h"
@@ -191,3 +193,11 @@ bool VQUserOptionDao::deleteAllWithDB(DBConnection& db)
 {
     return db.executeUpdate(QStringLiteral("delete from `user_option`"));
 }
+
+// Registered at start: the table creation that data synchronisation runs and
+// the wipe step that empties the table.
+namespace vquseroptiondao_registration {
+const localschema::CreationRegistration tables("VQUserOptionDao", &VQUserOptionDao::createTableWithDB);
+const localdatawipe::StepRegistration wipeStep(LocalDataWipeStep::VQUserOptionDao, {"user_option"},
+                                               &VQUserOptionDao::deleteAllWithDB);
+} // namespace vquseroptiondao_registration

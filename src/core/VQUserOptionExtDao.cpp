@@ -1,6 +1,8 @@
 #include "core/VQUserOptionExtDao.h"
 
 #include "core/DBConnection.h"
+#include "core/LocalDataWipe.h"
+#include "core/LocalSchema.h"
 #include "core/StoreOptionRecord.h"
 #include "core/VQAppContext.h"
 #include "core/VQDBUpdateManager.h"
@@ -92,3 +94,11 @@ bool VQUserOptionExtDao::deleteAllWithDB(DBConnection& db)
 {
     return db.executeUpdate(QStringLiteral("delete from `user_option_ext`"));
 }
+
+// Registered at start: the table creation that data synchronisation runs and
+// the wipe step that empties the table.
+namespace vquseroptionextdao_registration {
+const localschema::CreationRegistration tables("VQUserOptionExtDao", &VQUserOptionExtDao::createTableWithDB);
+const localdatawipe::StepRegistration wipeStep(LocalDataWipeStep::VQUserOptionExtDao, {"user_option_ext"},
+                                               &VQUserOptionExtDao::deleteAllWithDB);
+} // namespace vquseroptionextdao_registration

@@ -1,8 +1,8 @@
 #include "devices/BlueToothManager.h"
 
-#include "core/ServiceCallLog.h"
+#include "devices/BluetoothScaleService.h"
 
 void BlueToothManager::checkBlueTooth()
 {
-    core::ServiceCallLog::record(QStringLiteral("BlueToothManager checkBlueTooth"));
+    BluetoothScaleService::current()->checkBlueTooth();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The Bluetooth LE scale. Until the device support is built this stand-in only
-// records its calls.
+// The Bluetooth LE scale. Its work is done by the installed
+// BluetoothScaleService.
 class BlueToothManager {
 public:
     // At launch: starts looking for the scale on retail editions.

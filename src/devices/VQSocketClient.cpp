@@ -1,8 +1,8 @@
 #include "devices/VQSocketClient.h"
 
-#include "core/ServiceCallLog.h"
+#include "devices/LanClientService.h"
 
 void VQSocketClient::stop()
 {
-    core::ServiceCallLog::record(QStringLiteral("VQSocketClient stop"));
+    LanClientService::current()->stop();
 }

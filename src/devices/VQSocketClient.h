@@ -1,7 +1,7 @@
 #pragma once
 
-// An extension device's connection to the host. Until the LAN link is built
-// this stand-in only records its calls.
+// An extension device's connection to the host. Its work is done by the
+// installed LanClientService.
 class VQSocketClient {
 public:
     // Fails the request waiting for a reply and disconnects; returns at once.

@@ -1,13 +1,13 @@
 #include "devices/VQSocketService.h"
 
-#include "core/ServiceCallLog.h"
+#include "devices/LanServerService.h"
 
 void VQSocketService::start()
 {
-    core::ServiceCallLog::record(QStringLiteral("VQSocketService start"));
+    LanServerService::current()->start();
 }
 
 void VQSocketService::stop()
 {
-    core::ServiceCallLog::record(QStringLiteral("VQSocketService stop"));
+    LanServerService::current()->stop();
 }

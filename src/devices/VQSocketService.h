@@ -1,7 +1,7 @@
 #pragma once
 
-// The host's LAN server for extension devices (port 9315). Until the LAN link
-// is built this stand-in only records its calls.
+// The host's LAN server for extension devices (port 9315). Its work is done by
+// the installed LanServerService.
 class VQSocketService {
 public:
     // Listens for extension devices, replacing any earlier listener; returns at once.

@@ -1,6 +1,6 @@
 #include "devices/VQSoundService.h"
 
-#include "core/ServiceCallLog.h"
+#include "devices/SoundPlayer.h"
 
 VQSoundService::VQSoundService()
     : files_({QStringLiteral("disable.wav"), QStringLiteral("drawer.wav"), QStringLiteral("scanner.wav"),
@@ -16,7 +16,7 @@ VQSoundService& VQSoundService::instance()
 
 VQSoundService& VQSoundService::sharedInstance()
 {
-    core::ServiceCallLog::record(QStringLiteral("VQSoundService sharedInstance"));
+    SoundPlayer::current()->prepare();
     return instance();
 }
 
@@ -24,7 +24,7 @@ void VQSoundService::playSound(std::int32_t sound)
 {
     if (sound < 0 || sound >= instance().files_.size())
         return;
-    core::ServiceCallLog::record(QStringLiteral("VQSoundService playSound %1").arg(sound));
+    SoundPlayer::current()->play(sound);
 }
 
 QStringList VQSoundService::soundFiles() const

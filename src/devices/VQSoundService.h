@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// The system sounds of the till. Until the sound support is built this
-// stand-in knows the sounds by name and records what it is asked to play.
+// The system sounds of the till, by index. The installed SoundPlayer loads and
+// plays them.
 class VQSoundService {
 public:
     enum Sound : std::int32_t {
@@ -17,7 +17,8 @@ public:
         NewOrder = 5,
     };
 
-    // Created on first use with the six sounds loaded.
+    // The one service; every request lets the player load the sounds if it
+    // has not yet (the launch asks first, so they are ready before first use).
     static VQSoundService& sharedInstance();
     // Plays the sound without waiting for it; an unknown index plays nothing.
     static void playSound(std::int32_t sound);

@@ -7,8 +7,8 @@
 class DBConnection;
 class DBResultSet;
 
-// A web-shop order notice (table `order_notice`). Only the fields the till's
-// reminders read so far; the online-order work adds the rest.
+// A web-shop order notice (table `order_notice`): the fields the till's
+// reminders read.
 class VQOrderNotice : public VQObject {
 public:
     VQOrderNotice() = default;

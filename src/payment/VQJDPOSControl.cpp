@@ -1,14 +1,12 @@
 #include "payment/VQJDPOSControl.h"
 
 #include "core/DBConnection.h"
-#include "core/ServiceCallLog.h"
 #include "core/VQDBManager.h"
 #include "core/VQDatabase.h"
 #include "platform/dispatch/Clock.h"
 
 void VQJDPOSControl::deleteJDPOSAmountBeforeThreeDaysInfo()
 {
-    core::ServiceCallLog::record(QStringLiteral("VQJDPOSControl deleteJDPOSAmountBeforeThreeDaysInfo"));
     const QString before = platform::Clock::now().addSecs(-259200).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     VQDatabase::inDatabase([&](DBConnection& db) {
         // Before the first data download the table does not exist yet.

@@ -2,7 +2,7 @@
 
 #include "core/VQObject.h"
 
-// Card-terminal housekeeping. The terminal work adds the rest.
+// Card-terminal housekeeping of the local records.
 class VQJDPOSControl : public VQObject {
 public:
     // Deletes the terminal amount records (`jd_pos_amount_record`) whose

@@ -1,6 +1,6 @@
 #include "payment/VQJDPayService.h"
 
-#include "core/ServiceCallLog.h"
+#include "payment/CardTerminalService.h"
 #include "platform/dispatch/DispatchQueue.h"
 
 VQJDPayService::VQJDPayService()
@@ -10,7 +10,7 @@ VQJDPayService::VQJDPayService()
 
 VQJDPayService& VQJDPayService::sharedInstance()
 {
-    core::ServiceCallLog::record(QStringLiteral("VQJDPayService sharedInstance"));
+    CardTerminalService::current()->prepare();
     static VQJDPayService service;
     return service;
 }

@@ -6,12 +6,12 @@ namespace platform {
 class DispatchQueue;
 }
 
-// The card-terminal client. Until the terminal work is built this stand-in
-// holds only its queue and records its creation calls.
+// The card-terminal client: its serial queue, with the terminal work done by
+// the installed CardTerminalService.
 class VQJDPayService {
 public:
     // Created on first use with its serial queue "clientDelegateQueueOfJDPOS";
-    // creation opens no connection.
+    // every request lets the service ready itself. Opens no connection.
     static VQJDPayService& sharedInstance();
 
     std::shared_ptr<platform::DispatchQueue> clientDelegateQueue() const;

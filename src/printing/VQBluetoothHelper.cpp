@@ -1,8 +1,8 @@
 #include "printing/VQBluetoothHelper.h"
 
-#include "core/ServiceCallLog.h"
+#include "printing/BluetoothPrinterService.h"
 
 void VQBluetoothHelper::scanBluetoothServices()
 {
-    core::ServiceCallLog::record(QStringLiteral("VQBluetoothHelper scanBluetoothServices"));
+    BluetoothPrinterService::current()->scanBluetoothServices();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Bluetooth receipt and label printers. Until the printer links are built this
-// stand-in only records its calls.
+// Bluetooth receipt and label printers. Their work is done by the installed
+// BluetoothPrinterService.
 class VQBluetoothHelper {
 public:
     // At launch: when a Bluetooth printer is in use, looks for it a second

@@ -1,11 +1,10 @@
 #include "push/VQNNotifiCationsManager.h"
 
-#include "core/ServiceCallLog.h"
-#include "platform/dispatch/DispatchQueue.h"
+#include "push/MessageCentreService.h"
+
+#include <utility>
 
 void VQNNotifiCationsManager::queryNotifiCationsWithCompletionBlock(std::function<void()> completion)
 {
-    core::ServiceCallLog::record(QStringLiteral("VQNNotifiCationsManager queryNotifiCationsWithCompletionBlock"));
-    if (completion)
-        platform::dispatchMain(std::move(completion));
+    MessageCentreService::current()->queryNotifiCations(std::move(completion));
 }

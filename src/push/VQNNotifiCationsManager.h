@@ -2,8 +2,8 @@
 
 #include <functional>
 
-// The store's notices from the cloud. Until the message centre is built this
-// stand-in records the query and answers it as a failed one.
+// The store's notices from the cloud. The installed MessageCentreService
+// fetches them.
 class VQNNotifiCationsManager {
 public:
     // The completion, when given, runs later on the main thread.

@@ -1,13 +1,13 @@
 #include "push/VQNewNotificationService.h"
 
-#include "core/ServiceCallLog.h"
+#include "push/PushChannelService.h"
 
 void VQNewNotificationService::serve()
 {
-    core::ServiceCallLog::record(QStringLiteral("VQNewNotificationService serve"));
+    PushChannelService::current()->serve();
 }
 
 void VQNewNotificationService::stop()
 {
-    core::ServiceCallLog::record(QStringLiteral("VQNewNotificationService stop"));
+    PushChannelService::current()->stop();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The push channel. Until it is built this stand-in only records its calls.
+// The push channel. Its work is done by the installed PushChannelService.
 class VQNewNotificationService {
 public:
     // Connects the push channel for the signed-in store unless connected; returns at once.

@@ -1,10 +1,10 @@
 #include "sync/VQSyncHandler.h"
 
-#include "core/ServiceCallLog.h"
+#include "sync/SyncService.h"
 
 VQSyncHandler& VQSyncHandler::sharedInstance()
 {
-    core::ServiceCallLog::record(QStringLiteral("VQSyncHandler sharedInstance"));
+    SyncService::current()->prepare();
     static VQSyncHandler handler;
     return handler;
 }

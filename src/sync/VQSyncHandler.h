@@ -1,9 +1,10 @@
 #pragma once
 
-// Data synchronisation. Until it is built this stand-in only records its
-// creation calls; the tables it will create come with it.
+// Data synchronisation. Its work is done by the installed SyncService.
 class VQSyncHandler {
 public:
+    // The one handler; every request lets the service finish its start-up if
+    // it has not yet.
     static VQSyncHandler& sharedInstance();
 
 private:

@@ -2,7 +2,7 @@
 
 #include "app/ADSupportApplication.h"
 #include "app/VQAppDelegate.h"
-#include "core/ServiceCallLog.h"
+#include "core/screens/MainScreen.h"
 #include "core/screens/VQAppControl.h"
 #include "core/screens/VQViewController.h"
 #include "platform/dispatch/Clock.h"
@@ -10,6 +10,7 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/uikit/Window.h"
 #include "support/EventLoop.h"
+#include "support/RecordingServices.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,17 @@
 
 #include <memory>
 
-// The main sale screens are known to the application by class name only.
-class VQNMainController : public VQViewController {
+// Screens in the role of the two main sale screens.
+class DiningMainScreenDouble : public VQViewController, public MainScreen {
     Q_OBJECT
+public:
+    Kind mainScreenKind() const override { return Kind::Dining; }
 };
 
-class VQNRetailMainController : public VQViewController {
+class RetailMainScreenDouble : public VQViewController, public MainScreen {
     Q_OBJECT
+public:
+    Kind mainScreenKind() const override { return Kind::Retail; }
 };
 
 class AppTest : public ::testing::Test {
@@ -34,7 +39,7 @@ protected:
     void SetUp() override
     {
         QLoggingCategory::setFilterRules(QStringLiteral("ledrix.db.warning=false"));
-        core::ServiceCallLog::clear();
+        services = std::make_unique<testsupport::RecordingServices>();
     }
     void TearDown() override
     {
@@ -43,6 +48,7 @@ protected:
         platform::Clock::setReal();
         platform::Prompts::install(nullptr);
         settle();
+        services.reset();
     }
 
     static ADSupportApplication& application() { return *ADSupportApplication::instance(); }
@@ -76,6 +82,7 @@ protected:
         return path;
     }
 
+    std::unique_ptr<testsupport::RecordingServices> services;
     std::unique_ptr<VQAppDelegate> delegate;
 };
 

@@ -73,7 +73,7 @@ TEST_F(Idle, SelfServiceSlideshowCoversTheWindowAfterTheWaitAndTheNextPressRemov
     storeAdSettings(30, 5, 2);
     setSelfService(true);
     launch();
-    showScreen(new VQNMainController);
+    showScreen(new DiningMainScreenDouble);
     NoticeCounter idleNotices(kUserEnterFreeTimeoutNotification);
 
     touch();
@@ -133,7 +133,7 @@ TEST_F(Idle, NothingShowsOnOtherScreensOrOutsideSelfService)
         setSelfService(c.selfService);
         launch();
         if (c.onMainScreen)
-            showScreen(new VQNRetailMainController);
+            showScreen(new RetailMainScreenDouble);
         NoticeCounter idleNotices(kUserEnterFreeTimeoutNotification);
         touch();
         idleFor(31);
@@ -148,7 +148,7 @@ TEST_F(Idle, OnePictureStandsStillAndASecondIdleNoticeReplacesTheSlideshow)
     storeAdSettings(30, 5, 1);
     setSelfService(true);
     launch();
-    showScreen(new VQNRetailMainController);
+    showScreen(new RetailMainScreenDouble);
     auto& center = platform::NotificationCenter::defaultCenter();
     center.post(QString::fromLatin1(kUserEnterFreeTimeoutNotification));
     QPointer<BannerCarouselView> first = delegate->adScrollView();

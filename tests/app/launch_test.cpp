@@ -2,6 +2,7 @@
 
 #include "account/screens/VQNUserLoginController.h"
 #include "core/CoreTesting.h"
+#include "core/VQAppContext.h"
 #include "core/VQDatabase.h"
 #include "core/screens/VQNavigationController.h"
 #include "foundation/IconFont.h"
@@ -14,7 +15,36 @@
 #include <QFileInfo>
 #include <QFontInfo>
 
+#include <mutex>
+#include <utility>
+
 namespace {
+
+// The messages of the services' logging category while it lives.
+class ServiceMessages {
+public:
+    ServiceMessages() { previous_ = qInstallMessageHandler(&ServiceMessages::capture); }
+    ~ServiceMessages() { qInstallMessageHandler(previous_); }
+
+    static QStringList take()
+    {
+        std::lock_guard lock(mutex_);
+        return std::exchange(messages_, {});
+    }
+
+private:
+    static void capture(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (qstrcmp(context.category, "ledrix.services") != 0)
+            return;
+        std::lock_guard lock(mutex_);
+        messages_ << (type == QtInfoMsg ? QStringLiteral("info: ") : QStringLiteral("other: ")) + message;
+    }
+
+    QtMessageHandler previous_ = nullptr;
+    static inline std::mutex mutex_;
+    static inline QStringList messages_;
+};
 
 using Launch = AppTest;
 
@@ -41,12 +71,11 @@ TEST_F(Launch, RunsTheStepsInOrderAndLeavesOnlyTheLoginScreen)
     };
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(VQAppControl::launchSteps(), expected);
-    // The services' stand-ins saw the same order, and launch did not pass
+    // The installed services saw the same order, and launch did not pass
     // through the foreground: no push channel, no LAN server.
-    EXPECT_EQ(core::ServiceCallLog::calls(),
-              (QStringList{"VQJDPOSControl deleteJDPOSAmountBeforeThreeDaysInfo", "VQSyncHandler sharedInstance",
-                           "BlueToothManager checkBlueTooth", "VQSoundService sharedInstance",
-                           "VQBluetoothHelper scanBluetoothServices", "VQJDPayService sharedInstance"}));
+    EXPECT_EQ(services->calls(),
+              (QStringList{"SyncService prepare", "BluetoothScaleService checkBlueTooth", "SoundPlayer prepare",
+                           "BluetoothPrinterService scanBluetoothServices", "CardTerminalService prepare"}));
 
     // What the real steps leave behind.
     EXPECT_EQ(ImageCache::shared().maxCacheAge(), 604800);
@@ -86,11 +115,36 @@ TEST_F(Launch, ASecondLaunchFindsItsDatabaseAndStartsAgain)
     const QString path = VQDatabase::getEncryptDBPath();
     delegate.reset();
     core::resetForTesting(); // a restart: same files, nothing in memory
-    core::ServiceCallLog::clear();
+    services->clear();
     VQAppDelegate& again = launch();
     EXPECT_EQ(VQDatabase::getEncryptDBPath(), path);
     EXPECT_EQ(qobject_cast<VQNavigationController*>(again.window()->rootViewController())->viewControllers().size(), 1);
-    EXPECT_EQ(core::ServiceCallLog::calls().size(), 6);
+    EXPECT_EQ(services->calls().size(), 5);
+}
+
+TEST_F(Launch, WithNoServiceInstalledEachSaysOnceThatItIsAbsentAndNothingFails)
+{
+    // As production runs until the subsystems providing the services land.
+    services.reset();
+    ServiceMessages messages;
+    VQAppContext::setClientMode(0);
+    VQAppDelegate& app = launch();
+    for (int i = 0; i < 2; ++i) {
+        app.willEnterForeground();
+        app.didEnterBackground();
+    }
+    settle();
+
+    QStringList said = ServiceMessages::take();
+    said.sort();
+    const QString ignored = QStringLiteral(" is not part of this build; its calls are ignored");
+    QStringList expected;
+    for (const char* service : {"Bluetooth printing", "Data synchronisation", "Sound", "The Bluetooth scale",
+                                "The LAN client", "The LAN server", "The card terminal", "The message centre",
+                                "The push channel"})
+        expected << QStringLiteral("info: ") + QLatin1String(service) + ignored;
+    EXPECT_EQ(said.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(app.navigationContorller()->viewControllers().size(), 1);
 }
 
 } // namespace

@@ -6,9 +6,7 @@
 
 namespace {
 
-using core::ServiceCallLog;
-
-const QStringList kBackground{"VQNewNotificationService stop", "VQSocketService stop", "VQSocketClient stop"};
+const QStringList kBackground{"PushChannelService stop", "LanServerService stop", "LanClientService stop"};
 
 class Lifecycle : public AppTest {
 protected:
@@ -31,22 +29,22 @@ TEST_F(Lifecycle, ForegroundServesThePushChannelAndTheHostsServerBackgroundStops
         QStringList foreground;
     };
     const Case cases[] = {
-        {0, {"VQNewNotificationService serve", "VQSocketService start", "VQNNotifiCationsManager queryNotifiCationsWithCompletionBlock"}},
-        {1, {"VQNewNotificationService serve", "VQNNotifiCationsManager queryNotifiCationsWithCompletionBlock"}},
-        {2, {"VQNewNotificationService serve", "VQNNotifiCationsManager queryNotifiCationsWithCompletionBlock"}},
+        {0, {"PushChannelService serve", "LanServerService start", "MessageCentreService queryNotifiCations"}},
+        {1, {"PushChannelService serve", "MessageCentreService queryNotifiCations"}},
+        {2, {"PushChannelService serve", "MessageCentreService queryNotifiCations"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clientMode);
         VQAppContext::setClientMode(c.clientMode);
-        ServiceCallLog::clear();
+        services->clear();
         app.willEnterForeground();
-        EXPECT_EQ(ServiceCallLog::calls(), c.foreground);
+        EXPECT_EQ(services->calls(), c.foreground);
         EXPECT_TRUE(navigation->isCheckingOrderNoticeNoDelivery());
 
         // The LAN server stops on every device.
-        ServiceCallLog::clear();
+        services->clear();
         app.didEnterBackground();
-        EXPECT_EQ(ServiceCallLog::calls(), kBackground);
+        EXPECT_EQ(services->calls(), kBackground);
         EXPECT_FALSE(navigation->isCheckingOrderNoticeNoDelivery());
     }
 
@@ -65,17 +63,17 @@ TEST_F(Lifecycle, HidingEveryWindowIsTheBackgroundAndShowingOneAgainTheForegroun
     app->didFinishLaunching();
     ASSERT_TRUE(testsupport::waitUntil([] { return !application().isInBackground(); }));
     settle();
-    ServiceCallLog::clear();
+    services->clear();
 
     app->window()->hide();
     ASSERT_TRUE(testsupport::waitUntil([] { return application().isInBackground(); }));
-    EXPECT_EQ(ServiceCallLog::calls(), kBackground);
+    EXPECT_EQ(services->calls(), kBackground);
 
-    ServiceCallLog::clear();
+    services->clear();
     app->window()->show();
     ASSERT_TRUE(testsupport::waitUntil([] { return !application().isInBackground(); }));
-    EXPECT_TRUE(ServiceCallLog::calls().contains(QStringLiteral("VQSocketService start")));
-    EXPECT_TRUE(ServiceCallLog::calls().contains(QStringLiteral("VQNewNotificationService serve")));
+    EXPECT_TRUE(services->calls().contains(QStringLiteral("LanServerService start")));
+    EXPECT_TRUE(services->calls().contains(QStringLiteral("PushChannelService serve")));
 
     application().setDelegate(nullptr);
 }

@@ -1,119 +1,148 @@
 #include "CoreFixture.h"
 
+#include "core/DBResultSet.h"
 #include "core/LocalDataWipe.h"
+#include "core/LocalSchema.h"
 #include "core/VQOptionDao.h"
 #include "core/neighbours/VQNTradeVersionControl.h"
 #include "platform/foundation/UserDefaults.h"
 #include "support/EventLoop.h"
 
+#include <QMap>
 #include <QSet>
+
+#include <string>
 
 namespace wipetest {
 
-// What only a log-off may empty: the device's own orders, parked orders,
-// queued requests, options and sync records.
-const QStringList kKeptByDownloadWipe = {
-    QStringLiteral("order"),      QStringLiteral("item"),         QStringLiteral("hang_order"),
-    QStringLiteral("hang_item"),  QStringLiteral("place_order"),  QStringLiteral("product_order_request"),
-    QStringLiteral("option"),     QStringLiteral("sync"),         QStringLiteral("booking_item"),
-    QStringLiteral("user"),       QStringLiteral("driveUniKey"),
+// The tables of a full database that the wipe leaves alone on purpose, each
+// with its reason. Any other table a wipe at log-off leaves with rows was left
+// out of the step lists by mistake.
+const QMap<QString, QString> kKeptOnPurpose = {
+    {QStringLiteral("sqlite_sequence"),
+     QStringLiteral("SQLite's own record of the largest AUTOINCREMENT key of each table: ids go on rising after a "
+                    "wipe, so nothing made later takes the id of a wiped row")},
 };
-// Downloaded data: emptied by both forms.
-const QStringList kDownloaded = {
-    QStringLiteral("product"),          QStringLiteral("cashier"),     QStringLiteral("user_option"),
-    QStringLiteral("user_option_ext"),  QStringLiteral("user_config"), QStringLiteral("restaurant_table"),
-    QStringLiteral("VQPurchasingLabelOption"),
-};
-// Created by neither: a wipe must not reach them, and missing ones must not stop it.
-const QString kOther = QStringLiteral("keep_me");
+// A table of the test's own that no step names: such tables keep their rows.
+const QString kStranger = QStringLiteral("local_note");
+// Left out of the database: a table that does not exist yet (before the first
+// data download) must not stop the wipe.
 const QStringList kMissing = {QStringLiteral("guider"), QStringLiteral("VQSchemeCommission"),
                               QStringLiteral("jd_pos_record")};
 
+QStringList allStepTables()
+{
+    return localdatawipe::tablesOf(localdatawipe::downloadedDataSteps())
+        + localdatawipe::tablesOf(localdatawipe::logoffSteps());
+}
+
 class WipeTest : public CoreTest {
 protected:
+    // A database with every table the system creates and every table a wipe
+    // step names, one row in each.
     void SetUp() override
     {
         CoreTest::SetUp();
         VQDBManager::initDB();
-        QStringList tables = localdatawipe::tablesOf(localdatawipe::downloadedDataSteps())
-            + localdatawipe::tablesOf(localdatawipe::logoffSteps());
-        tables << kOther;
+        const QStringList named = allStepTables() << kStranger;
         VQDatabase::inTransaction([&](DBConnection& db, bool&) {
-            ASSERT_TRUE(VQOptionDao::createTableWithDB(db));
-            for (const QString& table : tables) {
-                if (kMissing.contains(table) || table == QLatin1String("option"))
+            localschema::createTables(db);
+            for (const QString& table : named) {
+                if (kMissing.contains(table) || db.tableExists(table))
                     continue;
-                ASSERT_TRUE(db.executeUpdate(QStringLiteral("create table `%1` (`id` integer)").arg(table))) << qPrintable(table);
-                ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into `%1` values (1)").arg(table)));
+                ASSERT_TRUE(db.executeUpdate(QStringLiteral("create table `%1` (`id` integer)").arg(table)))
+                    << qPrintable(table);
+            }
+            for (const QString& table : tablesOf(db)) {
+                if (table.startsWith(QLatin1String("sqlite_")))
+                    continue;
+                ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into `%1` default values").arg(table)))
+                    << qPrintable(table);
             }
         });
         ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("1"), QStringLiteral("vq_kept")));
         ASSERT_EQ(VQOptionDao::optionValueForKey(QStringLiteral("vq_kept")), QStringLiteral("1")); // cache loaded
         platform::UserDefaults::standard().set(QStringLiteral("version"), 8);
+        all = tables();
+        ASSERT_TRUE(all.contains(QStringLiteral("user_option_ext"))); // made by its owner's creation
     }
 
-    static int rows(const QString& table)
+    static QStringList tablesOf(DBConnection& db)
     {
-        int count = -1;
-        VQDatabase::inDatabase([&](DBConnection& db) {
-            count = static_cast<int>(db.intForQuery(QStringLiteral("select count(*) from `%1`").arg(table)));
-        });
-        return count;
+        QStringList names;
+        auto rs = db.executeQuery(QStringLiteral("select `name` from `sqlite_master` where `type` = 'table'"));
+        while (rs && rs->next())
+            names << rs->stringForColumn(QStringLiteral("name"));
+        names.sort();
+        return names;
     }
+
+    static QStringList tables()
+    {
+        QStringList names;
+        VQDatabase::inDatabase([&](DBConnection& db) { names = tablesOf(db); });
+        return names;
+    }
+
+    // Joined with spaces, so that a failure names the tables.
+    static std::string tablesWithRows()
+    {
+        QStringList names;
+        VQDatabase::inDatabase([&](DBConnection& db) {
+            for (const QString& table : tablesOf(db)) {
+                if (db.intForQuery(QStringLiteral("select count(*) from `%1`").arg(table)) > 0)
+                    names << table;
+            }
+        });
+        return names.join(QLatin1Char(' ')).toStdString();
+    }
+
+    QStringList all;
 };
 
-TEST_F(WipeTest, StepListsHoldEachTableOnceInTheirGroup)
+TEST_F(WipeTest, StepListsKeepTheirOrderAndEveryStepIsRegisteredWithItsTablesOnce)
 {
-    EXPECT_EQ(localdatawipe::downloadedDataSteps().size(), 91u);
-    EXPECT_EQ(localdatawipe::logoffSteps().size(), 64u);
-    const QStringList first = localdatawipe::tablesOf(localdatawipe::downloadedDataSteps());
-    const QStringList second = localdatawipe::tablesOf(localdatawipe::logoffSteps());
+    const auto downloaded = localdatawipe::downloadedDataSteps();
+    const auto logoff = localdatawipe::logoffSteps();
+    ASSERT_EQ(downloaded.size(), 91u);
+    ASSERT_EQ(logoff.size(), 64u);
+    EXPECT_EQ(localdatawipe::ownerOf(downloaded.front()), QStringLiteral("VQGuiderDao"));
+    EXPECT_EQ(localdatawipe::ownerOf(downloaded[13]), QStringLiteral("VQUserOptionDao"));
+    EXPECT_EQ(localdatawipe::ownerOf(downloaded.back()), QStringLiteral("VQPurchasingLabelOptionDao"));
+    EXPECT_EQ(localdatawipe::ownerOf(logoff.front()), QStringLiteral("VQProductOrderRequestDao"));
+    EXPECT_EQ(localdatawipe::ownerOf(logoff[23]), QStringLiteral("VQOptionDao"));
+    EXPECT_EQ(localdatawipe::ownerOf(logoff.back()), QStringLiteral("VQThirdDriveUniKeyDao"));
+
+    // By its owner or, until the owner lands, by the wipe itself.
+    for (const auto group : {downloaded, logoff}) {
+        for (const LocalDataWipeStep step : group)
+            EXPECT_TRUE(localdatawipe::isRegistered(step)) << qPrintable(localdatawipe::ownerOf(step));
+    }
+    EXPECT_EQ(localdatawipe::tablesOf(LocalDataWipeStep::VQUserOptionDao), QStringList{"user_option"});
+    EXPECT_TRUE(localdatawipe::tablesOf(LocalDataWipeStep::VQNTradeVersionControl).isEmpty());
+
     QSet<QString> seen;
-    for (const QString& table : first + second) {
+    for (const QString& table : allStepTables()) {
         EXPECT_FALSE(seen.contains(table)) << qPrintable(table);
         seen.insert(table);
     }
-    for (const QString& table : kDownloaded)
-        EXPECT_TRUE(first.contains(table)) << qPrintable(table);
-    for (const QString& table : kKeptByDownloadWipe)
-        EXPECT_TRUE(second.contains(table)) << qPrintable(table);
     // Paired tables go in the order the owner deletes them.
+    const QStringList first = localdatawipe::tablesOf(downloaded);
+    const QStringList second = localdatawipe::tablesOf(logoff);
     EXPECT_EQ(first.indexOf(QStringLiteral("restaurant_area")) + 1, first.indexOf(QStringLiteral("restaurant_table")));
     EXPECT_EQ(second.indexOf(QStringLiteral("hang_item")) + 1, second.indexOf(QStringLiteral("hang_order")));
     EXPECT_EQ(second.indexOf(QStringLiteral("booking")) + 1, second.indexOf(QStringLiteral("booking_item")));
 }
 
-TEST_F(WipeTest, BeforeAFullDownloadOnlyDownloadedTablesAreEmptied)
+TEST_F(WipeTest, LogOffEmptiesEveryTableButThoseKeptOnPurposeResetsTheEditionAndReloadsOptions)
 {
-    VQDBManager::deleteAllTablesWithLogoff(false);
-
-    for (const QString& table : localdatawipe::tablesOf(localdatawipe::downloadedDataSteps())) {
-        if (kMissing.contains(table))
-            continue;
-        EXPECT_EQ(rows(table), 0) << qPrintable(table);
-    }
-    for (const QString& table : localdatawipe::tablesOf(localdatawipe::logoffSteps())) {
-        if (kMissing.contains(table) || table == QLatin1String("option"))
-            continue;
-        EXPECT_EQ(rows(table), 1) << qPrintable(table);
-    }
-    EXPECT_EQ(rows(kOther), 1);
-    EXPECT_EQ(VQOptionDao::optionValueForKey(QStringLiteral("vq_kept")), QStringLiteral("1"));
-    EXPECT_EQ(platform::UserDefaults::standard().integer(QStringLiteral("version")), 8);
-}
-
-TEST_F(WipeTest, LogOffEmptiesBothGroupsResetsTheEditionAndReloadsOptions)
-{
+    ASSERT_NE(tablesWithRows().find("sqlite_sequence"), std::string::npos);
     VQDBManager::deleteAllTablesWithLogoff(true);
 
-    const QStringList tables = localdatawipe::tablesOf(localdatawipe::downloadedDataSteps())
-        + localdatawipe::tablesOf(localdatawipe::logoffSteps());
-    for (const QString& table : tables) {
-        if (kMissing.contains(table))
-            continue;
-        EXPECT_EQ(rows(table), 0) << qPrintable(table);
-    }
-    EXPECT_EQ(rows(kOther), 1);
+    QStringList kept = kKeptOnPurpose.keys();
+    kept << kStranger;
+    kept.sort();
+    EXPECT_EQ(tablesWithRows(), kept.join(QLatin1Char(' ')).toStdString());
 
     // The cache was dropped, not emptied: a row written behind its back is
     // seen by the next read.
@@ -125,6 +154,20 @@ TEST_F(WipeTest, LogOffEmptiesBothGroupsResetsTheEditionAndReloadsOptions)
 
     EXPECT_TRUE(testsupport::waitUntil([] { return !platform::UserDefaults::standard().contains(QStringLiteral("version")); }));
     EXPECT_EQ(VQNTradeVersionControl::currentVersionType(), VQNTradeVersionControl::kNoVersionType);
+}
+
+TEST_F(WipeTest, BeforeAFullDownloadOnlyTheDownloadedDataIsEmptied)
+{
+    VQDBManager::deleteAllTablesWithLogoff(false);
+
+    QStringList kept = all;
+    for (const QString& table : localdatawipe::tablesOf(localdatawipe::downloadedDataSteps()))
+        kept.removeAll(table);
+    EXPECT_EQ(tablesWithRows(), kept.join(QLatin1Char(' ')).toStdString());
+    for (const char* table : {"order", "item", "hang_order", "option", "sync", "user"})
+        EXPECT_TRUE(kept.contains(QLatin1String(table))) << table;
+    EXPECT_EQ(VQOptionDao::optionValueForKey(QStringLiteral("vq_kept")), QStringLiteral("1"));
+    EXPECT_EQ(platform::UserDefaults::standard().integer(QStringLiteral("version")), 8);
 }
 
 } // namespace wipetest

@@ -2,8 +2,8 @@
 
 #include "core/screens/VQViewController.h"
 
-// The store-account login screen, the first screen after launch. An empty
-// screen until the login work fills it.
+// The store-account login screen, the first screen after launch. Its view is
+// an empty screen.
 class VQNUserLoginController : public VQViewController {
     Q_OBJECT
 public:

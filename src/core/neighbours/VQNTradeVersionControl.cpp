@@ -1,5 +1,6 @@
 #include "core/neighbours/VQNTradeVersionControl.h"
 
+#include "core/LocalDataWipe.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/UserDefaults.h"
 
@@ -30,3 +31,12 @@ std::int64_t VQNTradeVersionControl::currentVersionType()
     control.queue_->sync([&] { type = control.versionType_; });
     return type;
 }
+
+// Registered at start: the wipe's log-off step that forgets the stored edition
+// (no table; the reset only schedules work on the control's own queue).
+namespace vqntradeversioncontrol_registration {
+const localdatawipe::StepRegistration wipeStep(LocalDataWipeStep::VQNTradeVersionControl, {}, [](DBConnection&) {
+    VQNTradeVersionControl::clearVerison();
+    return true;
+});
+} // namespace vqntradeversioncontrol_registration

@@ -7,8 +7,8 @@
 
 class QObject;
 
-// Interface files: named recipes that make a set of top-level objects, the
-// stand-in for the designer files custom views were laid out in. A view class
+// Interface files: named recipes that make a set of top-level objects, so that
+// a custom view laid out once can be made anywhere by name. A view class
 // registers its file under its own class name. Main thread only.
 class InterfaceFiles {
 public:

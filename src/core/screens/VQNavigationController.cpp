@@ -2,6 +2,7 @@
 
 #include "core/VQAppContext.h"
 #include "core/VQUserOption.h"
+#include "core/screens/MainScreen.h"
 #include "core/screens/VQViewManager.h"
 #include "devices/VQSoundService.h"
 #include "foundation/VQInternationalControl.h"
@@ -29,10 +30,9 @@ void showInformationPanel(QPointer<VQNavigationController> controller, const QSt
     });
 }
 
-bool isMainController(const QObject* controller)
+bool isDiningMainScreen(const QObject* controller)
 {
-    // Looked up by name: the dining main screen lives in a later part of the system.
-    return controller && controller->inherits("VQNMainController");
+    return MainScreen::kindOf(controller) == MainScreen::Kind::Dining;
 }
 
 } // namespace vqnavigationcontroller_detail
@@ -146,7 +146,7 @@ void VQNavigationController::noticeNoDelivery()
 
 void VQNavigationController::newReservationDepositWithNotification(const platform::Notification&)
 {
-    const bool onMainScreen = vqnavigationcontroller_detail::isMainController(topViewController());
+    const bool onMainScreen = vqnavigationcontroller_detail::isDiningMainScreen(topViewController());
     const QString text = VQInternationalControl::localizedText(QStringLiteral("您有新的预约，请及时处理！"));
     dismissMessageRemindingView();
     VQSoundService::playSound(VQSoundService::MessageIn);

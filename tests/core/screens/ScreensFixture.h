@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/ServiceCallLog.h"
 #include "core/VQNConfigControl.h"
 #include "core/VQOptionControl.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/prompts/Prompts.h"
 #include "support/EventLoop.h"
+#include "support/RecordingServices.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,11 @@
 #include <QEvent>
 #include <QLoggingCategory>
 
-// Every test starts with nothing remembered by the shell's own singletons and
-// with the real clock; the test main gives it a fresh home folder.
+#include <memory>
+
+// Every test starts with nothing remembered by the shell's own singletons, with
+// the real clock and with recording services installed; the test main gives it
+// a fresh home folder.
 class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -22,7 +25,7 @@ protected:
         QLoggingCategory::setFilterRules(QStringLiteral("ledrix.db.warning=false"));
         VQOptionControl::resetForTesting();
         VQNConfigControl::resetForTesting();
-        core::ServiceCallLog::clear();
+        services = std::make_unique<testsupport::RecordingServices>();
     }
     void TearDown() override
     {
@@ -31,6 +34,7 @@ protected:
         testsupport::processEvents();
         VQOptionControl::resetForTesting();
         VQNConfigControl::resetForTesting();
+        services.reset();
     }
 
     // Runs what the main queue has been handed (timers that fell due, posted
@@ -42,4 +46,6 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
+
+    std::unique_ptr<testsupport::RecordingServices> services;
 };

@@ -4,6 +4,7 @@
 #include "core/VQAppContext.h"
 #include "core/VQDatabase.h"
 #include "core/VQUserOption.h"
+#include "core/screens/MainScreen.h"
 #include "core/screens/VQNavigationController.h"
 #include "core/screens/VQViewController.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -15,13 +16,17 @@
 #include <QPushButton>
 #include <QTest>
 
-// The main sale screens are known to the root navigation by class name only.
-class VQNMainController : public VQViewController {
+// Screens in the role of the two main sale screens.
+class DiningMainScreenDouble : public VQViewController, public MainScreen {
     Q_OBJECT
+public:
+    Kind mainScreenKind() const override { return Kind::Dining; }
 };
 
-class VQNRetailMainController : public VQViewController {
+class RetailMainScreenDouble : public VQViewController, public MainScreen {
     Q_OBJECT
+public:
+    Kind mainScreenKind() const override { return Kind::Retail; }
 };
 
 class RightHandedScreen : public VQViewController {
@@ -41,7 +46,7 @@ using testsupport::ScriptedPrompts;
 
 const QString kOrdersWaiting = QStringLiteral("亲，还有网络订单未处理，请抽空处理哦！");
 const QString kNewReservation = QStringLiteral("您有新的预约，请及时处理！");
-const QString kMessageIn = QStringLiteral("VQSoundService playSound 3");
+const QString kMessageIn = QStringLiteral("SoundPlayer play 3");
 
 class RootNavigation : public ScreensTest {
 protected:
@@ -71,7 +76,7 @@ protected:
         });
     }
 
-    int count(const QString& call) const { return static_cast<int>(core::ServiceCallLog::calls().count(call)); }
+    int count(const QString& call) const { return services->count(call); }
 
     QStringList toasts() const
     {
@@ -159,7 +164,7 @@ TEST_F(RootNavigation, UnhandledWebOrdersRemindEvery180SecondsWhileTheOptionIsOn
 TEST_F(RootNavigation, ABurstOfReservationsOnTheDiningScreenGivesOneReminderWhoseButtonOpensThem)
 {
     Clock::setManual(QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
-    auto* main = new VQNMainController;
+    auto* main = new DiningMainScreenDouble;
     navigation->pushViewController(main, false);
     int opened = 0;
     auto token = NotificationCenter::defaultCenter().addObserver(
@@ -208,7 +213,7 @@ TEST_F(RootNavigation, ABurstOfReservationsOnTheDiningScreenGivesOneReminderWhos
 TEST_F(RootNavigation, ReservationsElsewhereGiveAShortPanelAndNoReminder)
 {
     Clock::setManual(QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
-    navigation->pushViewController(new VQNRetailMainController, false);
+    navigation->pushViewController(new RetailMainScreenDouble, false);
     postReservation();
     settle();
     Clock::advanceSeconds(0.1);

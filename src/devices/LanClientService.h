@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+// An extension device's connection to its host, as the rest of the system
+// reaches it (through VQSocketClient). The LAN link installs its client at
+// start and removes it at exit.
+class LanClientService {
+public:
+    virtual ~LanClientService() = default;
+
+    // Fails the request waiting for a reply and disconnects; returns at once.
+    virtual void stop() = 0;
+
+    // What is installed; while nothing is, one that does nothing and says so once.
+    static std::shared_ptr<LanClientService> current();
+    // Thread-safe; nullptr removes.
+    static void install(std::shared_ptr<LanClientService> service);
+};

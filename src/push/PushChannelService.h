@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+// The push channel, as the rest of the system reaches it (through
+// VQNewNotificationService). The push subsystem installs its channel at start
+// and removes it at exit.
+class PushChannelService {
+public:
+    virtual ~PushChannelService() = default;
+
+    // Connects the push channel for the signed-in store unless connected; returns at once.
+    virtual void serve() = 0;
+    // Disconnects the push channel and pauses its heartbeat.
+    virtual void stop() = 0;
+
+    // What is installed; while nothing is, one that does nothing and says so once.
+    static std::shared_ptr<PushChannelService> current();
+    // Thread-safe; nullptr removes.
+    static void install(std::shared_ptr<PushChannelService> service);
+};
