@@ -1,5 +1,6 @@
 #include "api/VQAPIClient.h"
 
+#include "api/CloudAnswerDecoding.h"
 #include "api/VQAPIDispatcher.h"
 #include "api/VQAPISettings.h"
 #include "api/VQTokenAccesser.h"
@@ -15,6 +16,7 @@
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QLoggingCategory>
 #include <QUrl>
 
@@ -49,13 +51,6 @@ bool isOperation(const QString& normalised, const char* operation)
     return normalised.size() == op.size() || normalised.at(normalised.size() - op.size() - 1) == QLatin1Char('/');
 }
 
-bool isAcceptedContentType(const QByteArray& contentType)
-{
-    const QByteArray type = contentType.split(';').value(0).trimmed().toLower();
-    return type == "application/json" || type == "text/json" || type == "text/javascript"
-        || type == "text/html" || type == "text/plain";
-}
-
 QString text(const char* chinese)
 {
     return VQInternationalControl::localizedText(QString::fromUtf8(chinese));
@@ -68,6 +63,15 @@ VQAPIClient::VQAPIClient() : clientVersion_(VQClientVersion::current())
     const QByteArray json = QJsonDocument(clientVersion_.toJsonObject()).toJson(QJsonDocument::Compact);
     // A query component as RFC 3986 has it, with the delimiters escaped too.
     clientVersionHeader_ = QUrl::toPercentEncoding(QString::fromUtf8(json), "?/");
+}
+
+VQAPIRequest VQAPIClient::withDeadline(const VQAPIRequest& request) const
+{
+    if (request.deadline)
+        return request;
+    VQAPIRequest timed = request;
+    timed.deadline = VQHTTPSession::deadlineIn(timeout());
+    return timed;
 }
 
 VQHTTPSession::Headers VQAPIClient::fixedHeaders() const
@@ -90,6 +94,8 @@ VQHTTPSession::Headers VQAPIClient::httpRequestHeaders() const
 void VQAPIClient::callPathWithUrl(const VQAPIRequest& request, VQAPIAnswerBlock successBlockInMainThread,
                                   VQAPIFailureBlock failureBlock)
 {
+    VQAPIRequest timed = request;
+    timed.deadline = VQHTTPSession::deadlineIn(timeout());
     VQAPIAnswerBlock success = [block = std::move(successBlockInMainThread)](const QJsonValue& answer,
                                                                            const std::any& object) {
         platform::dispatchMain([block, answer, object] {
@@ -103,13 +109,13 @@ void VQAPIClient::callPathWithUrl(const VQAPIRequest& request, VQAPIAnswerBlock 
                 block(error);
         });
     };
-    verifyCallPathWithUrl(request, std::move(success), std::move(failure));
+    verifyCallPathWithUrl(timed, std::move(success), std::move(failure));
 }
 
 void VQAPIClient::verifyCallPathWithUrl(const VQAPIRequest& request, VQAPIAnswerBlock afSuccessBlockInMainThread,
                                         VQAPIFailureBlock failureBlock)
 {
-    platform::dispatchGlobal([this, request, success = std::move(afSuccessBlockInMainThread),
+    platform::dispatchGlobal([this, request = withDeadline(request), success = std::move(afSuccessBlockInMainThread),
                               failure = std::move(failureBlock)] {
         const QString fullUrl = getRequestUrl(request.url, request.context);
         if (fullUrl.isEmpty()) {
@@ -125,7 +131,7 @@ void VQAPIClient::flushCallFullPathWithUrl(const QString& fullUrl, const VQAPIRe
                                            VQAPIAnswerBlock afSuccessBlockInMainThread,
                                            VQAPIFailureBlock failureBlock)
 {
-    platform::dispatchGlobal([this, fullUrl, request, success = std::move(afSuccessBlockInMainThread),
+    platform::dispatchGlobal([this, fullUrl, request = withDeadline(request), success = std::move(afSuccessBlockInMainThread),
                               failure = std::move(failureBlock)] {
         const QUrl url(fullUrl);
         if (!isAllowedUrl(url)) {
@@ -153,7 +159,7 @@ void VQAPIClient::flushCallFullPathWithUrl(const QString& fullUrl, const VQAPIRe
         VQHTTPSession::Headers headers = fixedHeaders() + signedRequest->headers;
         qCDebug(lcApiClient) << "POST" << url.path();
         std::shared_ptr<VQHTTPTask> task = VQHTTPSession::shared().post(
-            url, headers, signedRequest->body, timeout(),
+            url, headers, signedRequest->body, *request.deadline,
             [this, request, success, failure](const VQHTTPResult& result) {
                 platform::dispatchGlobal([this, result, request, success, failure] {
                     handleResult(result, request, success, failure);
@@ -175,36 +181,16 @@ void VQAPIClient::handleResult(const VQHTTPResult& result, const VQAPIRequest& r
         failure(VQError::errorWithError(*result.error));
         return;
     }
-    auto fail = [&](std::int64_t code, const QString& detail) {
-        qCInfo(lcApiClient) << "bad answer:" << path << code << detail;
-        VQHTTPError error = VQHTTPError::withCode(code, detail);
+    const CloudAnswerDecoding decoding = CloudAnswerDecoding::decode(result.httpStatus, result.contentType,
+                                                                     result.body, request.expectsCloudEnvelope);
+    if (!decoding.answer) {
+        qCInfo(lcApiClient) << "bad answer:" << path << decoding.errorCode << decoding.detail;
+        VQHTTPError error = VQHTTPError::withCode(decoding.errorCode, decoding.detail);
         error.userInfo.insert(QStringLiteral("statusCode"), result.httpStatus);
         failure(VQError::errorWithError(error));
-    };
-    if (result.httpStatus < 200 || result.httpStatus > 299) {
-        fail(VQURLErrorCode::BadServerResponse, QStringLiteral("HTTP status %1").arg(result.httpStatus));
         return;
     }
-    if (result.body.trimmed().isEmpty()) {
-        fail(VQURLErrorCode::ZeroByteResource, QStringLiteral("empty answer"));
-        return;
-    }
-    if (!vqapiclient_detail::isAcceptedContentType(result.contentType)) {
-        fail(VQURLErrorCode::CannotDecodeContentData,
-             QStringLiteral("content type %1").arg(QString::fromLatin1(result.contentType)));
-        return;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(result.body, &parseError);
-    if (parseError.error != QJsonParseError::NoError || document.isNull()) {
-        fail(VQURLErrorCode::JSONReadingFailed, parseError.errorString());
-        return;
-    }
-    const QJsonValue answer = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
-    if (request.expectsCloudEnvelope && !answer.toObject().contains(QStringLiteral("status"))) {
-        fail(VQURLErrorCode::BadServerResponse, QStringLiteral("answer without status"));
-        return;
-    }
+    const QJsonValue& answer = *decoding.answer;
     std::any object = answer;
     if (request.workerBlock) {
         // A throwing block must not leave the request unanswered.

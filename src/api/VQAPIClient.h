@@ -42,7 +42,8 @@ public:
 
     const VQClientVersion& clientVersion() const { return clientVersion_; }
 
-    // The request time-out, 30 seconds until changed.
+    // The request time-out, 30 seconds until changed. It runs from the
+    // moment the client is handed the request until the whole answer is in.
     void setTimeout(double seconds) { timeout_.store(seconds); }
     double timeout() const { return timeout_.load(); }
 
@@ -81,6 +82,8 @@ public:
 
 private:
     VQHTTPSession::Headers fixedHeaders() const;
+    // The request with its deadline set, from now, unless it has one.
+    VQAPIRequest withDeadline(const VQAPIRequest& request) const;
     void handleResult(const VQHTTPResult& result, const VQAPIRequest& request,
                       const VQAPIAnswerBlock& success, const VQAPIFailureBlock& failure);
 

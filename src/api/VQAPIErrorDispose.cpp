@@ -11,6 +11,9 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 
+#include <any>
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcErrorDispose, "ledrix.api.errors")
 
 namespace vqapierrordispose_detail {
@@ -48,6 +51,27 @@ void failLater(const VQAPIFailureBlock& failureBlock, const VQError& error)
         if (failureBlock)
             failureBlock(error);
     });
+}
+
+// The blocks of a refresh or sign-in made for a request: whatever it brings
+// back is judged by the policy as operation `operationType` of that request.
+struct JudgingBlocks {
+    VQAPITokenOperation::AnswerBlock success;
+    VQAPIFailureBlock failure;
+};
+
+JudgingBlocks judgedAs(VQAPIClient& client, const VQAPIRequest& request, std::int64_t operationType,
+                       VQAPISuccessBlock successBlock, VQAPIFailureBlock failureBlock)
+{
+    VQAPIClient* requestClient = &client;
+    return {[requestClient, request, operationType, successBlock, failureBlock](const QJsonObject& answer) {
+                VQAPIErrorDispose::successWithAPIClient(*requestClient, answer, std::any(), request, operationType,
+                                                        successBlock, failureBlock);
+            },
+            [requestClient, request, operationType, successBlock, failureBlock](const VQError& error) {
+                VQAPIErrorDispose::failureWithAPIClient(*requestClient, error, request, operationType,
+                                                        successBlock, failureBlock);
+            }};
 }
 
 } // namespace vqapierrordispose_detail
@@ -155,16 +179,11 @@ void VQAPIErrorDispose::refreshAccessTokeWithAPIClient(VQAPIClient& client, cons
                                                        VQAPISuccessBlock afSuccessBlockInMainThread,
                                                        VQAPIFailureBlock failureBlock)
 {
-    VQAPIClient* requestClient = &client;
-    VQAPITokenOperation::sharedInstance().requestRefreshAccessTokenWithSuccessBlock(
-        [requestClient, request, operationType, afSuccessBlockInMainThread, failureBlock](const QJsonObject& answer) {
-            successWithAPIClient(*requestClient, answer, std::any(), request, operationType,
-                                 afSuccessBlockInMainThread, failureBlock);
-        },
-        [requestClient, request, operationType, afSuccessBlockInMainThread, failureBlock](const VQError& error) {
-            failureWithAPIClient(*requestClient, error, request, operationType, afSuccessBlockInMainThread,
-                                 failureBlock);
-        });
+    auto [success, failure] = vqapierrordispose_detail::judgedAs(client, request, operationType,
+                                                                 std::move(afSuccessBlockInMainThread),
+                                                                 std::move(failureBlock));
+    VQAPITokenOperation::sharedInstance().requestRefreshAccessTokenWithSuccessBlock(std::move(success),
+                                                                                    std::move(failure));
 }
 
 void VQAPIErrorDispose::requestUserLoginWithAccount(const QString& account, const QString& password,
@@ -173,17 +192,11 @@ void VQAPIErrorDispose::requestUserLoginWithAccount(const QString& account, cons
                                                     VQAPISuccessBlock afSuccessBlockInMainThread,
                                                     VQAPIFailureBlock failureBlock)
 {
-    VQAPIClient* requestClient = &client;
-    VQAPITokenOperation::sharedInstance().requestUserLoginWithAccount(
-        account, password,
-        [requestClient, request, operationType, afSuccessBlockInMainThread, failureBlock](const QJsonObject& answer) {
-            successWithAPIClient(*requestClient, answer, std::any(), request, operationType,
-                                 afSuccessBlockInMainThread, failureBlock);
-        },
-        [requestClient, request, operationType, afSuccessBlockInMainThread, failureBlock](const VQError& error) {
-            failureWithAPIClient(*requestClient, error, request, operationType, afSuccessBlockInMainThread,
-                                 failureBlock);
-        });
+    auto [success, failure] = vqapierrordispose_detail::judgedAs(client, request, operationType,
+                                                                 std::move(afSuccessBlockInMainThread),
+                                                                 std::move(failureBlock));
+    VQAPITokenOperation::sharedInstance().requestUserLoginWithAccount(account, password, std::move(success),
+                                                                      std::move(failure));
 }
 
 void VQAPIErrorDispose::requestUserLoginWithAccount(const QString& account, const QString& jobNumber,
@@ -192,17 +205,11 @@ void VQAPIErrorDispose::requestUserLoginWithAccount(const QString& account, cons
                                                     VQAPISuccessBlock afSuccessBlockInMainThread,
                                                     VQAPIFailureBlock failureBlock)
 {
-    VQAPIClient* requestClient = &client;
-    VQAPITokenOperation::sharedInstance().requestUserLoginWithAccount(
-        account, jobNumber, jobPassword,
-        [requestClient, request, operationType, afSuccessBlockInMainThread, failureBlock](const QJsonObject& answer) {
-            successWithAPIClient(*requestClient, answer, std::any(), request, operationType,
-                                 afSuccessBlockInMainThread, failureBlock);
-        },
-        [requestClient, request, operationType, afSuccessBlockInMainThread, failureBlock](const VQError& error) {
-            failureWithAPIClient(*requestClient, error, request, operationType, afSuccessBlockInMainThread,
-                                 failureBlock);
-        });
+    auto [success, failure] = vqapierrordispose_detail::judgedAs(client, request, operationType,
+                                                                 std::move(afSuccessBlockInMainThread),
+                                                                 std::move(failureBlock));
+    VQAPITokenOperation::sharedInstance().requestUserLoginWithAccount(account, jobNumber, jobPassword,
+                                                                      std::move(success), std::move(failure));
 }
 
 void VQAPIErrorDispose::userLoginControlWithClient(VQAPIClient& client, const VQAPIRequest& request,

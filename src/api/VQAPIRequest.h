@@ -2,6 +2,7 @@
 
 #include "api/VQAPIRequestObject.h"
 #include "api/VQError.h"
+#include "platform/dispatch/Clock.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The three blocks of a cloud call. The worker-thread block gets the decoded
 // answer and returns what the main-thread success block receives (facade
@@ -32,4 +34,8 @@ struct VQAPIRequest {
     // Cloud answers are JSON objects with "status"; a service with another
     // envelope (a partner's) turns this off and judges its answers itself.
     bool expectsCloudEnvelope = true;
+    // The moment (on platform::Clock::monotonic()) by which the exchange must
+    // be over. The client sets it as it takes the request, so any wait before
+    // the request is sent counts against the time-out; a repeat gets its own.
+    std::optional<platform::Clock::Duration> deadline;
 };

@@ -100,6 +100,14 @@ QString VQAPISettings::extraCaCertificatesPath()
     return value("LEDRIX_EXTRA_CA_CERTIFICATES", QString());
 }
 
+std::int64_t VQAPISettings::maxAnswerBytes()
+{
+    constexpr std::int64_t kDefault = 32 * 1024 * 1024;
+    bool ok = false;
+    const qlonglong configured = value("LEDRIX_MAX_ANSWER_BYTES", QString()).trimmed().toLongLong(&ok);
+    return ok && configured > 0 ? configured : kDefault;
+}
+
 void VQAPISettings::setOverride(const QString& name, const QString& value)
 {
     std::lock_guard lock(vqapisettings_detail::mutex());

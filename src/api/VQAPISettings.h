@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // Settings of the cloud client: built-in keys, host names and identifiers.
 // Each is read from an environment variable when it is set, otherwise it has
 // its built-in default; tests may override any of them in-process.
@@ -29,6 +31,10 @@ public:
     // A PEM file of further certificates to trust for TLS, besides the
     // system's (LEDRIX_EXTRA_CA_CERTIFICATES); empty for none.
     static QString extraCaCertificatesPath();
+    // The largest answer read, in bytes (LEDRIX_MAX_ANSWER_BYTES; 32 MiB by
+    // default, far above the largest page asked for). A value that is not a
+    // positive whole number leaves the default.
+    static std::int64_t maxAnswerBytes();
 
     // Tests: a value that wins over the environment and the default; a null
     // value removes the override. `name` is the environment variable's name.

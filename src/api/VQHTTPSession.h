@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dispatch/Clock.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -22,11 +24,17 @@ inline constexpr std::int64_t BadURL = -1000;
 inline constexpr std::int64_t TimedOut = -1001;
 inline constexpr std::int64_t CannotConnectToHost = -1004;
 inline constexpr std::int64_t NetworkConnectionLost = -1005;
+inline constexpr std::int64_t HTTPTooManyRedirects = -1007;
 inline constexpr std::int64_t NotConnectedToInternet = -1009;
 inline constexpr std::int64_t BadServerResponse = -1011;
 inline constexpr std::int64_t ZeroByteResource = -1014;
 inline constexpr std::int64_t CannotDecodeContentData = -1016;
+inline constexpr std::int64_t DataLengthExceedsMaximum = -1103;
 inline constexpr std::int64_t SecureConnectionFailed = -1200;
+// Ours, not the platform's: the server sent the request on to another origin
+// (scheme, host or port), and it was not followed, so that the request's
+// headers and body never reach a host nobody chose.
+inline constexpr std::int64_t RedirectToOtherOrigin = -1050;
 // The answer is not readable JSON.
 inline constexpr std::int64_t JSONReadingFailed = -3840;
 } // namespace VQURLErrorCode
@@ -66,17 +74,33 @@ private:
 // HTTP POST over Qt's network access manager, which lives on a thread of its
 // own with an event loop, so requests progress whatever the main thread and
 // the workers are doing. Completions run on that thread: hand real work on.
+//
+// Every exchange is bounded: it ends with TimedOut once its deadline passes
+// (connecting, sending, waiting and reading included), and with
+// DataLengthExceedsMaximum as soon as the answer grows past
+// VQAPISettings::maxAnswerBytes(); reading stops there. Redirects are followed
+// only within the request's own origin; any other ends the exchange with
+// RedirectToOtherOrigin before a byte goes there.
 class VQHTTPSession {
 public:
     static VQHTTPSession& shared();
 
     using Headers = QList<QPair<QByteArray, QByteArray>>;
     using Completion = std::function<void(const VQHTTPResult& result)>;
+    // A moment on platform::Clock::monotonic().
+    using Deadline = platform::Clock::Duration;
+
+    // The moment `seconds` from now.
+    static Deadline deadlineIn(double seconds);
 
     // Sends at once; the completion runs exactly once, also on time-out
     // (measured by platform::Clock) and on cancel. A null body sends none.
     std::shared_ptr<VQHTTPTask> post(const QUrl& url, const Headers& headers, const QByteArray& body,
                                      double timeoutSeconds, Completion completion);
+    // The same, ending by a deadline taken earlier: the caller's wait before
+    // the request got here counts against it.
+    std::shared_ptr<VQHTTPTask> post(const QUrl& url, const Headers& headers, const QByteArray& body,
+                                     Deadline deadline, Completion completion);
 
     ~VQHTTPSession();
     VQHTTPSession(const VQHTTPSession&) = delete;

@@ -16,8 +16,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -68,6 +70,11 @@ QByteArray reasonPhrase(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 303: return "See Other";
+    case 307: return "Temporary Redirect";
+    case 308: return "Permanent Redirect";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     default: return "Status";
@@ -106,6 +113,8 @@ struct StandinCloud::Impl {
         Answer answer;
         bool truncate = false;
         bool drop = false;
+        // Endless or Slow: how the answer goes out over time.
+        std::optional<Fault> stream;
     };
 
     Options options;
@@ -125,6 +134,7 @@ struct StandinCloud::Impl {
     std::deque<std::pair<QString, Fault>> faults;
     QList<Request> requests;
     int sequence = 0;
+    int connections = 0;
 
     Outcome serve(Request& request);
     void check(Request& request, bool& tokenExpired);
@@ -134,6 +144,7 @@ struct StandinCloud::Impl {
     QString newToken(const char* kind);
     void loadRoutes();
     void answered(int sequence);
+    void sent(int sequence, qint64 bytes);
 };
 
 namespace standincloud_detail {
@@ -192,12 +203,18 @@ private:
         const int sequence = request.sequence;
         waiting_ = true;
         auto send = [this, outcome, sequence] {
-            waiting_ = false;
             if (!socket_)
                 return;
             if (outcome.drop) {
+                waiting_ = false;
                 cloud_->answered(sequence);
                 socket_->abort();
+                return;
+            }
+            using Kind = StandinCloud::Fault::Kind;
+            if (outcome.stream && outcome.stream->kind == Kind::Endless) {
+                // Nothing after it on this connection: waiting_ stays set.
+                streamEndless(*outcome.stream, sequence);
                 return;
             }
             const StandinCloud::Answer& answer = outcome.answer;
@@ -205,9 +222,17 @@ private:
                 + standincloud_detail::reasonPhrase(answer.httpStatus) + "\r\n";
             head += "Content-Type: " + answer.contentType + "\r\n";
             head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+            for (const auto& header : answer.headers)
+                head += header.first + ": " + header.second + "\r\n";
             head += outcome.truncate ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
-            socket_->write(head);
-            socket_->write(outcome.truncate ? answer.body.left(answer.body.size() / 2) : answer.body);
+            const QByteArray bytes =
+                head + (outcome.truncate ? answer.body.left(answer.body.size() / 2) : answer.body);
+            if (outcome.stream && outcome.stream->kind == Kind::Slow) {
+                trickle(bytes, *outcome.stream, sequence);
+                return;
+            }
+            waiting_ = false;
+            write(bytes, sequence);
             cloud_->answered(sequence);
             if (outcome.truncate) {
                 socket_->flush();
@@ -220,6 +245,79 @@ private:
             QTimer::singleShot(outcome.answer.delayMs, this, send);
         else
             send();
+    }
+
+    void write(const QByteArray& bytes, int sequence)
+    {
+        socket_->write(bytes);
+        cloud_->sent(sequence, bytes.size());
+    }
+
+    // A whole answer, a few bytes every tick; the connection goes on after it.
+    void trickle(const QByteArray& bytes, const StandinCloud::Fault& fault, int sequence)
+    {
+        auto* timer = new QTimer(this);
+        auto offset = std::make_shared<qsizetype>(0);
+        const qsizetype step = std::max(fault.bytesPerTick, 1);
+        connect(timer, &QTimer::timeout, this, [this, timer, bytes, offset, sequence, step] {
+            if (!socket_)
+                return;
+            write(bytes.mid(*offset, step), sequence);
+            *offset += step;
+            if (*offset < bytes.size())
+                return;
+            timer->deleteLater();
+            cloud_->answered(sequence);
+            waiting_ = false;
+            parse();
+        });
+        timer->start(fault.tickMs);
+    }
+
+    // A JSON list that never closes, framed as the fault says, paced by the
+    // client's reading (or by a timer) so the stand-in itself holds little.
+    void streamEndless(const StandinCloud::Fault& fault, int sequence)
+    {
+        const bool chunked = fault.framing == StandinCloud::Fault::Framing::Chunked;
+        QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json;charset=UTF-8\r\n";
+        head += chunked ? "Transfer-Encoding: chunked\r\n\r\n" : "Connection: close\r\n\r\n";
+        write(head, sequence);
+        cloud_->answered(sequence);
+
+        static const QByteArray item = '"' + QByteArray(62, 'x') + "\",";
+        auto pending = std::make_shared<QByteArray>(R"({"status":"success","errorCode":0,"data":[)");
+        auto streamed = std::make_shared<qint64>(0);
+        const qint64 quietAfter = fault.bytes;
+        // Writes up to `limit` body bytes; false once the stream fell silent.
+        auto pump = [this, chunked, pending, streamed, quietAfter, sequence](qint64 limit) {
+            if (!socket_ || *streamed >= quietAfter)
+                return false;
+            while (pending->size() < limit)
+                *pending += item;
+            const QByteArray piece = pending->left(std::min<qint64>(limit, quietAfter - *streamed));
+            pending->remove(0, piece.size());
+            *streamed += piece.size();
+            write(chunked ? QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n" : piece, sequence);
+            return *streamed < quietAfter;
+        };
+        if (fault.tickMs > 0) {
+            auto* timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, this, [timer, pump, step = fault.bytesPerTick] {
+                if (!pump(std::max(step, 1)))
+                    timer->stop();
+            });
+            timer->start(fault.tickMs);
+            return;
+        }
+        constexpr qint64 kBlock = 16 * 1024;
+        auto fill = [this, pump] {
+            while (socket_ && socket_->bytesToWrite() < 4 * kBlock) {
+                if (!pump(kBlock))
+                    return;
+            }
+        };
+        connect(socket_, &QAbstractSocket::bytesWritten, this, fill);
+        fill();
     }
 
     StandinCloud::Impl* cloud_;
@@ -245,6 +343,10 @@ public:
 protected:
     void incomingConnection(qintptr descriptor) override
     {
+        {
+            std::lock_guard lock(cloud_->mutex);
+            ++cloud_->connections;
+        }
         QTcpSocket* socket = nullptr;
         if (cloud_->options.https) {
             auto* ssl = new QSslSocket(this);
@@ -300,6 +402,43 @@ StandinCloud::Fault StandinCloud::Fault::error(int code, const QString& message)
     fault.kind = Kind::ErrorCode;
     fault.errorCode = code;
     fault.message = message.isNull() ? QStringLiteral("error %1").arg(code) : message;
+    return fault;
+}
+
+StandinCloud::Fault StandinCloud::Fault::huge(qint64 bytes)
+{
+    Fault fault;
+    fault.kind = Kind::Huge;
+    fault.bytes = bytes;
+    return fault;
+}
+
+StandinCloud::Fault StandinCloud::Fault::endless(Framing framing, qint64 quietAfterBytes, int bytesPerTick, int tickMs)
+{
+    Fault fault;
+    fault.kind = Kind::Endless;
+    fault.framing = framing;
+    fault.bytes = quietAfterBytes;
+    fault.bytesPerTick = bytesPerTick;
+    fault.tickMs = tickMs;
+    return fault;
+}
+
+StandinCloud::Fault StandinCloud::Fault::slow(int bytesPerTick, int tickMs)
+{
+    Fault fault;
+    fault.kind = Kind::Slow;
+    fault.bytesPerTick = bytesPerTick;
+    fault.tickMs = tickMs;
+    return fault;
+}
+
+StandinCloud::Fault StandinCloud::Fault::redirect(int httpStatus, const QString& location)
+{
+    Fault fault;
+    fault.kind = Kind::Redirect;
+    fault.httpStatus = httpStatus;
+    fault.location = location;
     return fault;
 }
 
@@ -496,8 +635,27 @@ StandinCloud::Impl::Outcome StandinCloud::Impl::serve(Request& request)
         case Kind::Drop:
             outcome.drop = true;
             return outcome;
+        case Kind::Huge: {
+            const QByteArray open = R"({"status":"success","errorCode":0,"data":{"pad":")";
+            const QByteArray close = R"("}})";
+            const qint64 pad = std::max<qint64>(0, fault->bytes - open.size() - close.size());
+            outcome.answer.body = open + QByteArray(pad, 'x') + close;
+            return outcome;
+        }
+        case Kind::Endless:
+            outcome.stream = fault;
+            return outcome;
+        case Kind::Redirect:
+            outcome.answer.httpStatus = fault->httpStatus;
+            outcome.answer.contentType = "text/html";
+            outcome.answer.body = "<html><body>Moved</body></html>";
+            outcome.answer.headers.append({"Location", fault->location.toUtf8()});
+            return outcome;
         case Kind::Truncated:
             outcome.truncate = true;
+            break;
+        case Kind::Slow:
+            outcome.stream = fault;
             break;
         case Kind::Delay:
             break;
@@ -536,6 +694,17 @@ void StandinCloud::Impl::answered(int sequence)
     for (Request& request : requests) {
         if (request.sequence == sequence)
             request.answeredAt = std::chrono::steady_clock::now();
+    }
+}
+
+void StandinCloud::Impl::sent(int sequence, qint64 bytes)
+{
+    std::lock_guard lock(mutex);
+    for (qsizetype i = requests.size() - 1; i >= 0; --i) {
+        if (requests.at(i).sequence == sequence) {
+            requests[i].answerBytes += bytes;
+            return;
+        }
     }
 }
 
@@ -715,6 +884,12 @@ void StandinCloud::injectFault(const QString& path, const Fault& fault)
 {
     std::lock_guard lock(d->mutex);
     d->faults.emplace_back(path, fault);
+}
+
+int StandinCloud::connectionCount() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->connections;
 }
 
 QList<StandinCloud::Request> StandinCloud::requests() const

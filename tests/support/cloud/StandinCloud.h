@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +27,9 @@ namespace testsupport {
 // fixture by the text of one body key ("byBodyKey" and "answers", with
 // "answer" for any other value), so paged endpoints stay data-driven. Faults (an error code, HTTP 500, an
 // empty, non-JSON or truncated body, an answer without "status", a delay, a
-// dropped connection) are injected one request at a time.
+// dropped connection) are injected one request at a time, and so is
+// misbehaviour a client must survive: a huge answer, one that never ends, one
+// that trickles in, and a redirect.
 //
 // Paths are matched on their end, at a "/" boundary, ignoring leading and
 // trailing slashes: "pos/v1/ticket/add" matches "/ledrix-api2/pos/v1/ticket/add/".
@@ -56,6 +59,7 @@ public:
         QStringList problems;        // what was wrong, for failure messages
         TimePoint receivedAt;
         TimePoint answeredAt;        // when the answer was written (or the connection dropped)
+        qint64 answerBytes = 0;      // bytes of the answer handed to the socket so far, head included
 
         QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
         bool hasHeader(const QByteArray& name) const { return headers.contains(name.toLower()); }
@@ -68,18 +72,29 @@ public:
         QByteArray body;
         QByteArray contentType = "application/json;charset=UTF-8";
         int delayMs = 0;
+        QList<QPair<QByteArray, QByteArray>> headers; // further header lines
 
         static Answer json(const QJsonObject& object, int httpStatus = 200);
     };
     using Handler = std::function<Answer(const Request&)>;
 
     struct Fault {
-        enum class Kind { ErrorCode, Http500, EmptyBody, NotJson, Truncated, NoStatus, Delay, Drop };
+        enum class Kind { ErrorCode, Http500, EmptyBody, NotJson, Truncated, NoStatus, Delay, Drop, Huge, Endless,
+                          Slow, Redirect };
+        // How an endless answer is framed: HTTP/1.1 chunks, or no length at all
+        // (the answer would end when the connection closes).
+        enum class Framing { Chunked, UntilClose };
         Kind kind = Kind::ErrorCode;
         int errorCode = 0;
         bool errorCodeAsText = false;
         QString message;
         int delayMs = 0;
+        qint64 bytes = 0;      // Huge: the body's size; Endless: when it falls silent
+        Framing framing = Framing::Chunked;
+        int bytesPerTick = 0;  // Endless, Slow: 0 for as fast as the client reads
+        int tickMs = 0;
+        int httpStatus = 0;    // Redirect
+        QString location;      // Redirect
 
         static Fault error(int code, const QString& message = QString());
         static Fault http500() { return {Kind::Http500}; }
@@ -91,6 +106,20 @@ public:
         static Fault delay(int ms);
         // Closes the connection without answering.
         static Fault drop() { return {Kind::Drop}; }
+        // A success answer whose body is exactly `bytes` long: valid JSON, with
+        // its Content-Length.
+        static Fault huge(qint64 bytes);
+        // A success answer that never ends: a JSON list that keeps growing,
+        // sent as fast as the client reads, or `bytesPerTick` every `tickMs`.
+        // After `quietAfterBytes` of body it falls silent, connection open,
+        // so that a client that reads on cannot take the test machine down.
+        static Fault endless(Framing framing, qint64 quietAfterBytes = 64 * 1024 * 1024, int bytesPerTick = 0,
+                             int tickMs = 0);
+        // The usual answer, `bytesPerTick` bytes (head included) every `tickMs`.
+        static Fault slow(int bytesPerTick, int tickMs);
+        // Sends the client elsewhere: `httpStatus` (301, 302, 303, 307, 308) with
+        // `location` as the Location header.
+        static Fault redirect(int httpStatus, const QString& location);
     };
 
     StandinCloud();
@@ -132,6 +161,8 @@ public:
     // "" matches every path).
     void injectFault(const QString& path, const Fault& fault);
 
+    // Connections accepted so far, whether or not a request came over them.
+    int connectionCount() const;
     QList<Request> requests() const;
     QList<Request> requests(const QString& path) const;
     int requestCount(const QString& path = QString()) const;
