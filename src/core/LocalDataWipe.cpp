@@ -213,8 +213,11 @@ std::span<const LocalDataWipeStep> logoffSteps()
 
 void runStep(const LocalDataWipeStep& step, DBConnection& db)
 {
+    // A table not created yet fails its step: expected, and harmless.
+    DBConnection::ExpectedFailures expected(db);
     if (step.operation) {
-        step.operation(db);
+        if (!step.operation(db))
+            qCDebug(lcDatabase) << "wipe: step" << step.owner << "did not apply";
         return;
     }
     for (const char* table : step.tables) {
@@ -227,7 +230,8 @@ void runStep(const LocalDataWipeStep& step, DBConnection& db)
         const QString name = QString::fromLatin1(table);
         if (!db.tableExists(name))
             continue;
-        db.executeUpdate(QStringLiteral("delete from `%1`").arg(name));
+        if (!db.executeUpdate(QStringLiteral("delete from `%1`").arg(name)))
+            qCDebug(lcDatabase) << "wipe: table" << name << "not emptied";
     }
 }
 

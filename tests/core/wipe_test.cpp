@@ -38,7 +38,7 @@ protected:
         QStringList tables = localdatawipe::tablesOf(localdatawipe::downloadedDataSteps())
             + localdatawipe::tablesOf(localdatawipe::logoffSteps());
         tables << kOther;
-        VQDatabase::inTransaction([&](DBConnection& db, bool&) {
+        ASSERT_TRUE(VQDatabase::inTransaction([&](DBConnection& db, bool&) {
             ASSERT_TRUE(VQOptionDao::createTableWithDB(db));
             for (const QString& table : tables) {
                 if (kMissing.contains(table) || table == QLatin1String("option"))
@@ -46,7 +46,7 @@ protected:
                 ASSERT_TRUE(db.executeUpdate(QStringLiteral("create table `%1` (`id` integer)").arg(table))) << qPrintable(table);
                 ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into `%1` values (1)").arg(table)));
             }
-        });
+        }));
         ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("1"), QStringLiteral("vq_kept")));
         ASSERT_EQ(VQOptionDao::optionValueForKey(QStringLiteral("vq_kept")), QStringLiteral("1")); // cache loaded
         platform::UserDefaults::standard().set(QStringLiteral("version"), 8);
@@ -56,7 +56,7 @@ protected:
     {
         int count = -1;
         VQDatabase::inDatabase([&](DBConnection& db) {
-            count = static_cast<int>(db.intForQuery(QStringLiteral("select count(*) from `%1`").arg(table)));
+            count = static_cast<int>(db.intForQuery(QStringLiteral("select count(*) from `%1`").arg(table)).value_or(-1));
         });
         return count;
     }
@@ -85,7 +85,7 @@ TEST_F(WipeTest, StepListsHoldEachTableOnceInTheirGroup)
 
 TEST_F(WipeTest, BeforeAFullDownloadOnlyDownloadedTablesAreEmptied)
 {
-    VQDBManager::deleteAllTablesWithLogoff(false);
+    ASSERT_TRUE(VQDBManager::deleteAllTablesWithLogoff(false));
 
     for (const QString& table : localdatawipe::tablesOf(localdatawipe::downloadedDataSteps())) {
         if (kMissing.contains(table))
@@ -104,7 +104,7 @@ TEST_F(WipeTest, BeforeAFullDownloadOnlyDownloadedTablesAreEmptied)
 
 TEST_F(WipeTest, LogOffEmptiesBothGroupsResetsTheEditionAndReloadsOptions)
 {
-    VQDBManager::deleteAllTablesWithLogoff(true);
+    ASSERT_TRUE(VQDBManager::deleteAllTablesWithLogoff(true));
 
     const QStringList tables = localdatawipe::tablesOf(localdatawipe::downloadedDataSteps())
         + localdatawipe::tablesOf(localdatawipe::logoffSteps());
