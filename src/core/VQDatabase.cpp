@@ -163,10 +163,12 @@ DBConnection& VQDatabase::threadConnection()
 std::shared_ptr<DBQueue> VQDatabase::databaseQueue()
 {
     VQDatabase& self = sharedInstance();
+    std::uint64_t generation = 0;
     {
         std::lock_guard lock(self.mutex_);
         if (self.queue_)
             return self.queue_;
+        generation = self.queueGeneration_;
     }
     // Made and checked without the lock: keying reads the key setting, which
     // takes it.
@@ -198,6 +200,8 @@ std::shared_ptr<DBQueue> VQDatabase::databaseQueue()
     queue->setEpilogue([](DBConnection& db) { db.clearCachedStatements(); });
 
     std::lock_guard lock(self.mutex_);
+    if (self.queueGeneration_ != generation)
+        return nullptr; // made for a path that is no longer in use
     if (!self.queue_) // another thread may have made one meanwhile: the first one stays
         self.queue_ = std::move(queue);
     return self.queue_;
@@ -270,6 +274,7 @@ void VQDatabase::resetForTesting()
     {
         std::lock_guard lock(self.mutex_);
         queue = std::move(self.queue_);
+        ++self.queueGeneration_;
         self.dbPath_.clear();
         self.key_.clear();
     }

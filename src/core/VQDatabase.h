@@ -91,5 +91,6 @@ private:
     QString dbPath_;
     QString key_;
     std::shared_ptr<DBQueue> queue_;
+    std::uint64_t queueGeneration_ = 0; // counts resets: a queue made before one is not kept
     std::shared_ptr<Registry> registry_;
 };

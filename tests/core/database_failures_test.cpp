@@ -24,6 +24,7 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThreadPool>
 
 #include <atomic>
 #include <optional>
@@ -320,6 +321,7 @@ TEST_F(DatabaseFailureTest, AFolderInPlaceOfTheFileIsToldAndRetriedNeverReplaced
     // The person clears the problem; the retry opens the database.
     ASSERT_TRUE(QDir().rmdir(path));
     ASSERT_TRUE(testsupport::waitUntil([&] { return QFileInfo(path).isFile(); }, 10000));
+    QThreadPool::globalInstance()->waitForDone(); // the retry has finished
     EXPECT_TRUE(VQDatabase::inTransaction(
         [](DBConnection& db, bool&) { EXPECT_TRUE(db.executeStatements(QStringLiteral("create table item(id integer)"))); }));
     EXPECT_TRUE(VQDatabase::database().isOpen());
