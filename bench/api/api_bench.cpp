@@ -226,7 +226,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
 
     VQDBManager::initDB();
-    VQDatabase::inDatabase([](DBConnection& db) { VQOptionDao::createTableWithDB(db); });
+    VQDatabase::inDatabase([](DBConnection& db) {
+        if (!VQOptionDao::createTableWithDB(db))
+            std::fprintf(stderr, "option table not made\n");
+    });
     testsupport::StandinCloud standin;
     cloud = &standin;
     syncPage = makeSyncPage();

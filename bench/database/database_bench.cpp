@@ -94,21 +94,25 @@ std::vector<Product> makeProducts()
 
 void resetTable(DBConnection& db)
 {
-    db.executeStatements(QStringLiteral("drop table if exists `product`;"));
-    db.executeStatements(QString::fromLatin1(kCreate));
+    if (!db.executeStatements(QStringLiteral("drop table if exists `product`;"))
+        || !db.executeStatements(QString::fromLatin1(kCreate)))
+        std::fprintf(stderr, "product table not made\n");
 }
 
 double insertThroughQueue(const std::vector<Product>& rows)
 {
     VQDatabase::inDatabase([](DBConnection& db) { resetTable(db); });
     const auto start = std::chrono::steady_clock::now();
-    VQDatabase::inTransaction([&](DBConnection& db, bool&) {
+    const bool committed = VQDatabase::inTransaction([&](DBConnection& db, bool&) {
         for (const Product& p : rows) {
-            db.executeUpdate(kInsert, p.uid, p.name, p.barcode, p.pinyin, p.categoryUid, p.price, p.memberPrice, p.cost,
-                             p.stock, p.unit, p.status, p.isWeigh, p.flavor, p.description, p.createTime, p.updateTime,
-                             p.enabled, p.sort, p.image, p.brandUid);
+            if (!db.executeUpdate(kInsert, p.uid, p.name, p.barcode, p.pinyin, p.categoryUid, p.price, p.memberPrice,
+                                  p.cost, p.stock, p.unit, p.status, p.isWeigh, p.flavor, p.description, p.createTime,
+                                  p.updateTime, p.enabled, p.sort, p.image, p.brandUid))
+                std::fprintf(stderr, "insert failed\n");
         }
     });
+    if (!committed)
+        std::fprintf(stderr, "insert transaction not committed\n");
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -193,8 +197,10 @@ void BM_ConnectionOpen(benchmark::State& state)
     const QString path = VQDatabase::getEncryptDBPath();
     for (auto _ : state) {
         DBConnection db(path);
-        db.open();
-        VQDatabase::applyKey(db);
+        if (!db.open() || !VQDatabase::applyKey(db)) {
+            state.SkipWithError("cannot open the database");
+            break;
+        }
         benchmark::DoNotOptimize(db.intForQuery(QStringLiteral("select count(*) from sqlite_master")));
     }
 }
@@ -205,9 +211,11 @@ BENCHMARK(BM_ConnectionOpen)->Unit(benchmark::kMillisecond);
 void BM_KeyAgainOnKeyedConnection(benchmark::State& state)
 {
     DBConnection db(VQDatabase::getEncryptDBPath());
-    db.open();
-    VQDatabase::applyKey(db);
-    db.intForQuery(QStringLiteral("select count(*) from sqlite_master"));
+    if (!db.open() || !VQDatabase::applyKey(db)
+        || !db.intForQuery(QStringLiteral("select count(*) from sqlite_master")).has_value()) {
+        state.SkipWithError("cannot open the database");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(VQDatabase::applyKey(db));
 }

@@ -9,6 +9,7 @@
 #include "api/VQRecordMapping.h"
 #include "catalog/VQProduct.h"
 #include "catalog/VQProductDao.h"
+#include "core/DBConnection.h"
 #include "core/VQDatabase.h"
 #include "core/VQUserConfigAssist.h"
 #include "core/VQAppContext.h"
@@ -176,7 +177,8 @@ void VQNMainHttpManager::getProductStock(const std::shared_ptr<VQProduct>& produ
                 if (stock.isNaN())
                     stock = platform::Decimal();
                 VQDatabase::inDatabase([&](DBConnection& db) {
-                    VQProductDao::updateCloudStock(stock.doubleValue(), platform::Decimal(product->uid), db);
+                    if (!VQProductDao::updateCloudStock(stock.doubleValue(), platform::Decimal(product->uid), db))
+                        qCWarning(lcDatabase) << "the product's cloud stock was not saved";
                 });
                 product->stock = stock;
             }
@@ -195,8 +197,9 @@ void VQNMainHttpManager::getAllProductsStockWithCompletionBlock(VoidBlock block)
         "正在更新商品库存...", VQAPIService::sharedInstance(), QStringLiteral("auth/pad/products/get/stock/"),
         {{QStringLiteral("account"), vqfacade::account()}},
         [block](const QJsonObject& answer) {
-            VQNProductAssist::updateCloudStockUseTransactionWithProductList(
-                answer.value(QStringLiteral("productStocks")).toArray());
+            if (!VQNProductAssist::updateCloudStockUseTransactionWithProductList(
+                    answer.value(QStringLiteral("productStocks")).toArray()))
+                qCWarning(lcDatabase) << "the products' cloud stock was not all saved";
             if (block)
                 block();
         },

@@ -9,5 +9,5 @@ class VQProductDao {
 public:
     // Sets the stock of the product with that uid; a uid without a row
     // changes nothing. Whether the statement succeeded.
-    static bool updateCloudStock(double stock, const platform::Decimal& withProductUid, DBConnection& db);
+    [[nodiscard]] static bool updateCloudStock(double stock, const platform::Decimal& withProductUid, DBConnection& db);
 };

@@ -218,6 +218,8 @@ void DBConnection::close()
     sqlite3_close_v2(db_);
     db_ = nullptr;
     keyed_ = false;
+    transactionOpen_ = false;
+    transactionBroken_ = false;
     keyDigest_.clear();
 }
 
@@ -230,7 +232,7 @@ bool DBConnection::setKey(const QString& passPhrase)
         return true;
     const QByteArray bytes = passPhrase.toUtf8();
     if (sqlite3_key(db_, bytes.constData(), static_cast<int>(bytes.size())) != SQLITE_OK) {
-        logError(QStringLiteral("(key)"));
+        noteFailure(QStringLiteral("(key)"));
         return false;
     }
     dbconnection_detail::checkCipherVersion(db_);
@@ -274,12 +276,61 @@ int DBConnection::preparedStatementCount() const
     return count;
 }
 
-void DBConnection::logError(const QString& sql) const
+bool DBConnection::isStorageError(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOTADB:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DBConnection::isDamageError(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+void DBConnection::noteFailure(const QString& sql)
 {
     if (!db_)
         return;
-    qCWarning(lcDatabase).nospace() << "error " << sqlite3_extended_errcode(db_) << " \""
-                                    << sqlite3_errmsg(db_) << "\" in: " << sql;
+    noteFailure(sql, sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+}
+
+void DBConnection::noteFailure(const QString& sql, int code, const char* message)
+{
+    const bool storage = isStorageError(code);
+    if (expectedFailures_ > 0 && !storage)
+        qCDebug(lcDatabase).nospace() << "expected failure " << code << " \"" << message << "\" in: " << sql;
+    else
+        qCWarning(lcDatabase).nospace() << "error " << code << " \"" << message << "\" in: " << sql;
+    // SQLite may roll a transaction back by itself after such a failure; the
+    // rest of the block would then commit statement by statement.
+    if (transactionOpen_ && !transactionBroken_ && (storage || (db_ && sqlite3_get_autocommit(db_) != 0))) {
+        transactionBroken_ = true;
+        qCWarning(lcDatabase) << "the transaction failed; it will be rolled back";
+    }
+    if (failureHandler_)
+        failureHandler_(code);
+}
+
+bool DBConnection::refusedInBrokenTransaction(const QString& sql) const
+{
+    if (!transactionBroken_)
+        return false;
+    qCWarning(lcDatabase) << "statement refused in a failed transaction:" << sql;
+    return true;
 }
 
 sqlite3_stmt* DBConnection::prepare(const QString& sql, const dbbind::Binder& binder, CachedStatement** cached)
@@ -289,6 +340,8 @@ sqlite3_stmt* DBConnection::prepare(const QString& sql, const dbbind::Binder& bi
         qCWarning(lcDatabase) << "statement on a closed database:" << sql;
         return nullptr;
     }
+    if (refusedInBrokenTransaction(sql))
+        return nullptr;
     sqlite3_stmt* stmt = nullptr;
     if (cacheStatements_) {
         // A loop repeats the same statement text: skip hashing it again.
@@ -309,7 +362,7 @@ sqlite3_stmt* DBConnection::prepare(const QString& sql, const dbbind::Binder& bi
     if (!stmt) {
         const int rc = sqlite3_prepare16_v2(db_, sql.utf16(), static_cast<int>(sql.size() * 2), &stmt, nullptr);
         if (rc != SQLITE_OK) {
-            logError(sql);
+            noteFailure(sql);
             sqlite3_finalize(stmt);
             return nullptr;
         }
@@ -328,7 +381,7 @@ sqlite3_stmt* DBConnection::prepare(const QString& sql, const dbbind::Binder& bi
         qCWarning(lcDatabase) << "statement expects" << expected << "arguments, got" << binder.count << ":" << sql;
     else if (binder.count > 0 && !binder.bindAll(binder.context, stmt)) {
         ok = false;
-        logError(sql);
+        noteFailure(sql);
     }
     if (!ok) {
         releaseStatement(stmt, *cached);
@@ -369,7 +422,7 @@ bool DBConnection::executeUpdateWith(const QString& sql, const dbbind::Binder& b
         rc = sqlite3_step(stmt);
     const bool ok = rc == SQLITE_DONE;
     if (!ok)
-        logError(sql);
+        noteFailure(sql);
     releaseStatement(stmt, cached);
     return ok;
 }
@@ -400,12 +453,12 @@ void DBConnection::closeOpenResultSets()
 
 bool DBConnection::executeStatements(const QString& sql)
 {
-    if (!db_)
+    if (!db_ || refusedInBrokenTransaction(sql))
         return false;
     char* message = nullptr;
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK)
-        qCWarning(lcDatabase).nospace() << "error " << rc << " \"" << (message ? message : "") << "\" in: " << sql;
+        noteFailure(sql, sqlite3_extended_errcode(db_), message ? message : sqlite3_errstr(rc));
     sqlite3_free(message);
     return rc == SQLITE_OK;
 }
@@ -440,24 +493,61 @@ bool DBConnection::columnExists(const QString& columnName, const QString& tableN
     return false;
 }
 
+bool DBConnection::runControl(const char* sql)
+{
+    if (!db_)
+        return false;
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        noteFailure(QString::fromLatin1(sql));
+        return false;
+    }
+    return true;
+}
+
 bool DBConnection::beginTransaction()
 {
-    return executeUpdate(QStringLiteral("begin exclusive transaction"));
+    if (!executeUpdate(QStringLiteral("begin exclusive transaction")))
+        return false;
+    transactionOpen_ = true;
+    transactionBroken_ = false;
+    return true;
 }
 
 bool DBConnection::beginDeferredTransaction()
 {
-    return executeUpdate(QStringLiteral("begin deferred transaction"));
+    if (!executeUpdate(QStringLiteral("begin deferred transaction")))
+        return false;
+    transactionOpen_ = true;
+    transactionBroken_ = false;
+    return true;
 }
 
 bool DBConnection::commit()
 {
-    return executeUpdate(QStringLiteral("commit transaction"));
+    if (transactionBroken_) {
+        if (!rollback())
+            qCWarning(lcDatabase) << "a failed transaction could not be rolled back";
+        return false;
+    }
+    if (runControl("commit transaction")) {
+        transactionOpen_ = false;
+        return true;
+    }
+    // A failed commit can leave the transaction open; nothing of it may land later.
+    transactionOpen_ = false;
+    if (isInTransaction() && !runControl("rollback transaction"))
+        qCWarning(lcDatabase) << "a transaction whose commit failed could not be rolled back";
+    return false;
 }
 
 bool DBConnection::rollback()
 {
-    return executeUpdate(QStringLiteral("rollback transaction"));
+    transactionOpen_ = false;
+    transactionBroken_ = false;
+    if (!isInTransaction())
+        return true;
+    return runControl("rollback transaction");
 }
 
 bool DBConnection::isInTransaction() const

@@ -50,8 +50,9 @@ void DBQueue::inDatabase(const Block& block)
     });
 }
 
-void DBQueue::runTransaction(const TransactionBlock& block, bool exclusive)
+bool DBQueue::runTransaction(const TransactionBlock& block, bool exclusive)
 {
+    bool committed = false;
     queue_->sync([&] {
         if (!db_ || !db_->isOpen())
             return;
@@ -60,7 +61,7 @@ void DBQueue::runTransaction(const TransactionBlock& block, bool exclusive)
             prologue_(db);
         const bool begun = exclusive ? db.beginTransaction() : db.beginDeferredTransaction();
         if (!begun) {
-            qCCritical(lcDatabase) << "transaction could not begin; its block is not run";
+            qCWarning(lcDatabase) << "transaction could not begin; its block is not run";
             if (epilogue_)
                 epilogue_(db);
             return;
@@ -68,13 +69,17 @@ void DBQueue::runTransaction(const TransactionBlock& block, bool exclusive)
         bool rollback = false;
         block(db, rollback);
         if (rollback) {
-            db.rollback();
-        } else if (!db.commit()) {
-            db.rollback();
+            if (!db.rollback())
+                qCWarning(lcDatabase) << "transaction could not be rolled back";
+        } else {
+            committed = db.commit();
+            if (!committed)
+                qCWarning(lcDatabase) << "transaction not committed; rolled back";
         }
         if (epilogue_)
             epilogue_(db);
     });
+    return committed;
 }
 
 void DBQueue::close()

@@ -31,11 +31,13 @@ public:
     // Runs the block on the queue with the queue's connection and waits for it.
     void inDatabase(const Block& block);
     // Runs the block inside an exclusive transaction; rolled back when the
-    // block sets `rollback`, committed otherwise (and rolled back when the
-    // commit itself fails, so no transaction stays open on the connection).
-    // When the transaction cannot begin the block does not run.
-    void inTransaction(const TransactionBlock& block) { runTransaction(block, true); }
-    void inDeferredTransaction(const TransactionBlock& block) { runTransaction(block, false); }
+    // block sets `rollback` or a failure of the file broke the transaction
+    // (see DBConnection), committed otherwise, and rolled back when the
+    // commit itself fails, so no transaction stays open on the connection.
+    // When the transaction cannot begin the block does not run. Answers
+    // whether the block's work was committed.
+    [[nodiscard]] bool inTransaction(const TransactionBlock& block) { return runTransaction(block, true); }
+    [[nodiscard]] bool inDeferredTransaction(const TransactionBlock& block) { return runTransaction(block, false); }
 
     // Work run on the queue right before and right after every block and
     // transaction (keying, statement hygiene). Set them before first use.
@@ -53,7 +55,7 @@ public:
 
 private:
     DBQueue(const QString& path, std::shared_ptr<platform::DispatchQueue> queue, std::unique_ptr<DBConnection> db);
-    void runTransaction(const TransactionBlock& block, bool exclusive);
+    bool runTransaction(const TransactionBlock& block, bool exclusive);
 
     QString path_;
     std::shared_ptr<platform::DispatchQueue> queue_;

@@ -33,8 +33,10 @@ bool DBResultSet::next()
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
-    if (rc != SQLITE_DONE)
-        db_->logError(sql_);
+    if (rc != SQLITE_DONE) {
+        failed_ = true;
+        db_->noteFailure(sql_);
+    }
     return false;
 }
 

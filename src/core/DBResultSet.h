@@ -23,7 +23,10 @@ public:
     DBResultSet& operator=(const DBResultSet&) = delete;
 
     // Steps to the next row; false at the end or on an error.
-    bool next();
+    [[nodiscard]] bool next();
+    // Whether stepping stopped on an error rather than at the end: a failed
+    // read is not an empty one.
+    bool failed() const { return failed_; }
     void close();
     bool isClosed() const { return stmt_ == nullptr; }
 
@@ -72,5 +75,6 @@ private:
     sqlite3_stmt* stmt_;
     void* cached_;
     QString sql_;
+    bool failed_ = false;
     mutable QHash<QString, int> nameToIndex_;
 };

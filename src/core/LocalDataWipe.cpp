@@ -465,6 +465,8 @@ void runStep(LocalDataWipeStep step, DBConnection& db)
     const auto registration = localdatawipe_detail::registry().find(step);
     if (!registration)
         return;
+    // A table not created yet fails its step: expected, and harmless.
+    DBConnection::ExpectedFailures expected(db);
     if (registration->operation) {
         registration->operation(db);
         return;
@@ -475,7 +477,8 @@ void runStep(LocalDataWipeStep step, DBConnection& db)
             qCDebug(localdatawipe_detail::lcWipe) << "no table to empty:" << table;
             continue;
         }
-        db.executeUpdate(QStringLiteral("delete from `%1`").arg(table));
+        if (!db.executeUpdate(QStringLiteral("delete from `%1`").arg(table)))
+            qCDebug(localdatawipe_detail::lcWipe) << "table not emptied:" << table;
     }
 }
 

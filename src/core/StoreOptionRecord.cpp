@@ -42,9 +42,13 @@ bool replaceRow(DBConnection& db, const QString& table, const QStringList& carri
             previous = rs->resultDictionary();
             hadRow = true;
         }
+        // Without what the row held, the kept columns would be wiped.
+        if (!rs || rs->failed())
+            return false;
     }
 
-    db.executeUpdate(QStringLiteral("delete from `%1`").arg(table));
+    if (!db.executeUpdate(QStringLiteral("delete from `%1`").arg(table)))
+        return false;
 
     QStringList columns;
     QVariantList values;

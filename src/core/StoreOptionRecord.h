@@ -81,9 +81,10 @@ QVariant bindValue(const QJsonValue& value);
 // NULL). `kept` columns take the JSON value when the message has the key, and
 // otherwise keep what the last stored row held, so that a message that does
 // not carry them does not wipe them. Runs on the caller's connection (inside
-// its transaction); answers whether the insert succeeded. Table and column
-// names are fixed by the callers, never taken from the JSON.
-bool replaceRow(DBConnection& db, const QString& table, const QStringList& carried, const QStringList& kept,
+// its transaction); answers whether the row was replaced (a failure may leave
+// the table emptied: the caller's transaction must not commit then). Table and
+// column names are fixed by the callers, never taken from the JSON.
+[[nodiscard]] bool replaceRow(DBConnection& db, const QString& table, const QStringList& carried, const QStringList& kept,
                 const QJsonObject& json);
 
 // The text between the first "#QR{" of the template and the next "}"; null

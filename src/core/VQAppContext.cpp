@@ -83,7 +83,8 @@ void VQAppContext::ensureLoaded()
     if (loaded_.load(std::memory_order_relaxed))
         return;
     load();
-    loaded_.store(true, std::memory_order_release);
+    // Without the stored values the context loads again on its next use.
+    loaded_.store(optionsKnown_, std::memory_order_release);
 }
 
 template <class F>
@@ -99,22 +100,45 @@ void VQAppContext::write(std::function<void(VQAppContext&)> f)
     queue_->async([this, f = std::move(f)] { f(*this); });
 }
 
-void VQAppContext::writeOption(const QString& key, const QString& value)
+VQAppContext::Saving VQAppContext::writeSaving(std::function<bool(VQAppContext&)> f)
 {
-    // The load may run inside a database block: write with that connection.
-    if (DBConnection* db = VQDatabase::currentQueueConnection())
-        VQOptionDao::setOptionValue(value, key, *db);
-    else
-        VQOptionDao::setOptionValue(value, key);
+    auto done = std::make_shared<std::promise<bool>>();
+    Saving saving(done->get_future().share());
+    queue_->async([this, f = std::move(f), done] { done->set_value(f(*this)); });
+    return saving;
 }
 
-void VQAppContext::writeSecret(const char* key, const QString& value)
+bool VQAppContext::Saving::wait() const
+{
+    if (VQDatabase::currentQueueConnection() || VQAppContext::instance().queue_->isCurrent())
+        qFatal("VQAppContext: waiting for a write from where it can never run would deadlock");
+    try {
+        return done_.get();
+    } catch (const std::future_error&) {
+        return false; // the write was dropped without running
+    }
+}
+
+bool VQAppContext::writeOption(const QString& key, const QString& value)
+{
+    // The load may run inside a database block: write with that connection.
+    const bool saved = [&] {
+        if (DBConnection* db = VQDatabase::currentQueueConnection())
+            return VQOptionDao::setOptionValue(value, key, *db);
+        return VQOptionDao::setOptionValue(value, key);
+    }();
+    if (!saved)
+        qCWarning(lcDatabase) << "context: the option" << key << "was not saved";
+    return saved;
+}
+
+bool VQAppContext::writeSecret(const char* key, const QString& value)
 {
     const QString name = QString::fromLatin1(key);
-    if (value.isNull())
-        platform::Keychain::remove(name);
-    else
-        platform::Keychain::setString(name, value);
+    const bool saved = value.isNull() ? platform::Keychain::remove(name) : platform::Keychain::setString(name, value);
+    if (!saved)
+        qCWarning(lcDatabase) << "context: the keychain item" << name << "was not saved";
+    return saved;
 }
 
 QString VQAppContext::readSecret(const char* key, const QString& optionKey)
@@ -123,9 +147,10 @@ QString VQAppContext::readSecret(const char* key, const QString& optionKey)
     // Older versions kept the secret as an option row: move it over once.
     const QString legacy = VQOptionDao::optionValueForKey(optionKey);
     if (!legacy.isNull()) {
-        if (!platform::Keychain::getString(name))
-            platform::Keychain::setString(name, legacy);
-        writeOption(optionKey, QString());
+        // The row goes only once the keychain holds the secret.
+        const bool moved = platform::Keychain::getString(name) || platform::Keychain::setString(name, legacy);
+        if (!moved || !writeOption(optionKey, QString()))
+            qCWarning(lcDatabase) << "context: a password kept as an option row was not moved to the keychain";
     }
     const std::optional<QString> stored = platform::Keychain::getString(name);
     return stored ? *stored : QString();
@@ -134,12 +159,20 @@ QString VQAppContext::readSecret(const char* key, const QString& optionKey)
 void VQAppContext::load()
 {
     syncLoad();
-    processClientMode();
+    if (optionsKnown_)
+        processClientMode();
 }
 
 void VQAppContext::syncLoad()
 {
     isReLogin_ = false;
+    // Without the option table's values every option would read as absent and
+    // the first-run defaults below would overwrite the stored ones.
+    optionsKnown_ = VQOptionDao::loadCache();
+    if (!optionsKnown_) {
+        qCWarning(lcDatabase) << "context: the stored options cannot be read; loading again on next use";
+        return;
+    }
     userid_ = optionText("vq_user_id");
     username_ = optionText("vq_user_name");
     password_ = readSecret(kUserPasswordKey, QStringLiteral("vq_user_password"));
@@ -161,22 +194,27 @@ void VQAppContext::syncLoad()
 
     isChainStore_ = optionText("vq_is_chainstore") == QLatin1String("1");
 
+    // A default that was not saved is written again at the next start;
+    // writeOption has logged it.
+    bool defaultsSaved = true;
     if (optionText("vq_application_id").isEmpty()) {
         VQDeviceInfo::deviceNumber();
         if (optionText("vq_epson_ips").isNull())
-            writeOption(QStringLiteral("vq_epson_ips"), defaultReceiptPrinterAddress());
+            defaultsSaved &= writeOption(QStringLiteral("vq_epson_ips"), defaultReceiptPrinterAddress());
         if (optionText("vq_receipt_count").isNull())
-            writeOption(QStringLiteral("vq_receipt_count"), QStringLiteral("1"));
+            defaultsSaved &= writeOption(QStringLiteral("vq_receipt_count"), QStringLiteral("1"));
     }
 
     if (optionText("销售金额").isEmpty()) {
         for (const char* key : kHandoverOn)
-            writeOption(QString::fromUtf8(key), QStringLiteral("1"));
+            defaultsSaved &= writeOption(QString::fromUtf8(key), QStringLiteral("1"));
         for (const char* key : kHandoverOff)
-            writeOption(QString::fromUtf8(key), QStringLiteral("0"));
+            defaultsSaved &= writeOption(QString::fromUtf8(key), QStringLiteral("0"));
     }
     if (optionText("进货前先选择供货商").isEmpty())
-        writeOption(QStringLiteral("进货前先选择供货商"), QStringLiteral("1"));
+        defaultsSaved &= writeOption(QStringLiteral("进货前先选择供货商"), QStringLiteral("1"));
+    if (!defaultsSaved)
+        qCWarning(lcDatabase) << "context: first-run defaults not all saved";
 }
 
 void VQAppContext::processClientMode()
@@ -208,16 +246,18 @@ void VQAppContext::syncPassword(const QString& password)
     sharedInstance().write([password](VQAppContext& c) { c.password_ = password; });
 }
 
-void VQAppContext::clearAppContext()
+VQAppContext::Saving VQAppContext::clearAppContext()
 {
-    sharedInstance().write([](VQAppContext& c) {
+    return sharedInstance().writeSaving([](VQAppContext& c) {
+        // Memory forgets in any case: the session is over.
         c.cashier_.reset();
         c.userid_ = QString();
         c.syncDate_ = QString();
         c.password_ = QString();
         c.jobPassword_ = QString();
-        c.writeSecret(kUserPasswordKey, QString());
-        c.writeSecret(kJobPasswordKey, QString());
+        const bool user = c.writeSecret(kUserPasswordKey, QString());
+        const bool job = c.writeSecret(kJobPasswordKey, QString());
+        return user && job;
     });
 }
 
@@ -231,11 +271,13 @@ bool VQAppContext::isLogin()
     {                                                                                          \
         return sharedInstance().read([](VQAppContext& c) { return c.field; });                 \
     }                                                                                          \
-    void VQAppContext::Setter(const QString& value)                                            \
+    VQAppContext::Saving VQAppContext::Setter(const QString& value)                            \
     {                                                                                          \
-        sharedInstance().write([value](VQAppContext& c) {                                      \
+        return sharedInstance().writeSaving([value](VQAppContext& c) {                         \
+            if (!c.writeOption(QStringLiteral(optionKey), value))                              \
+                return false;                                                                  \
             c.field = value;                                                                   \
-            c.writeOption(QStringLiteral(optionKey), value);                                   \
+            return true;                                                                       \
         });                                                                                    \
     }
 
@@ -250,11 +292,13 @@ QString VQAppContext::getPassword()
     return sharedInstance().read([](VQAppContext& c) { return c.password_; });
 }
 
-void VQAppContext::setPassword(const QString& value)
+VQAppContext::Saving VQAppContext::setPassword(const QString& value)
 {
-    sharedInstance().write([value](VQAppContext& c) {
+    return sharedInstance().writeSaving([value](VQAppContext& c) {
+        if (!c.writeSecret(kUserPasswordKey, value))
+            return false;
         c.password_ = value;
-        c.writeSecret(kUserPasswordKey, value);
+        return true;
     });
 }
 
@@ -263,11 +307,13 @@ QString VQAppContext::getJobPassword()
     return sharedInstance().read([](VQAppContext& c) { return c.jobPassword_; });
 }
 
-void VQAppContext::setJobPassword(const QString& value)
+VQAppContext::Saving VQAppContext::setJobPassword(const QString& value)
 {
-    sharedInstance().write([value](VQAppContext& c) {
+    return sharedInstance().writeSaving([value](VQAppContext& c) {
+        if (!c.writeSecret(kJobPasswordKey, value))
+            return false;
         c.jobPassword_ = value;
-        c.writeSecret(kJobPasswordKey, value);
+        return true;
     });
 }
 
@@ -276,11 +322,13 @@ bool VQAppContext::getIsMasterAccount()
     return sharedInstance().read([](VQAppContext& c) { return c.isMasterAccount_; });
 }
 
-void VQAppContext::setIsMasterAccount(bool value)
+VQAppContext::Saving VQAppContext::setIsMasterAccount(bool value)
 {
-    sharedInstance().write([value](VQAppContext& c) {
+    return sharedInstance().writeSaving([value](VQAppContext& c) {
+        if (!c.writeOption(QStringLiteral("vq_is_master"), value ? QStringLiteral("1") : QStringLiteral("0")))
+            return false;
         c.isMasterAccount_ = value;
-        c.writeOption(QStringLiteral("vq_is_master"), value ? QStringLiteral("1") : QStringLiteral("0"));
+        return true;
     });
 }
 
@@ -289,11 +337,13 @@ bool VQAppContext::getIsChainStore()
     return sharedInstance().read([](VQAppContext& c) { return c.isChainStore_; });
 }
 
-void VQAppContext::setIsChainStore(bool value)
+VQAppContext::Saving VQAppContext::setIsChainStore(bool value)
 {
-    sharedInstance().write([value](VQAppContext& c) {
+    return sharedInstance().writeSaving([value](VQAppContext& c) {
+        if (!c.writeOption(QStringLiteral("vq_is_chainstore"), value ? QStringLiteral("1") : QStringLiteral("0")))
+            return false;
         c.isChainStore_ = value;
-        c.writeOption(QStringLiteral("vq_is_chainstore"), value ? QStringLiteral("1") : QStringLiteral("0"));
+        return true;
     });
 }
 
@@ -302,11 +352,13 @@ std::int32_t VQAppContext::getAreaId()
     return sharedInstance().read([](VQAppContext& c) { return c.areaId_; });
 }
 
-void VQAppContext::setAreaId(std::int32_t value)
+VQAppContext::Saving VQAppContext::setAreaId(std::int32_t value)
 {
-    sharedInstance().write([value](VQAppContext& c) {
+    return sharedInstance().writeSaving([value](VQAppContext& c) {
+        if (!c.writeOption(QStringLiteral("vq_area_id"), QString::number(value)))
+            return false;
         c.areaId_ = value;
-        c.writeOption(QStringLiteral("vq_area_id"), QString::number(value));
+        return true;
     });
 }
 

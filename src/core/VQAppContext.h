@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -26,11 +27,36 @@ class VQUserOptionExt;
 // option table under "vq_" keys; the store and cashier passwords go to the
 // keychain instead of the option table.
 //
+// A write that persists answers a Saving: whether the value reached the
+// option table (or the keychain). A field takes the new value only when it
+// was saved, so what the context answers and what the next start reads agree.
+//
+// While the option table cannot be read (locked, damaged) the context holds
+// no stored values and writes no first-run defaults; it loads again on the
+// next use.
+//
 // Lock order: the context's queue may wait for the database queue. Code inside
 // a database block may call the writers (they only enqueue) but must not wait
-// on the readers.
+// on the readers or on a Saving.
 class VQAppContext {
 public:
+    // What became of one queued write.
+    class Saving {
+    public:
+        // Waits for the write; whether its value was saved. Stops the process
+        // loudly when called where the write could never run (inside a
+        // database block or on the context's queue) instead of hanging.
+        bool wait() const;
+
+    private:
+        friend class VQAppContext;
+        explicit Saving(std::shared_future<bool> done)
+            : done_(std::move(done))
+        {
+        }
+        std::shared_future<bool> done_;
+    };
+
     static VQAppContext& sharedInstance();
 
     // Loads the fields and the first-run defaults, then the device mode.
@@ -45,28 +71,29 @@ public:
     static void syncPassword(const QString& password);
     // At log-off: forgets the cashier, the user id, the sync date and the
     // credentials (store and cashier passwords, in memory and in the keychain).
-    static void clearAppContext();
+    // The Saving tells whether the keychain lost them too.
+    static Saving clearAppContext();
     // Whether both account name and password are present (empty counts).
     static bool isLogin();
 
     static QString getUsername();
-    static void setUsername(const QString& value);
+    static Saving setUsername(const QString& value);
     static QString getPassword();
-    static void setPassword(const QString& value);
+    static Saving setPassword(const QString& value);
     static QString getUserid();
-    static void setUserid(const QString& value);
+    static Saving setUserid(const QString& value);
     static QString getJobNumber();
-    static void setJobNumber(const QString& value);
+    static Saving setJobNumber(const QString& value);
     static QString getJobPassword();
-    static void setJobPassword(const QString& value);
+    static Saving setJobPassword(const QString& value);
     static QString getSyncDate();
-    static void setSyncDate(const QString& value);
+    static Saving setSyncDate(const QString& value);
     static bool getIsMasterAccount();
-    static void setIsMasterAccount(bool value);
+    static Saving setIsMasterAccount(bool value);
     static bool getIsChainStore();
-    static void setIsChainStore(bool value);
+    static Saving setIsChainStore(bool value);
     static std::int32_t getAreaId();
-    static void setAreaId(std::int32_t value);
+    static Saving setAreaId(std::int32_t value);
     static std::int64_t getClientMode();
     static void setClientMode(std::int64_t value);
     static bool getIsHost();
@@ -110,14 +137,17 @@ private:
     template <class F>
     auto read(F&& f);
     void write(std::function<void(VQAppContext&)> f);
-    void writeOption(const QString& key, const QString& value);
-    void writeSecret(const char* key, const QString& value);
+    // Queues a write whose block answers whether it saved its value.
+    Saving writeSaving(std::function<bool(VQAppContext&)> f);
+    [[nodiscard]] bool writeOption(const QString& key, const QString& value);
+    [[nodiscard]] bool writeSecret(const char* key, const QString& value);
     QString readSecret(const char* key, const QString& optionKey);
     void resetFields();
 
     std::shared_ptr<platform::DispatchQueue> queue_;
     std::mutex loadMutex_;
     std::atomic<bool> loaded_{false};
+    bool optionsKnown_ = false; // the last load could read the option table
 
     QString username_;
     QString password_;

@@ -89,6 +89,8 @@ void VQDBManager::initDB()
 void VQDBManager::compatibleWithOldVersion()
 {
     VQDatabase::inDatabase([](DBConnection& db) {
+        // Before the first data download the tables do not exist yet.
+        DBConnection::ExpectedFailures expected(db);
         if (!db.columnExists(QStringLiteral("_uid"), QStringLiteral("VQGuiderCommission")))
             updateBeautyGuiderWithDB(db);
     });
@@ -96,29 +98,44 @@ void VQDBManager::compatibleWithOldVersion()
 
 void VQDBManager::updateBeautyGuiderWithDB(DBConnection& db)
 {
-    VQGuiderCommissionDao::deleteAllWithDB(db);
-    VQSchemeCommissionDao::deleteAllWithDB(db);
-    VQCommissionForManualDao::deleteAllWithDB(db);
+    // Each table on its own: one not created yet must not keep the others full.
+    const bool guider = VQGuiderCommissionDao::deleteAllWithDB(db);
+    const bool scheme = VQSchemeCommissionDao::deleteAllWithDB(db);
+    const bool manual = VQCommissionForManualDao::deleteAllWithDB(db);
+    if (!(guider && scheme && manual))
+        qCDebug(lcDatabase) << "commission tables not all emptied (not created yet)";
 }
 
 void VQDBManager::deleteAllocationByBeforeOneMonth()
 {
-    VQDatabase::inDatabase([](DBConnection& db) { VQSyncDao::deleteAllocationByBeforeOneMonth(db); });
+    VQDatabase::inDatabase([](DBConnection& db) {
+        // The sync table comes with the first data download.
+        DBConnection::ExpectedFailures expected(db);
+        if (!VQSyncDao::deleteAllocationByBeforeOneMonth(db))
+            qCDebug(lcDatabase) << "old transfer records not pruned";
+    });
 }
 
-void VQDBManager::executeUpdateUseTransaction(const QStringList& sqls, const QList<QVariantList>& argumentLists)
+bool VQDBManager::executeUpdateUseTransaction(const QStringList& sqls, const QList<QVariantList>& argumentLists)
 {
     if (sqls.size() != argumentLists.size())
-        return;
-    VQDatabase::inTransaction([&](DBConnection& db, bool&) { executeUpdate(sqls, argumentLists, db); });
+        return false;
+    return VQDatabase::inTransaction([&](DBConnection& db, bool&) {
+        if (!executeUpdate(sqls, argumentLists, db))
+            qCDebug(lcDatabase) << "a statement of the list failed; the others still run";
+    });
 }
 
-void VQDBManager::executeUpdate(const QStringList& sqls, const QList<QVariantList>& argumentLists, DBConnection& db)
+bool VQDBManager::executeUpdate(const QStringList& sqls, const QList<QVariantList>& argumentLists, DBConnection& db)
 {
     if (sqls.size() != argumentLists.size())
-        return;
-    for (qsizetype i = 0; i < sqls.size(); ++i)
-        db.executeUpdate(sqls.at(i), argumentLists.at(i));
+        return false;
+    bool all = true;
+    for (qsizetype i = 0; i < sqls.size(); ++i) {
+        if (!db.executeUpdate(sqls.at(i), argumentLists.at(i)))
+            all = false;
+    }
+    return all;
 }
 
 bool VQDBManager::tableExists(const QString& tableName, DBConnection& db)
@@ -126,7 +143,7 @@ bool VQDBManager::tableExists(const QString& tableName, DBConnection& db)
     return db.tableExists(tableName);
 }
 
-void VQDBManager::deleteAllTablesWithLogoff(bool logoff)
+bool VQDBManager::deleteAllTablesWithLogoff(bool logoff)
 {
-    VQDatabase::inTransaction([logoff](DBConnection& db, bool&) { localdatawipe::run(logoff, db); });
+    return VQDatabase::inTransaction([logoff](DBConnection& db, bool&) { localdatawipe::run(logoff, db); });
 }

@@ -11,7 +11,7 @@ VQDBUpdateManager& VQDBUpdateManager::sharedInstance()
 bool VQDBUpdateManager::alterTableWithSyncTableName(const QString& syncTableName, const QString& sql,
                                                     DBConnection& db)
 {
-    const bool ok = db.executeUpdate(sql);
+    const bool ok = alterTableWithSQL(sql, db);
     if (ok)
         setTableName(syncTableName, true);
     return ok;
@@ -19,6 +19,7 @@ bool VQDBUpdateManager::alterTableWithSyncTableName(const QString& syncTableName
 
 bool VQDBUpdateManager::alterTableWithSQL(const QString& sql, DBConnection& db)
 {
+    DBConnection::ExpectedFailures expected(db);
     return db.executeUpdate(sql);
 }
 

@@ -15,10 +15,12 @@ public:
     static VQDBUpdateManager& sharedInstance();
 
     // Runs one column addition; when it succeeds (only the first time it runs
-    // against the table) the entity is marked.
-    static bool alterTableWithSyncTableName(const QString& syncTableName, const QString& sql, DBConnection& db);
+    // against the table) the entity is marked. Additions run at every start
+    // and fail once the column is there: that failure is logged quietly.
+    [[nodiscard]] static bool alterTableWithSyncTableName(const QString& syncTableName, const QString& sql,
+                                                          DBConnection& db);
     // Runs one column addition and marks nothing.
-    static bool alterTableWithSQL(const QString& sql, DBConnection& db);
+    [[nodiscard]] static bool alterTableWithSQL(const QString& sql, DBConnection& db);
     static void setTableName(const QString& syncTableName, bool isUpdate);
     // A copy of the register.
     static QHash<QString, bool> tableNameAndIsUpdateDict();

@@ -2,6 +2,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DBQueue.h"
+#include "core/DatabaseAlerts.h"
 #include "platform/foundation/Folders.h"
 
 #include <QDir>
@@ -15,6 +16,29 @@ namespace vqdatabase_detail {
 
 // The delivered value of the pass-phrase setting.
 const char* const kDefaultKey = "Wextarip52";
+
+// A wrong key or an unreadable first page shows only at the first read, so
+// the schema is read once before the connection is handed out.
+bool isReadable(DBConnection& db)
+{
+    return db.intForQuery(QStringLiteral("select count(*) from sqlite_master")).has_value();
+}
+
+// Damage found later, by any statement, is told to the person.
+void watchForDamage(DBConnection& db)
+{
+    db.setFailureHandler([](int code) {
+        if (DBConnection::isDamageError(code))
+            DatabaseAlerts::reportDamage();
+    });
+}
+
+void cannotOpen(const QString& path)
+{
+    qCWarning(lcDatabase) << "the database file cannot be opened or decrypted; it is left as it is:" << path;
+    // A retry opens the queue again; it tells the person again if it fails.
+    DatabaseAlerts::reportCannotOpen([] { VQDatabase::databaseQueue(); });
+}
 
 } // namespace vqdatabase_detail
 
@@ -112,11 +136,19 @@ DBConnection& VQDatabase::threadConnection()
 
     if (local.conn && local.registry)
         local.registry->remove(local.conn);
+    local.conn.reset();
     const QString path = ensureDbPath();
+    const QString key = databaseKey();
     auto conn = std::make_shared<DBConnection>(path);
-    if (!conn->open())
-        qFatal("The database file cannot be opened: %s", qPrintable(path));
-    applyKey(*conn);
+    if (!conn->open() || !conn->setKey(key) || !vqdatabase_detail::isReadable(*conn)) {
+        conn->close();
+        vqdatabase_detail::cannotOpen(path);
+        // Statements on it fail like any other failed statement; the next
+        // call tries to open the file again.
+        thread_local DBConnection unopened{QString()};
+        return unopened;
+    }
+    vqdatabase_detail::watchForDamage(*conn);
     conn->setShouldCacheStatements(true);
     {
         std::lock_guard lock(registry_->mutex);
@@ -131,24 +163,47 @@ DBConnection& VQDatabase::threadConnection()
 std::shared_ptr<DBQueue> VQDatabase::databaseQueue()
 {
     VQDatabase& self = sharedInstance();
-    const QString path = self.ensureDbPath();
-    std::lock_guard lock(self.mutex_);
-    if (!self.queue_) {
-        auto queue = DBQueue::create(path, QStringLiteral("VQDatabase"));
-        if (!queue)
-            return nullptr;
-        // The key is applied before every block (a no-op once in force). The
-        // connection keeps its statements for the length of one block only,
-        // so a block that repeats a statement prepares it once, and no
-        // statement outlives the block.
-        queue->setPrologue([](DBConnection& db) {
-            applyKey(db);
-            db.clearCachedStatements();
-            db.setShouldCacheStatements(true);
-        });
-        queue->setEpilogue([](DBConnection& db) { db.clearCachedStatements(); });
-        self.queue_ = std::move(queue);
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard lock(self.mutex_);
+        if (self.queue_)
+            return self.queue_;
+        generation = self.queueGeneration_;
     }
+    // Made and checked without the lock: keying reads the key setting, which
+    // takes it.
+    const QString path = self.ensureDbPath();
+    auto queue = DBQueue::create(path, QStringLiteral("VQDatabase"));
+    bool readable = false;
+    if (queue) {
+        queue->inDatabase([&](DBConnection& db) {
+            readable = applyKey(db) && vqdatabase_detail::isReadable(db);
+            if (readable)
+                vqdatabase_detail::watchForDamage(db);
+        });
+    }
+    if (!readable) {
+        queue.reset(); // closes its connection; the file stays as it is
+        vqdatabase_detail::cannotOpen(path);
+        return nullptr;
+    }
+    // The key is applied before every block (a no-op once in force). The
+    // connection keeps its statements for the length of one block only, so a
+    // block that repeats a statement prepares it once, and no statement
+    // outlives the block.
+    queue->setPrologue([](DBConnection& db) {
+        if (!applyKey(db))
+            qCWarning(lcDatabase) << "the database connection could not be keyed";
+        db.clearCachedStatements();
+        db.setShouldCacheStatements(true);
+    });
+    queue->setEpilogue([](DBConnection& db) { db.clearCachedStatements(); });
+
+    std::lock_guard lock(self.mutex_);
+    if (self.queueGeneration_ != generation)
+        return nullptr; // made for a path that is no longer in use
+    if (!self.queue_) // another thread may have made one meanwhile: the first one stays
+        self.queue_ = std::move(queue);
     return self.queue_;
 }
 
@@ -169,10 +224,16 @@ void VQDatabase::inDatabase(const Block& block)
         queue->inDatabase(block);
 }
 
-void VQDatabase::inTransaction(const TransactionBlock& block)
+bool VQDatabase::inTransaction(const TransactionBlock& block)
 {
     if (auto queue = databaseQueue())
-        queue->inTransaction(block);
+        return queue->inTransaction(block);
+    return false;
+}
+
+void VQDatabase::setQuitHook(std::function<void()> hook)
+{
+    DatabaseAlerts::setQuitHook(std::move(hook));
 }
 
 void VQDatabase::clearCachedStatements()
@@ -213,6 +274,7 @@ void VQDatabase::resetForTesting()
     {
         std::lock_guard lock(self.mutex_);
         queue = std::move(self.queue_);
+        ++self.queueGeneration_;
         self.dbPath_.clear();
         self.key_.clear();
     }
@@ -226,4 +288,5 @@ void VQDatabase::resetForTesting()
     }
     for (auto& entry : connections)
         entry.second->close();
+    DatabaseAlerts::resetForTesting();
 }

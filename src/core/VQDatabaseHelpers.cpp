@@ -4,25 +4,33 @@
 
 namespace vqdatabasehelpers_detail {
 
-QList<QVariantMap> mapDictionaries(std::unique_ptr<DBResultSet> rs)
+DBRead<QList<QVariantMap>> mapDictionaries(std::unique_ptr<DBResultSet> rs)
 {
-    QList<QVariantMap> rows;
-    while (rs && rs->next())
+    DBRead<QList<QVariantMap>> rows;
+    if (!rs) {
+        rows.failed = true;
+        return rows;
+    }
+    while (rs->next())
         rows.append(rs->resultDictionary());
+    rows.failed = rs->failed();
     return rows;
 }
 
-QStringList mapStrings(const QString& columnName, std::unique_ptr<DBResultSet> rs)
+DBRead<QStringList> mapStrings(const QString& columnName, std::unique_ptr<DBResultSet> rs)
 {
-    QStringList values;
-    if (!rs)
+    DBRead<QStringList> values;
+    if (!rs) {
+        values.failed = true;
         return values;
+    }
     const int index = rs->columnIndexForName(columnName);
     while (rs->next()) {
         const QString value = rs->stringForColumnIndex(index);
         if (!value.isNull())
             values.append(value);
     }
+    values.failed = rs->failed();
     return values;
 }
 

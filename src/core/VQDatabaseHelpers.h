@@ -17,6 +17,14 @@
 #include <cstdint>
 #include <memory>
 
+// What a read helper found, and whether the read failed: a failed read (a
+// locked or damaged database) is not an empty one. The rows read before a
+// failure are kept. Use it as the list it holds.
+template <class List>
+struct DBRead : List {
+    bool failed = false;
+};
+
 namespace vqdatabasehelpers_detail {
 
 template <class T>
@@ -36,29 +44,32 @@ std::shared_ptr<T> makeRow(DBResultSet& rs, DBConnection& db)
 }
 
 template <class T>
-QList<std::shared_ptr<T>> mapRows(DBConnection& db, std::unique_ptr<DBResultSet> rs)
+DBRead<QList<std::shared_ptr<T>>> mapRows(DBConnection& db, std::unique_ptr<DBResultSet> rs)
 {
-    QList<std::shared_ptr<T>> rows;
-    if (!rs)
+    DBRead<QList<std::shared_ptr<T>>> rows;
+    if (!rs) {
+        rows.failed = true;
         return rows;
+    }
     while (rs->next()) {
         if (auto row = makeRow<T>(*rs, db))
             rows.append(std::move(row));
     }
+    rows.failed = rs->failed();
     return rows;
 }
 
-QList<QVariantMap> mapDictionaries(std::unique_ptr<DBResultSet> rs);
-QStringList mapStrings(const QString& columnName, std::unique_ptr<DBResultSet> rs);
+DBRead<QList<QVariantMap>> mapDictionaries(std::unique_ptr<DBResultSet> rs);
+DBRead<QStringList> mapStrings(const QString& columnName, std::unique_ptr<DBResultSet> rs);
 
 } // namespace vqdatabasehelpers_detail
 
 // One row object of class T per result row, in the query's order; rows that
-// cannot be made are left out; a failed query gives an empty list. The
+// cannot be made are left out; a failed query is marked `failed`. The
 // arguments bind to the `?` placeholders in order (one QVariantList argument
 // is taken as the list of arguments).
 template <class T, class... A>
-QList<std::shared_ptr<T>> fetchEntity(DBConnection& db, const QString& sql, const A&... args)
+[[nodiscard]] DBRead<QList<std::shared_ptr<T>>> fetchEntity(DBConnection& db, const QString& sql, const A&... args)
 {
     return vqdatabasehelpers_detail::mapRows<T>(db, db.executeQuery(sql, args...));
 }
@@ -66,14 +77,14 @@ QList<std::shared_ptr<T>> fetchEntity(DBConnection& db, const QString& sql, cons
 // One map per result row from column name (as the query names it) to value;
 // NULL is a QVariant holding nullptr.
 template <class... A>
-QList<QVariantMap> fetchEntityForResultDictionary(DBConnection& db, const QString& sql, const A&... args)
+[[nodiscard]] DBRead<QList<QVariantMap>> fetchEntityForResultDictionary(DBConnection& db, const QString& sql, const A&... args)
 {
     return vqdatabasehelpers_detail::mapDictionaries(db.executeQuery(sql, args...));
 }
 
 // That column's texts over the result rows, leaving out NULLs.
 template <class... A>
-QStringList fetchStringWithColumnNameQuery(DBConnection& db, const QString& columnName, const QString& sql,
+[[nodiscard]] DBRead<QStringList> fetchStringWithColumnNameQuery(DBConnection& db, const QString& columnName, const QString& sql,
                                            const A&... args)
 {
     return vqdatabasehelpers_detail::mapStrings(columnName, db.executeQuery(sql, args...));

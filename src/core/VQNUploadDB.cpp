@@ -36,20 +36,33 @@ QString copyPath()
 
 // Copies the database page by page on the database queue, so the copy holds
 // one committed state. The copy is keyed like the database itself.
+bool backupDatabase(DBConnection& db, const QString& target)
+{
+    DBConnection copy(target);
+    if (!copy.open() || !VQDatabase::applyKey(copy))
+        return false;
+    sqlite3_backup* backup = sqlite3_backup_init(copy.sqliteHandle(), "main", db.sqliteHandle(), "main");
+    if (!backup)
+        return false;
+    const int rc = sqlite3_backup_step(backup, -1);
+    const bool ok = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
+    copy.close();
+    return ok;
+}
+
 bool copyDatabase(const QString& target)
 {
     QFile::remove(target);
     bool ok = false;
     VQDatabase::inDatabase([&](DBConnection& db) {
-        DBConnection copy(target);
-        if (!copy.open() || !VQDatabase::applyKey(copy))
-            return;
-        sqlite3_backup* backup = sqlite3_backup_init(copy.sqliteHandle(), "main", db.sqliteHandle(), "main");
-        if (!backup)
-            return;
-        const int rc = sqlite3_backup_step(backup, -1);
-        ok = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
-        copy.close();
+        ok = backupDatabase(db, target);
+        if (!ok) {
+            // A damaged database cannot be copied page by page, and it is
+            // the one support most needs: send its bytes as they are. The
+            // queue is held, so none of its writes is under way.
+            QFile::remove(target);
+            ok = QFile::copy(db.databasePath(), target);
+        }
     });
     if (!ok) {
         qCWarning(lcUploadDB) << "cannot copy the database for upload";

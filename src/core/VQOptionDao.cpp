@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -23,15 +24,25 @@ Cache& cache()
     return instance;
 }
 
-QHash<QString, QString> readTable(DBConnection& db)
+// The table's values; nothing when it could not be read. A table not
+// created yet reads as empty: the options are known to be none.
+std::optional<QHash<QString, QString>> readTable(DBConnection& db)
 {
     QHash<QString, QString> values;
-    auto rs = db.executeQuery(QStringLiteral("select * from `option`"));
-    while (rs && rs->next()) {
+    std::unique_ptr<DBResultSet> rs;
+    {
+        DBConnection::ExpectedFailures expected(db); // the table may not be created yet
+        rs = db.executeQuery(QStringLiteral("select * from `option`"));
+    }
+    if (!rs)
+        return DBConnection::isStorageError(db.lastErrorCode()) ? std::nullopt : std::make_optional(values);
+    while (rs->next()) {
         const QString value = rs->stringForColumn(QStringLiteral("value"));
         if (!value.isNull())
             values.insert(rs->stringForColumn(QStringLiteral("key")), value);
     }
+    if (rs->failed())
+        return std::nullopt;
     return values;
 }
 
@@ -42,15 +53,19 @@ bool isLoaded()
     return c.values.has_value();
 }
 
-void loadIfNeeded(DBConnection& db)
+// Whether the cache holds the table's values afterwards.
+bool loadIfNeeded(DBConnection& db)
 {
     if (isLoaded())
-        return;
-    QHash<QString, QString> values = readTable(db);
+        return true;
+    std::optional<QHash<QString, QString>> values = readTable(db);
+    if (!values)
+        return false;
     Cache& c = cache();
     std::lock_guard lock(c.mutex);
     if (!c.values)
-        c.values = std::move(values);
+        c.values = std::move(*values);
+    return true;
 }
 
 } // namespace vqoptiondao_detail
@@ -65,10 +80,22 @@ bool VQOptionDao::createTableWithDB(DBConnection& db)
 
 void VQOptionDao::reloadCacheWithDB(DBConnection& db)
 {
-    QHash<QString, QString> values = readTable(db);
+    std::optional<QHash<QString, QString>> values = readTable(db);
     Cache& c = cache();
     std::lock_guard lock(c.mutex);
     c.values = std::move(values);
+}
+
+bool VQOptionDao::loadCache()
+{
+    if (isLoaded())
+        return true;
+    bool loaded = false;
+    if (DBConnection* db = VQDatabase::currentQueueConnection())
+        loaded = loadIfNeeded(*db);
+    else
+        VQDatabase::inDatabase([&](DBConnection& db) { loaded = loadIfNeeded(db); });
+    return loaded;
 }
 
 QString VQOptionDao::optionValueForKey(const QString& key)
@@ -79,10 +106,8 @@ QString VQOptionDao::optionValueForKey(const QString& key)
         if (c.values)
             return c.values->value(key);
     }
-    if (DBConnection* db = VQDatabase::currentQueueConnection())
-        loadIfNeeded(*db);
-    else
-        VQDatabase::inDatabase([](DBConnection& db) { loadIfNeeded(db); });
+    if (!loadCache())
+        return QString();
     std::lock_guard lock(c.mutex);
     return c.values ? c.values->value(key) : QString();
 }
@@ -96,17 +121,22 @@ bool VQOptionDao::setOptionValue(const QString& value, const QString& key)
 
 bool VQOptionDao::setOptionValue(const QString& value, const QString& key, DBConnection& db)
 {
-    loadIfNeeded(db);
-    const std::int64_t count = db.intForQuery(QStringLiteral("select count(1) from `option` where `key`=?"), key);
-    const bool written = count >= 1
+    const bool loaded = loadIfNeeded(db);
+    // A count that cannot be read is not 0: inserting then would leave two rows for the key.
+    const std::optional<std::int64_t> count =
+        db.intForQuery(QStringLiteral("select count(1) from `option` where `key`=?"), key);
+    if (!count)
+        return false;
+    const bool written = *count >= 1
         ? db.executeUpdate(QStringLiteral("update `option` set `value`=? where `key`=?"), value, key)
         : db.executeUpdate(QStringLiteral("insert into `option`(`key`,`value`) values(?,?)"), key, value);
     if (!written)
         return false;
     Cache& c = cache();
     std::lock_guard lock(c.mutex);
-    if (!c.values)
-        c.values.emplace();
+    // A cache that could not be loaded stays cold: one key is not the table.
+    if (!loaded || !c.values)
+        return true;
     if (value.isNull())
         c.values->remove(key);
     else

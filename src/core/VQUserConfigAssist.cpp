@@ -61,8 +61,11 @@ std::shared_ptr<VQUserConfig> VQUserConfigAssist::configByConfigTypeNumber(std::
         }
         // Read inside the queue with the caller's connection: the caller
         // already holds the database block, so the lock order is kept.
-        row = VQUserConfigDao::findByConfigTypeNumber(configTypeNumber, db);
-        rows_.insert(configTypeNumber, row);
+        bool failed = false;
+        row = VQUserConfigDao::findByConfigTypeNumber(configTypeNumber, db, &failed);
+        // A failed read is not "no value": the next read tries again.
+        if (!failed)
+            rows_.insert(configTypeNumber, row);
     });
     return row ? row->copyWithZone() : nullptr;
 }
@@ -139,7 +142,8 @@ std::optional<QJsonObject> VQUserConfigAssist::ZQVConfigParameter()
     // Read outside the cache queue: this operation holds no database block,
     // and taking one while on the queue would reverse the lock order.
     std::optional<QJsonObject> object;
-    const auto row = VQUserConfigDao::findByConfigTypeNumber(type);
+    bool failed = false;
+    const auto row = VQUserConfigDao::findByConfigTypeNumber(type, &failed);
     if (row && !row->configValue.isNull()) {
         QJsonParseError error{};
         const QJsonDocument document = QJsonDocument::fromJson(row->configValue.toUtf8(), &error);
@@ -148,7 +152,7 @@ std::optional<QJsonObject> VQUserConfigAssist::ZQVConfigParameter()
             object = document.object();
     }
     self.queue_->sync([&] {
-        if (self.generation_ == generation)
+        if (self.generation_ == generation && !failed)
             self.jsonValues_.insert(type, object);
     });
     return object;
@@ -168,13 +172,14 @@ QString VQUserConfigAssist::getFiveBarCodeScale(std::int64_t configTypeNumber)
     if (cached)
         return *cached;
 
-    const auto row = VQUserConfigDao::findByConfigTypeNumber(configTypeNumber);
+    bool failed = false;
+    const auto row = VQUserConfigDao::findByConfigTypeNumber(configTypeNumber, &failed);
     const QString text = row ? row->configValue : QString();
     QString result;
     if (!text.isEmpty() && text.at(0) == u'1')
         result = text.size() > 2 ? text.mid(2) : QStringLiteral("");
     self.queue_->sync([&] {
-        if (self.generation_ == generation)
+        if (self.generation_ == generation && !failed)
             self.derivedTexts_.insert(configTypeNumber, result);
     });
     return result;

@@ -26,7 +26,8 @@ class DispatchQueue;
 // Values are compared as exact texts: "1" on, "0" off, "2" a second mode; a
 // missing row, a NULL value or a failed query reads as no value. An entry,
 // "no value" included, stays until clearCache(): a row that reaches the table
-// after its type was read is seen only after the next clear.
+// after its type was read is seen only after the next clear. A failed query
+// is not kept: the next read asks the table again.
 //
 // Any thread may call any operation. The cache is touched only on the serial
 // queue "UserConfigAssis". Lock order: a database block first, that queue

@@ -15,20 +15,25 @@ bool VQUserConfigDao::createTableWithDB(DBConnection& db)
                                            "`configValue` TEXT    )"));
 }
 
-std::shared_ptr<VQUserConfig> VQUserConfigDao::findByConfigTypeNumber(std::int64_t configTypeNumber)
+std::shared_ptr<VQUserConfig> VQUserConfigDao::findByConfigTypeNumber(std::int64_t configTypeNumber, bool* failed)
 {
     if (DBConnection* db = VQDatabase::currentQueueConnection())
-        return findByConfigTypeNumber(configTypeNumber, *db);
+        return findByConfigTypeNumber(configTypeNumber, *db, failed);
     std::shared_ptr<VQUserConfig> row;
-    VQDatabase::inDatabase([&](DBConnection& db) { row = findByConfigTypeNumber(configTypeNumber, db); });
+    bool readFailed = true; // stays so when the block cannot run
+    VQDatabase::inDatabase([&](DBConnection& db) { row = findByConfigTypeNumber(configTypeNumber, db, &readFailed); });
+    if (failed)
+        *failed = readFailed;
     return row;
 }
 
 std::shared_ptr<VQUserConfig> VQUserConfigDao::findByConfigTypeNumber(std::int64_t configTypeNumber,
-                                                                      DBConnection& db)
+                                                                      DBConnection& db, bool* failed)
 {
     const auto rows = fetchEntity<VQUserConfig>(
         db, QStringLiteral("select * from `user_config` where `configTypeNumber`=? limit 1"), configTypeNumber);
+    if (failed)
+        *failed = rows.failed;
     return rows.isEmpty() ? nullptr : rows.first();
 }
 

@@ -84,18 +84,22 @@ bool VQUserOptionDao::createTableWithDB(DBConnection& db)
         "`customerPaidSendSms` INTEGER DEFAULT 0,"
         "`labelMessage` TEXT,"
         "`shareCustomer` INTEGER DEFAULT 0)"));
-    createUserIdIndex(db);
+    if (!createUserIdIndex(db))
+        qCWarning(lcDatabase) << "user_option: the userId index could not be made";
     // An existing table already has most columns: those additions fail and
     // mark nothing.
-    alterTableWithCustomerRechargeToHeadquarter(db);
-    alterTableWithTaxFeeRate(db);
-    alterTableWithServiceFeeRate(db);
-    alterTableWithKitchenPrinterTemplate(db);
-    alterTableWithKitchenPrinterTemplate80(db);
-    alterTableWithSelectedKitchenPrinterTemplate(db);
-    alterTableWithChitPrinterTemplate(db);
-    alterTableWithChitPrinterTemplate80(db);
-    alterTableWithSelectedChitPrinterTemplate(db);
+    using Addition = bool (*)(DBConnection&);
+    const Addition additions[] = {
+        &alterTableWithCustomerRechargeToHeadquarter, &alterTableWithTaxFeeRate,
+        &alterTableWithServiceFeeRate,                &alterTableWithKitchenPrinterTemplate,
+        &alterTableWithKitchenPrinterTemplate80,      &alterTableWithSelectedKitchenPrinterTemplate,
+        &alterTableWithChitPrinterTemplate,           &alterTableWithChitPrinterTemplate80,
+        &alterTableWithSelectedChitPrinterTemplate,
+    };
+    for (Addition add : additions) {
+        if (!add(db))
+            qCDebug(lcDatabase) << "user_option: a column addition did not apply (the column is there)";
+    }
     return created;
 }
 

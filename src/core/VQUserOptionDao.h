@@ -17,20 +17,20 @@ public:
 
     // Creates the table, its index and the later columns; answers whether the
     // creation statement succeeded.
-    static bool createTableWithDB(DBConnection& db);
-    static bool createUserIdIndex(DBConnection& db);
+    [[nodiscard]] static bool createTableWithDB(DBConnection& db);
+    [[nodiscard]] static bool createUserIdIndex(DBConnection& db);
 
     // Column additions; each answers whether the column was added, and a new
     // column marks the entity for a full download.
-    static bool alterTableWithCustomerRechargeToHeadquarter(DBConnection& db);
-    static bool alterTableWithTaxFeeRate(DBConnection& db);
-    static bool alterTableWithServiceFeeRate(DBConnection& db);
-    static bool alterTableWithKitchenPrinterTemplate(DBConnection& db);
-    static bool alterTableWithKitchenPrinterTemplate80(DBConnection& db);
-    static bool alterTableWithSelectedKitchenPrinterTemplate(DBConnection& db);
-    static bool alterTableWithChitPrinterTemplate(DBConnection& db);
-    static bool alterTableWithChitPrinterTemplate80(DBConnection& db);
-    static bool alterTableWithSelectedChitPrinterTemplate(DBConnection& db);
+    [[nodiscard]] static bool alterTableWithCustomerRechargeToHeadquarter(DBConnection& db);
+    [[nodiscard]] static bool alterTableWithTaxFeeRate(DBConnection& db);
+    [[nodiscard]] static bool alterTableWithServiceFeeRate(DBConnection& db);
+    [[nodiscard]] static bool alterTableWithKitchenPrinterTemplate(DBConnection& db);
+    [[nodiscard]] static bool alterTableWithKitchenPrinterTemplate80(DBConnection& db);
+    [[nodiscard]] static bool alterTableWithSelectedKitchenPrinterTemplate(DBConnection& db);
+    [[nodiscard]] static bool alterTableWithChitPrinterTemplate(DBConnection& db);
+    [[nodiscard]] static bool alterTableWithChitPrinterTemplate80(DBConnection& db);
+    [[nodiscard]] static bool alterTableWithSelectedChitPrinterTemplate(DBConnection& db);
 
     // Replaces the row with the store options of a pushed message, inside the
     // caller's transaction, and hands the new row to the application context.
@@ -38,12 +38,12 @@ public:
     // NULL); the rates, the kitchen and table-slip templates and the user id
     // keep their stored values unless the message brings them. Answers whether
     // the insert succeeded; after a failure the context keeps its copy.
-    static bool saveJsonData(const QJsonObject& json, DBConnection& db);
+    [[nodiscard]] static bool saveJsonData(const QJsonObject& json, DBConnection& db);
 
     // The last row of the table, or nullptr.
     static std::shared_ptr<VQUserOption> getUserOption();
     static std::shared_ptr<VQUserOption> getUserOptionWithDB(DBConnection& db);
 
-    static bool deleteAll();
-    static bool deleteAllWithDB(DBConnection& db);
+    [[nodiscard]] static bool deleteAll();
+    [[nodiscard]] static bool deleteAllWithDB(DBConnection& db);
 };

@@ -50,7 +50,8 @@ bool VQUserOptionExtDao::createTableWithDB(DBConnection& db)
         "`reservePrinterTemplate` TEXT,"
         "`reservePrinterTemplate80` TEXT,"
         "`reservePrinterTemplate110` TEXT)"));
-    createUserIdIndex(db);
+    if (!createUserIdIndex(db))
+        qCWarning(lcDatabase) << "user_option_ext: the userId index could not be made";
     return created;
 }
 

@@ -18,17 +18,17 @@ public:
     // On a database without the table, marks the entity for a full download;
     // then creates the table and its index. Answers whether the creation
     // statement succeeded.
-    static bool createTableWithDB(DBConnection& db);
-    static bool createUserIdIndex(DBConnection& db);
+    [[nodiscard]] static bool createTableWithDB(DBConnection& db);
+    [[nodiscard]] static bool createUserIdIndex(DBConnection& db);
 
     // Replaces the row from the store-option message, inside the caller's
     // transaction, and hands the new row to the application context. A missing
     // key stores NULL; the user id is kept unless the message brings one.
-    static bool saveJsonData(const QJsonObject& json, DBConnection& db);
+    [[nodiscard]] static bool saveJsonData(const QJsonObject& json, DBConnection& db);
 
     static std::shared_ptr<VQUserOptionExt> getUserOptionExt();
     static std::shared_ptr<VQUserOptionExt> getUserOptionExtWithDB(DBConnection& db);
 
-    static bool deleteAll();
-    static bool deleteAllWithDB(DBConnection& db);
+    [[nodiscard]] static bool deleteAll();
+    [[nodiscard]] static bool deleteAllWithDB(DBConnection& db);
 };

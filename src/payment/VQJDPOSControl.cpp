@@ -12,6 +12,7 @@ void VQJDPOSControl::deleteJDPOSAmountBeforeThreeDaysInfo()
         // Before the first data download the table does not exist yet.
         if (!VQDBManager::tableExists(QStringLiteral("jd_pos_amount_record"), db))
             return;
-        db.executeUpdate(QStringLiteral("delete from `jd_pos_amount_record` where `transTime` < ?"), before);
+        if (!db.executeUpdate(QStringLiteral("delete from `jd_pos_amount_record` where `transTime` < ?"), before))
+            qCWarning(lcDatabase) << "old card terminal amounts not pruned";
     });
 }

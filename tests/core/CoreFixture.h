@@ -28,7 +28,9 @@ protected:
     static void startDatabase(const QString& createSql = QString())
     {
         VQDBManager::initDB();
-        if (!createSql.isEmpty())
-            VQDatabase::inTransaction([&](DBConnection& db, bool&) { ASSERT_TRUE(db.executeStatements(createSql)); });
+        if (!createSql.isEmpty()) {
+            ASSERT_TRUE(VQDatabase::inTransaction(
+                [&](DBConnection& db, bool&) { ASSERT_TRUE(db.executeStatements(createSql)); }));
+        }
     }
 };

@@ -56,8 +56,8 @@ TEST_F(ContextTest, FirstStartWritesDefaultsAndMakesADeviceNumber)
     EXPECT_EQ(VQDeviceInfo::deviceNumber(), *number);
 
     // A second start keeps what is there.
-    VQOptionDao::setOptionValue(QStringLiteral("3"), QStringLiteral("vq_receipt_count"));
-    VQOptionDao::setOptionValue(QStringLiteral("0"), QStringLiteral("销售金额"));
+    ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("3"), QStringLiteral("vq_receipt_count")));
+    ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("0"), QStringLiteral("销售金额")));
     restart();
     VQAppContext::getUsername();
     EXPECT_EQ(option("vq_receipt_count"), QStringLiteral("3"));
@@ -75,7 +75,7 @@ TEST_F(ContextTest, DeviceModeFollowsTheStoredRole)
         {QStringLiteral("self-help"), 2}, {QStringLiteral(""), 2}, {QStringLiteral("Host"), 2},
     };
     for (const auto& c : cases) {
-        VQOptionDao::setOptionValue(c.role, QStringLiteral("vq_is_host"));
+        ASSERT_TRUE(VQOptionDao::setOptionValue(c.role, QStringLiteral("vq_is_host")));
         restart();
         EXPECT_EQ(VQAppContext::getClientMode(), c.mode) << c.role.toStdString();
         EXPECT_EQ(VQAppContext::getIsHost(), c.mode == 0);
@@ -122,7 +122,7 @@ TEST_F(ContextTest, WritesAreSeenByLaterReadsOnAnyThreadAndSurviveARestart)
 
 TEST_F(ContextTest, PasswordsFromOptionRowsMoveToTheKeychain)
 {
-    VQOptionDao::setOptionValue(QStringLiteral("legacy"), QStringLiteral("vq_user_password"));
+    ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("legacy"), QStringLiteral("vq_user_password")));
     restart();
     EXPECT_EQ(VQAppContext::getPassword(), QStringLiteral("legacy"));
     EXPECT_TRUE(option("vq_user_password").isNull());
@@ -131,9 +131,9 @@ TEST_F(ContextTest, PasswordsFromOptionRowsMoveToTheKeychain)
 
 TEST_F(ContextTest, StoredFlagsOtherThanOneReadAsOff)
 {
-    VQOptionDao::setOptionValue(QStringLiteral("true"), QStringLiteral("vq_is_master"));
-    VQOptionDao::setOptionValue(QStringLiteral("true"), QStringLiteral("vq_is_chainstore"));
-    VQOptionDao::setOptionValue(QStringLiteral("12abc"), QStringLiteral("vq_area_id"));
+    ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("true"), QStringLiteral("vq_is_master")));
+    ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("true"), QStringLiteral("vq_is_chainstore")));
+    ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("12abc"), QStringLiteral("vq_area_id")));
     restart();
     EXPECT_FALSE(VQAppContext::getIsMasterAccount());
     EXPECT_FALSE(VQAppContext::getIsChainStore());

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <limits>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -38,8 +39,9 @@ TEST_F(DatabaseTest, FreshStartCreatesAnEncryptedFileThatOnlyTheKeyOpens)
     for (const QString& key : {QStringLiteral("Wrongkey00"), QString()}) {
         DBConnection other(path);
         ASSERT_TRUE(other.open());
-        if (!key.isNull())
-            other.setKey(key);
+        if (!key.isNull()) {
+            ASSERT_TRUE(other.setKey(key)); // a wrong key shows only at the first read
+        }
         EXPECT_EQ(other.executeQuery(QStringLiteral("select * from item")), nullptr) << key.toStdString();
         EXPECT_EQ(other.lastErrorCode(), 26 /* SQLITE_NOTADB */);
     }
@@ -61,12 +63,12 @@ TEST_F(DatabaseTest, KeySettingComesFromTheEnvironment)
 
     DBConnection withDefault(VQDatabase::getEncryptDBPath());
     ASSERT_TRUE(withDefault.open());
-    withDefault.setKey(QStringLiteral("Wextarip52"));
+    ASSERT_TRUE(withDefault.setKey(QStringLiteral("Wextarip52")));
     EXPECT_EQ(withDefault.executeQuery(QStringLiteral("select * from item")), nullptr);
 
     DBConnection withSetting(VQDatabase::getEncryptDBPath());
     ASSERT_TRUE(withSetting.open());
-    withSetting.setKey(QStringLiteral("Otherkey77"));
+    ASSERT_TRUE(withSetting.setKey(QStringLiteral("Otherkey77")));
     EXPECT_NE(withSetting.executeQuery(QStringLiteral("select * from item")), nullptr);
 }
 
@@ -75,7 +77,7 @@ TEST_F(DatabaseTest, QueueRunsBlocksOneAtATimeFromManyThreads)
     // A temporary table lives on the queue's connection only, and needs no disk.
     startDatabase();
     VQDatabase::inDatabase([](DBConnection& db) {
-        db.executeStatements(QStringLiteral("create temp table counter(value integer); insert into counter values(0);"));
+        ASSERT_TRUE(db.executeStatements(QStringLiteral("create temp table counter(value integer); insert into counter values(0);")));
     });
 
     constexpr int kThreads = 8;
@@ -90,8 +92,9 @@ TEST_F(DatabaseTest, QueueRunsBlocksOneAtATimeFromManyThreads)
                     if (running.fetch_add(1) != 0)
                         overlaps.fetch_add(1);
                     // Read, then write: interleaved blocks would lose updates.
-                    const auto value = db.intForQuery(QStringLiteral("select value from counter"));
-                    db.executeUpdate(QStringLiteral("update counter set value = ?"), value + 1);
+                    const std::optional<std::int64_t> value = db.intForQuery(QStringLiteral("select value from counter"));
+                    EXPECT_TRUE(value.has_value());
+                    EXPECT_TRUE(db.executeUpdate(QStringLiteral("update counter set value = ?"), value.value_or(0) + 1));
                     running.fetch_sub(1);
                 });
             }
@@ -110,15 +113,16 @@ TEST_F(DatabaseTest, TransactionRollsBackOnlyWhenTheBlockAsks)
 {
     startDatabase(QStringLiteral("create table item(id integer primary key);"));
 
-    VQDatabase::inTransaction([](DBConnection& db, bool& rollback) {
-        db.executeUpdate(QStringLiteral("insert into item values(?)"), 1);
+    EXPECT_FALSE(VQDatabase::inTransaction([](DBConnection& db, bool& rollback) {
+        EXPECT_TRUE(db.executeUpdate(QStringLiteral("insert into item values(?)"), 1));
         rollback = true;
-    });
-    VQDatabase::inTransaction([](DBConnection& db, bool&) {
-        db.executeUpdate(QStringLiteral("insert into item values(?)"), 2);
+    }));
+    // A failure of the statement's own leaves the decision to the block.
+    EXPECT_TRUE(VQDatabase::inTransaction([](DBConnection& db, bool&) {
+        EXPECT_TRUE(db.executeUpdate(QStringLiteral("insert into item values(?)"), 2));
         EXPECT_FALSE(db.executeUpdate(QStringLiteral("insert into missing values(1)")));
-        db.executeUpdate(QStringLiteral("insert into item values(?)"), 3);
-    });
+        EXPECT_TRUE(db.executeUpdate(QStringLiteral("insert into item values(?)"), 3));
+    }));
     restart();
 
     VQDatabase::inDatabase([](DBConnection& db) {
@@ -137,7 +141,7 @@ TEST_F(DatabaseTest, EachThreadHasItsOwnKeyedConnection)
     EXPECT_EQ(mine.intForQuery(QStringLiteral("select id from item")), 5);
 
     DBConnection* theirs = nullptr;
-    std::int64_t theirValue = 0;
+    std::optional<std::int64_t> theirValue;
     std::thread other([&] {
         theirs = &VQDatabase::database();
         theirValue = theirs->intForQuery(QStringLiteral("select id from item"));
@@ -155,7 +159,7 @@ TEST_F(DatabaseTest, NoPreparedStatementOutlivesAQueuedBlock)
     VQDatabase::inDatabase([&](DBConnection& db) {
         queueConnection = &db;
         for (int i = 0; i < 3; ++i)
-            db.intForQuery(QStringLiteral("select count(*) from item where id > ?"), i);
+            EXPECT_TRUE(db.intForQuery(QStringLiteral("select count(*) from item where id > ?"), i).has_value());
         auto open = db.executeQuery(QStringLiteral("select * from item"));
         ASSERT_TRUE(open && open->next());
         EXPECT_GE(db.preparedStatementCount(), 1);
@@ -223,8 +227,12 @@ TEST_F(DatabaseTest, RowsAreMadeFromResultRowsInQueryOrder)
             EXPECT_EQ(items[0]->id, 3);
             EXPECT_EQ(items[2]->name, QStringLiteral("a"));
 
-            EXPECT_TRUE(fetchEntity<ItemRow>(conn, QStringLiteral("select * from item where id > ?"), 10).isEmpty());
-            EXPECT_TRUE(fetchEntity<ItemRow>(conn, QStringLiteral("select * from missing")).isEmpty());
+            const auto none = fetchEntity<ItemRow>(conn, QStringLiteral("select * from item where id > ?"), 10);
+            EXPECT_TRUE(none.isEmpty());
+            EXPECT_FALSE(none.failed);
+            const auto missing = fetchEntity<ItemRow>(conn, QStringLiteral("select * from missing"));
+            EXPECT_TRUE(missing.isEmpty());
+            EXPECT_TRUE(missing.failed);
 
             const auto bare = fetchEntity<BareRow>(conn, QStringLiteral("select * from item"));
             ASSERT_EQ(bare.size(), 3);
@@ -249,9 +257,10 @@ TEST_F(DatabaseTest, DictionariesAndColumnTextsKeepNullApartFromEmpty)
 {
     startDatabase(QStringLiteral("create table item(id integer, name text, price real, data blob);"));
     VQDatabase::inDatabase([](DBConnection& db) {
-        db.executeUpdate(QStringLiteral("insert into item values(?, ?, ?, ?)"), 1, QString(), 2.5, QByteArray("\x01\x02", 2));
-        db.executeUpdate(QStringLiteral("insert into item values(?, ?, ?, ?)"), 2, QStringLiteral(""), std::optional<double>(),
-                         QByteArray());
+        ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into item values(?, ?, ?, ?)"), 1, QString(), 2.5,
+                                     QByteArray("\x01\x02", 2)));
+        ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into item values(?, ?, ?, ?)"), 2, QStringLiteral(""),
+                                     std::optional<double>(), QByteArray()));
 
         const auto rows = fetchEntityForResultDictionary(db, QStringLiteral("select id, name as label, price, data from item order by id"));
         ASSERT_EQ(rows.size(), 2);
@@ -287,16 +296,16 @@ TEST_F(DatabaseTest, IdentifierColumnsReadEveryDigit)
         {QStringLiteral("-9223372036854775808"), std::numeric_limits<std::int64_t>::min()},
         {QVariant::fromValue<qint64>(9007199254740993LL), 9007199254740993LL},
     };
-    VQDatabase::inTransaction([&](DBConnection& db, bool&) {
+    EXPECT_TRUE(VQDatabase::inTransaction([&](DBConnection& db, bool&) {
         for (const auto& c : cases) {
-            db.executeUpdate(QStringLiteral("delete from item"));
-            db.executeUpdate(QStringLiteral("insert into item values(?, ?)"), c.stored, c.stored);
+            ASSERT_TRUE(db.executeUpdate(QStringLiteral("delete from item")));
+            ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into item values(?, ?)"), c.stored, c.stored));
             auto rs = db.executeQuery(QStringLiteral("select * from item"));
             ASSERT_TRUE(rs && rs->next());
             EXPECT_EQ(uidForColumn(*rs, QStringLiteral("t")), c.expected) << c.stored.toString().toStdString();
             EXPECT_EQ(uidForColumn(*rs, QStringLiteral("missing")), 0);
         }
-    });
+    }));
 }
 
 TEST_F(DatabaseTest, AmountColumnsReadAsExactDecimalsNeverNaN)
@@ -315,17 +324,17 @@ TEST_F(DatabaseTest, AmountColumnsReadAsExactDecimalsNeverNaN)
         {QStringLiteral(""), Decimal()},
         {QVariant(), Decimal()},
     };
-    VQDatabase::inTransaction([&](DBConnection& db, bool&) {
+    EXPECT_TRUE(VQDatabase::inTransaction([&](DBConnection& db, bool&) {
         for (const auto& c : cases) {
-            db.executeUpdate(QStringLiteral("delete from item"));
-            db.executeUpdate(QStringLiteral("insert into item values(?)"), c.stored);
+            ASSERT_TRUE(db.executeUpdate(QStringLiteral("delete from item")));
+            ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into item values(?)"), c.stored));
             auto rs = db.executeQuery(QStringLiteral("select v from item"));
             ASSERT_TRUE(rs && rs->next());
             const Decimal value = decimalForColumn(*rs, QStringLiteral("v"));
             EXPECT_FALSE(value.isNaN());
             EXPECT_EQ(value, c.expected) << c.stored.toString().toStdString() << " -> " << value.toStdString();
         }
-    });
+    }));
 }
 
 TEST(VQObjectTest, VerifyObjectRejectsOnlyAbsentNullAndTheTextNull)

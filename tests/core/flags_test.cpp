@@ -50,10 +50,10 @@ protected:
     // An account whose configuration holds only this row (or nothing), freshly read.
     static void only(std::int64_t type, const std::optional<QString>& value)
     {
-        VQDatabase::inTransaction([&](DBConnection& db, bool&) {
+        ASSERT_TRUE(VQDatabase::inTransaction([&](DBConnection& db, bool&) {
             ASSERT_TRUE(VQUserConfigDao::deleteAllWithDB(db));
             write(db, type, value);
-        });
+        }));
         Assist::clearCache();
     }
 

@@ -143,10 +143,10 @@ TEST_F(MigrationTest, StatementListsRunInOrderAndIgnoreFailures)
     const QStringList sqls = {QStringLiteral("insert into item values(?)"), QStringLiteral("insert into missing values(?)"),
                               QStringLiteral("insert into item values(?)")};
 
-    VQDBManager::executeUpdateUseTransaction(sqls, {{1}, {2}});
+    EXPECT_FALSE(VQDBManager::executeUpdateUseTransaction(sqls, {{1}, {2}}));
     VQDatabase::inDatabase([](DBConnection& db) { EXPECT_EQ(db.intForQuery(QStringLiteral("select count(*) from item")), 0); });
 
-    VQDBManager::executeUpdateUseTransaction(sqls, {{1}, {2}, {3}});
+    EXPECT_TRUE(VQDBManager::executeUpdateUseTransaction(sqls, {{1}, {2}, {3}}));
     VQDatabase::inDatabase([](DBConnection& db) {
         EXPECT_EQ(fetchStringWithColumnNameQuery(db, QStringLiteral("id"), QStringLiteral("select id from item order by id")),
                   QStringList({QStringLiteral("1"), QStringLiteral("3")}));
@@ -161,8 +161,8 @@ TEST_F(MigrationTest, PruningDeletesOnlyOldTransferRecords)
     const QString recent = QDateTime::currentDateTime().addDays(-29).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     startDatabase(QStringLiteral("create table sync(id integer, sync_type integer, datetime text);"));
     VQDatabase::inDatabase([&](DBConnection& db) {
-        db.executeUpdate(QStringLiteral("insert into sync values(1, 12, ?), (2, 14, ?), (3, 13, ?), (4, 1, ?)"), old, old,
-                         recent, old);
+        ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into sync values(1, 12, ?), (2, 14, ?), (3, 13, ?), (4, 1, ?)"),
+                                     old, old, recent, old));
     });
 
     VQDBManager::deleteAllocationByBeforeOneMonth();

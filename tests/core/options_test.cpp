@@ -19,7 +19,8 @@ protected:
     {
         int rows = 0;
         VQDatabase::inDatabase([&](DBConnection& db) {
-            rows = static_cast<int>(db.intForQuery(QStringLiteral("select count(*) from `option` where `key`=?"), key));
+            rows = static_cast<int>(
+                db.intForQuery(QStringLiteral("select count(*) from `option` where `key`=?"), key).value_or(-1));
         });
         return rows;
     }
@@ -43,30 +44,30 @@ TEST_F(OptionTest, SwitchesAreOnOnlyForTheTextOne)
         {QString(), true, true},                  {QString(), false, false},
     };
     for (const auto& c : cases) {
-        VQOptionDao::setOptionValue(c.stored, QStringLiteral("k"));
+        ASSERT_TRUE(VQOptionDao::setOptionValue(c.stored, QStringLiteral("k")));
         EXPECT_EQ(VQOptionDao::statusForKey(QStringLiteral("k"), c.defaultYes), c.expected)
             << "'" << c.stored.toStdString() << "' default " << c.defaultYes;
     }
 
     EXPECT_FALSE(VQOptionDao::isDisplaySecondProductType());
     EXPECT_FALSE(VQOptionDao::isCookHousePrint());
-    VQOptionDao::setOptionValue(QStringLiteral("1"), QStringLiteral("vq_display_second_product_type"));
-    VQOptionDao::setOptionValue(QStringLiteral("1"), QStringLiteral("vq_cook_house_print"));
+    ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("1"), QStringLiteral("vq_display_second_product_type")));
+    ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("1"), QStringLiteral("vq_cook_house_print")));
     EXPECT_TRUE(VQOptionDao::isDisplaySecondProductType());
     EXPECT_TRUE(VQOptionDao::isCookHousePrint());
 }
 
 TEST_F(OptionTest, CacheFollowsWritesAndValuesSurviveARestart)
 {
-    VQOptionDao::setOptionValue(QStringLiteral("a"), QStringLiteral("k1"));
+    ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("a"), QStringLiteral("k1")));
     EXPECT_EQ(VQOptionDao::optionValueForKey(QStringLiteral("k1")), QStringLiteral("a"));
     // A write on a connection inside a block reaches the same cache.
     VQDatabase::inDatabase([](DBConnection& db) {
-        VQOptionDao::setOptionValue(QStringLiteral("b"), QStringLiteral("k1"), db);
-        VQOptionDao::setOptionValue(QStringLiteral("x"), QStringLiteral("k2"), db);
+        EXPECT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("b"), QStringLiteral("k1"), db));
+        EXPECT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("x"), QStringLiteral("k2"), db));
     });
     EXPECT_EQ(VQOptionDao::optionValueForKey(QStringLiteral("k1")), QStringLiteral("b"));
-    VQOptionDao::setOptionValue(QString(), QStringLiteral("k2"));
+    ASSERT_TRUE(VQOptionDao::setOptionValue(QString(), QStringLiteral("k2")));
     EXPECT_TRUE(VQOptionDao::optionValueForKey(QStringLiteral("k2")).isNull());
 
     restart();
@@ -79,19 +80,19 @@ TEST_F(OptionTest, CacheFollowsWritesAndValuesSurviveARestart)
 
 TEST_F(OptionTest, RemovingAllEmptiesTableAndCache)
 {
-    VQOptionDao::setOptionValue(QStringLiteral("a"), QStringLiteral("k"));
+    ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("a"), QStringLiteral("k")));
     bool removed = false;
     VQDatabase::inDatabase([&](DBConnection& db) { removed = VQOptionDao::removeAllOptionWithDB(db); });
     EXPECT_TRUE(removed);
     EXPECT_TRUE(VQOptionDao::optionValueForKey(QStringLiteral("k")).isNull());
-    VQOptionDao::setOptionValue(QStringLiteral("b"), QStringLiteral("k"));
+    ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("b"), QStringLiteral("k")));
     EXPECT_EQ(rowsFor(QStringLiteral("k")), 1);
     EXPECT_EQ(VQOptionDao::optionValueForKey(QStringLiteral("k")), QStringLiteral("b"));
 }
 
 TEST_F(OptionTest, FailedWriteKeepsTheOldValue)
 {
-    VQOptionDao::setOptionValue(QStringLiteral("old"), QStringLiteral("k"));
+    ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("old"), QStringLiteral("k")));
     VQDatabase::inDatabase([](DBConnection& db) {
         ASSERT_TRUE(db.executeStatements(QStringLiteral(
             "create trigger refuse before update on `option` begin select raise(abort, 'refused'); end;")));
@@ -105,7 +106,7 @@ TEST_F(OptionTest, FailedWriteKeepsTheOldValue)
 
 TEST_F(OptionTest, ColdCacheLoadsInsideADatabaseBlock)
 {
-    VQOptionDao::setOptionValue(QStringLiteral("v"), QStringLiteral("k"));
+    ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("v"), QStringLiteral("k")));
     restart();
     QString seen;
     VQDatabase::inDatabase([&](DBConnection&) { seen = VQOptionDao::optionValueForKey(QStringLiteral("k")); });

@@ -59,21 +59,21 @@ protected:
     {
         CoreTest::SetUp();
         VQDBManager::initDB();
-        VQDatabase::inTransaction([](DBConnection& db, bool&) {
+        ASSERT_TRUE(VQDatabase::inTransaction([](DBConnection& db, bool&) {
             ASSERT_TRUE(VQUserOptionDao::createTableWithDB(db));
             ASSERT_TRUE(VQUserOptionExtDao::createTableWithDB(db));
-        });
+        }));
     }
 
     // As the sync does on a pushed store-option message: both tables in one transaction.
     static bool push(const QJsonObject& message)
     {
         bool saved = false;
-        VQDatabase::inTransaction([&](DBConnection& db, bool&) {
+        const bool committed = VQDatabase::inTransaction([&](DBConnection& db, bool&) {
             saved = VQUserOptionDao::saveJsonData(message, db);
             saved = VQUserOptionExtDao::saveJsonData(message, db) && saved;
         });
-        return saved;
+        return committed && saved;
     }
 
     static void exec(const char* sql)
@@ -83,8 +83,8 @@ protected:
 
     static std::int64_t count(const char* sql)
     {
-        std::int64_t n = 0;
-        VQDatabase::inDatabase([&](DBConnection& db) { n = db.intForQuery(QString::fromUtf8(sql)); });
+        std::int64_t n = -1;
+        VQDatabase::inDatabase([&](DBConnection& db) { n = db.intForQuery(QString::fromUtf8(sql)).value_or(-1); });
         return n;
     }
 
@@ -114,10 +114,10 @@ TEST_F(StoreOptionTest, FirstCreationMarksBothEntitiesForAFullDownloadAndLaterRu
     });
 
     VQDBUpdateManager::resetForTesting();
-    VQDatabase::inTransaction([](DBConnection& db, bool&) {
+    EXPECT_TRUE(VQDatabase::inTransaction([](DBConnection& db, bool&) {
         EXPECT_TRUE(VQUserOptionDao::createTableWithDB(db));
         EXPECT_TRUE(VQUserOptionExtDao::createTableWithDB(db));
-    });
+    }));
     EXPECT_TRUE(VQDBUpdateManager::tableNameAndIsUpdateDict().isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "core/VQAppContext.h"
 #include "core/VQNLogManager.h"
 #include "core/VQNUploadDB.h"
+#include "core/VQOptionDao.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/foundation/Folders.h"
 #include "platform/foundation/UserDefaults.h"
@@ -89,7 +90,9 @@ protected:
         VQAPISettings::setOverride(QStringLiteral("LEDRIX_STORE_API_URL"), listener.baseUrl());
         VQAPIDispatcher::resetForTesting();
         QCoreApplication::setApplicationVersion(QStringLiteral("8.2"));
-        VQAppContext::setUsername(QStringLiteral("demo"));
+        VQDBManager::initDB();
+        VQDatabase::inDatabase([](DBConnection& db) { ASSERT_TRUE(VQOptionDao::createTableWithDB(db)); });
+        ASSERT_TRUE(VQAppContext::setUsername(QStringLiteral("demo")).wait());
         VQNUploadDB::setPartSizeForTesting(VQNUploadDB::kPartSize);
         platform::UserDefaults::standard().set(QStringLiteral("marker_key"), QStringLiteral("marker_value"));
     }

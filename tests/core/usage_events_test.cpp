@@ -4,6 +4,7 @@
 #include "core/SupportSettings.h"
 #include "core/VQAppContext.h"
 #include "core/VQDeviceInfo.h"
+#include "core/VQOptionDao.h"
 #include "core/VQWebReportOper.h"
 #include "core/VQWebReportRequest.h"
 #include "platform/dispatch/Clock.h"
@@ -34,6 +35,7 @@ protected:
     {
         CoreTest::SetUp();
         VQDBManager::initDB();
+        VQDatabase::inDatabase([](DBConnection& db) { ASSERT_TRUE(VQOptionDao::createTableWithDB(db)); });
         SupportSettings::setOverride(QStringLiteral("LEDRIX_USAGE_REPORT_URL"), listener.baseUrl() + QLatin1Char('/'));
         QCoreApplication::setApplicationVersion(QStringLiteral("8.2.1"));
     }

@@ -45,7 +45,7 @@ protected:
         CoreTest::SetUp();
         VQDBManager::initDB();
         const QStringList named = allStepTables() << kStranger;
-        VQDatabase::inTransaction([&](DBConnection& db, bool&) {
+        ASSERT_TRUE(VQDatabase::inTransaction([&](DBConnection& db, bool&) {
             localschema::createTables(db);
             for (const QString& table : named) {
                 if (kMissing.contains(table) || db.tableExists(table))
@@ -59,7 +59,7 @@ protected:
                 ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into `%1` default values").arg(table)))
                     << qPrintable(table);
             }
-        });
+        }));
         ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("1"), QStringLiteral("vq_kept")));
         ASSERT_EQ(VQOptionDao::optionValueForKey(QStringLiteral("vq_kept")), QStringLiteral("1")); // cache loaded
         platform::UserDefaults::standard().set(QStringLiteral("version"), 8);
@@ -90,7 +90,7 @@ protected:
         QStringList names;
         VQDatabase::inDatabase([&](DBConnection& db) {
             for (const QString& table : tablesOf(db)) {
-                if (db.intForQuery(QStringLiteral("select count(*) from `%1`").arg(table)) > 0)
+                if (db.intForQuery(QStringLiteral("select count(*) from `%1`").arg(table)).value_or(0) > 0)
                     names << table;
             }
         });
@@ -137,7 +137,7 @@ TEST_F(WipeTest, StepListsKeepTheirOrderAndEveryStepIsRegisteredWithItsTablesOnc
 TEST_F(WipeTest, LogOffEmptiesEveryTableButThoseKeptOnPurposeResetsTheEditionAndReloadsOptions)
 {
     ASSERT_NE(tablesWithRows().find("sqlite_sequence"), std::string::npos);
-    VQDBManager::deleteAllTablesWithLogoff(true);
+    ASSERT_TRUE(VQDBManager::deleteAllTablesWithLogoff(true));
 
     QStringList kept = kKeptOnPurpose.keys();
     kept << kStranger;
@@ -158,7 +158,7 @@ TEST_F(WipeTest, LogOffEmptiesEveryTableButThoseKeptOnPurposeResetsTheEditionAnd
 
 TEST_F(WipeTest, BeforeAFullDownloadOnlyTheDownloadedDataIsEmptied)
 {
-    VQDBManager::deleteAllTablesWithLogoff(false);
+    ASSERT_TRUE(VQDBManager::deleteAllTablesWithLogoff(false));
 
     QStringList kept = all;
     for (const QString& table : localdatawipe::tablesOf(localdatawipe::downloadedDataSteps()))

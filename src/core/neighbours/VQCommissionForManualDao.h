@@ -7,5 +7,5 @@ class DBConnection;
 // Rows of `VQCommissionForManual` (the owning subsystem adds the rest).
 class VQCommissionForManualDao : public VQObject {
 public:
-    static bool deleteAllWithDB(DBConnection& db);
+    [[nodiscard]] static bool deleteAllWithDB(DBConnection& db);
 };

@@ -7,5 +7,5 @@ class DBConnection;
 // Rows of `VQGuiderCommission` (the owning subsystem adds the rest).
 class VQGuiderCommissionDao : public VQObject {
 public:
-    static bool deleteAllWithDB(DBConnection& db);
+    [[nodiscard]] static bool deleteAllWithDB(DBConnection& db);
 };

@@ -7,5 +7,5 @@ class DBConnection;
 // Rows of `VQSchemeCommission` (the owning subsystem adds the rest).
 class VQSchemeCommissionDao : public VQObject {
 public:
-    static bool deleteAllWithDB(DBConnection& db);
+    [[nodiscard]] static bool deleteAllWithDB(DBConnection& db);
 };

@@ -8,5 +8,5 @@ class DBConnection;
 class VQSyncDao : public VQObject {
 public:
     // Deletes stock-transfer sync records (types 12, 13, 14) older than 30 days.
-    static bool deleteAllocationByBeforeOneMonth(DBConnection& db);
+    [[nodiscard]] static bool deleteAllocationByBeforeOneMonth(DBConnection& db);
 };

@@ -69,10 +69,10 @@ protected:
     static void addOrderNotice(int id, bool delivered, bool invalid, const QString& datetime)
     {
         VQDatabase::inDatabase([&](DBConnection& db) {
-            db.executeUpdate(QStringLiteral("create table if not exists `order_notice` (`id` integer primary key, "
-                                            "`is_delivery` integer, `is_invalid` integer, `datetime` text)"));
-            db.executeUpdate(QStringLiteral("insert into `order_notice` values (?, ?, ?, ?)"), id, delivered, invalid,
-                             datetime);
+            ASSERT_TRUE(db.executeUpdate(QStringLiteral("create table if not exists `order_notice` (`id` integer primary key, "
+                                                        "`is_delivery` integer, `is_invalid` integer, `datetime` text)")));
+            ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into `order_notice` values (?, ?, ?, ?)"), id, delivered,
+                                         invalid, datetime));
         });
     }
 
@@ -148,14 +148,16 @@ TEST_F(RootNavigation, UnhandledWebOrdersRemindEvery180SecondsWhileTheOptionIsOn
     EXPECT_EQ(count(kMessageIn), 2);
 
     // Once every order is delivered the checks stay silent.
-    VQDatabase::inDatabase([](DBConnection& db) { db.executeUpdate(QStringLiteral("update `order_notice` set `is_delivery` = 1")); });
+    VQDatabase::inDatabase(
+        [](DBConnection& db) { ASSERT_TRUE(db.executeUpdate(QStringLiteral("update `order_notice` set `is_delivery` = 1"))); });
     Clock::advanceSeconds(180);
     settle();
     EXPECT_EQ(count(kMessageIn), 2);
 
     navigation->stopCheckOrderNoticeNoDelivery();
     EXPECT_FALSE(navigation->isCheckingOrderNoticeNoDelivery());
-    VQDatabase::inDatabase([](DBConnection& db) { db.executeUpdate(QStringLiteral("update `order_notice` set `is_delivery` = 0")); });
+    VQDatabase::inDatabase(
+        [](DBConnection& db) { ASSERT_TRUE(db.executeUpdate(QStringLiteral("update `order_notice` set `is_delivery` = 0"))); });
     Clock::advanceSeconds(360);
     settle();
     EXPECT_EQ(count(kMessageIn), 2);

@@ -245,9 +245,9 @@ TEST_F(ViewHelpers, CardTerminalAmountsOlderThanThreeDaysArePruned)
     platform::Clock::setManual(QDateTime(QDate(2024, 5, 10), QTime(12, 0)));
     VQJDPOSControl::deleteJDPOSAmountBeforeThreeDaysInfo(); // no table yet: nothing happens
     VQDatabase::inDatabase([](DBConnection& db) {
-        db.executeUpdate(QStringLiteral("create table `jd_pos_amount_record` (`id` integer, `transTime` text)"));
-        db.executeUpdate(QStringLiteral("insert into `jd_pos_amount_record` values (1, '2024-05-07 11:59:59'), "
-                                        "(2, '2024-05-07 12:00:00'), (3, '2024-05-09 08:00:00')"));
+        ASSERT_TRUE(db.executeUpdate(QStringLiteral("create table `jd_pos_amount_record` (`id` integer, `transTime` text)")));
+        ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into `jd_pos_amount_record` values (1, '2024-05-07 11:59:59'), "
+                                                    "(2, '2024-05-07 12:00:00'), (3, '2024-05-09 08:00:00')")));
     });
     VQJDPOSControl::deleteJDPOSAmountBeforeThreeDaysInfo();
     QList<int> left;
