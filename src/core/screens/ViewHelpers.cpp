@@ -5,6 +5,7 @@
 #include "core/screens/FontShrinker.h"
 #include "core/screens/InterfaceFiles.h"
 #include "core/screens/LayerBorder.h"
+#include "platform/uikit/ViewRemoval.h"
 #include "platform/uikit/ViewTag.h"
 
 #include <QAbstractButton>
@@ -36,31 +37,13 @@ QList<QWidget*> subviews(const QWidget* view)
     return result;
 }
 
-// Detaches the view from its parent; deleted from the event loop unless it got
-// a new parent by then.
-void detach(QWidget* view)
-{
-    if (!view || !view->parentWidget())
-        return;
-    view->hide();
-    view->setParent(nullptr);
-    QPointer<QWidget> guard(view);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [guard] {
-            if (guard && !guard->parent())
-                delete guard.data();
-        },
-        Qt::QueuedConnection);
-}
-
 void removeAll(QWidget* view, QWidget* keep)
 {
     for (QWidget* subview : subviews(view)) {
         if (!subviews(subview).isEmpty())
             removeAll(subview, keep);
         if (subview != keep)
-            detach(subview);
+            platform::ui::removeFromSuperview(subview);
     }
 }
 
@@ -165,7 +148,7 @@ void removeAllSubViewsWithClass(QWidget* view, const QMetaObject& viewClass)
         return;
     for (QWidget* subview : viewhelpers_detail::subviews(view)) {
         if (subview->metaObject()->inherits(&viewClass))
-            viewhelpers_detail::detach(subview);
+            platform::ui::removeFromSuperview(subview);
     }
 }
 
@@ -198,9 +181,9 @@ void removeView(QWidget* view, QWidget* popup)
 {
     if (view) {
         if (QWidget* blur = platform::ui::viewWithTag(view, viewhelpers_detail::RealTimeBlurViewTag))
-            viewhelpers_detail::detach(blur);
+            platform::ui::removeFromSuperview(blur);
     }
-    viewhelpers_detail::detach(popup);
+    platform::ui::removeFromSuperview(popup);
 }
 
 void setEnlargeEdgeWithTop(QAbstractButton* button, double top, double right, double bottom, double left)

@@ -10,7 +10,7 @@ namespace platform::ui {
 // them apart by title.
 class AlertAction {
 public:
-    // The numbers are those of the tablet framework.
+    // Fixed numbers.
     enum class Style { Default = 0, Cancel = 1, Destructive = 2 };
     using Handler = std::function<void(const AlertAction&)>;
 

@@ -16,7 +16,7 @@ class AlertPanel;
 class AlertController : public ViewController {
     Q_OBJECT
 public:
-    // The numbers are those of the tablet framework.
+    // Fixed numbers.
     enum class Style { ActionSheet = 0, Alert = 1 };
 
     AlertController(const QString& title, const QString& message, Style style, QObject* parent = nullptr);

@@ -25,7 +25,7 @@ class AlertPanel;
 class AlertView : public QWidget {
     Q_OBJECT
 public:
-    // The numbers are those of the tablet framework.
+    // Fixed numbers.
     enum class Style {
         Default = 0,
         SecureTextInput = 1,

@@ -11,9 +11,8 @@ class QWidget;
 
 namespace platform::ui {
 
-// The events a control reports to the actions registered on it; the values
-// are the tablet framework's, so that code written against them keeps its
-// numbers (editing changed is 1 << 17).
+// The events a control reports to the actions registered on it, as fixed
+// bits (editing changed is 1 << 17) that combine into masks.
 enum class ControlEvent : quint32 {
     TouchDown = 1u << 0,
     TouchDownRepeat = 1u << 1,
@@ -87,7 +86,7 @@ void removeTarget(QWidget* control, int handle);
 // Runs the control's actions for the events; a control without actions does nothing.
 void sendActionsForControlEvents(QWidget* control, ControlEvents events);
 
-// Turns the mouse (standing in for one finger) on the widget into touch
+// Turns the mouse (acting as one finger) on the widget into touch
 // events: TouchDown (with TouchDownRepeat on a double press) on a left press,
 // TouchDragInside / TouchDragOutside while it moves, TouchDragEnter /
 // TouchDragExit when it crosses the widget's edge, TouchUpInside /

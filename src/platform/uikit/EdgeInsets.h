@@ -5,8 +5,8 @@
 
 namespace platform::ui {
 
-// Distances measured inwards from the four edges of a rectangle, in the order
-// the tablet framework names them: top, left, bottom, right.
+// Distances measured inwards from the four edges of a rectangle, in the
+// order top, left, bottom, right.
 struct EdgeInsets {
     qreal top = 0;
     qreal left = 0;

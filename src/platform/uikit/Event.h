@@ -6,8 +6,8 @@
 
 namespace platform::ui {
 
-// Phase of the touch an input event carries; values as on the tablet platform.
-// The mouse stands in for a single finger: press begins, drag moves, release ends.
+// Phase of the touch an input event carries. The mouse acts as a single
+// finger: press begins, drag moves, release ends.
 enum class TouchPhase {
     Began = 0,
     Moved = 1,

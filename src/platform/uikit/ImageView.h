@@ -5,8 +5,8 @@
 
 namespace platform::ui {
 
-// Shows one picture stretched over its whole frame (the tablet framework's
-// "scale to fill"). Without a picture it draws nothing.
+// Shows one picture stretched over its whole frame ("scale to fill").
+// Without a picture it draws nothing.
 class ImageView : public QWidget {
     Q_OBJECT
 public:

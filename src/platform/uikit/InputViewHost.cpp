@@ -3,6 +3,7 @@
 #include "platform/uikit/KeyboardNotifications.h"
 
 #include <QEvent>
+#include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +18,15 @@ public:
         , window_(window)
     {
         window->installEventFilter(this);
+    }
+
+    // Stops following the window; the dock then only waits to be deleted.
+    void release()
+    {
+        if (window_)
+            window_->removeEventFilter(this);
+        view_ = nullptr;
+        window_ = nullptr;
     }
 
     QRect frame() const
@@ -66,6 +76,26 @@ Shown& shown()
 }
 
 constexpr char KeyboardLikeProperty[] = "ledrix_keyboard_like";
+
+// Shows a view put back under its former parent. While `window` hides, the
+// walk over its children would hide the view again wherever it now is, even
+// in another window; unless the former parent is inside `window` (and hides
+// with it anyway), the view shows from the event loop, after the walk.
+void showAgain(QWidget* view, QWidget* window)
+{
+    if (!window || window->isVisible() || window->isAncestorOf(view)) {
+        view->show();
+        return;
+    }
+    QPointer<QWidget> parent = view->parentWidget();
+    QMetaObject::invokeMethod(
+        view,
+        [view, parent] {
+            if (parent && view->parentWidget() == parent && platform::ui::InputViewHost::shownView() != view)
+                view->show();
+        },
+        Qt::QueuedConnection);
+}
 
 } // namespace inputviewhost_detail
 
@@ -121,7 +151,13 @@ void InputViewHost::hide(QWidget* view)
     notice.frameBegin = view->geometry();
     notice.frameEnd = notice.frameBegin.translated(0, notice.frameBegin.height());
     notice.post(KeyboardWillHideNotification);
-    delete state.dock.data();
+    // Editing often ends because the window is hiding or closing, and Qt then
+    // walks a copy of the window's children: deleting one of them now would
+    // leave that walk a dangling pointer, so the dock goes from the event loop.
+    if (state.dock) {
+        state.dock->release();
+        state.dock->deleteLater();
+    }
     if (view->parentWidget() == state.window) {
         view->hide();
         view->setParent(state.formerParent);
@@ -129,7 +165,7 @@ void InputViewHost::hide(QWidget* view)
         if (!state.formerlyResized)
             view->setAttribute(Qt::WA_Resized, false);
         if (state.formerParent && state.formerlyVisible)
-            view->show();
+            inputviewhost_detail::showAgain(view, state.window);
     }
     notice.post(KeyboardDidHideNotification);
 }

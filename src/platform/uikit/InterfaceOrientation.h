@@ -2,8 +2,8 @@
 
 namespace platform::ui {
 
-// Screen orientations and their bit masks, with the values of the tablet
-// platform the screens were designed for (landscape mask 24, all four 30).
+// Screen orientations and their bit masks, with fixed values (landscape
+// mask 24, all four 30).
 enum class InterfaceOrientation {
     Unknown = 0,
     Portrait = 1,

@@ -11,13 +11,14 @@
 #include <QSet>
 #include <QSizeF>
 #include <QString>
+#include <QWidget>
+
 #include <functional>
 #include <optional>
 #include <utility>
 
 class QColor;
 class QMouseEvent;
-class QWidget;
 
 // Pieces that table views and collection views (and their cells) share.
 namespace platform::ui {

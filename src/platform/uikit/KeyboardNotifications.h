@@ -11,8 +11,8 @@ class QWidget;
 
 namespace platform::ui {
 
-// Notices about the on-screen keyboard (or the input view that stands in for
-// it), posted through NotificationCenter::defaultCenter() with no object.
+// Notices about the on-screen keyboard (or the input view shown in its
+// place), posted through NotificationCenter::defaultCenter() with no object.
 // Their user info carries the keyboard's frames in the coordinates of the
 // window it shows over, the animation's duration in seconds and its curve.
 inline constexpr const char* KeyboardWillShowNotification = "KeyboardWillShowNotification";
@@ -20,13 +20,13 @@ inline constexpr const char* KeyboardDidShowNotification = "KeyboardDidShowNotif
 inline constexpr const char* KeyboardWillHideNotification = "KeyboardWillHideNotification";
 inline constexpr const char* KeyboardDidHideNotification = "KeyboardDidHideNotification";
 
-// User-info keys, named as the tablet framework names them.
+// User-info keys; observers look the values up by these exact names.
 inline constexpr const char* KeyboardFrameBeginUserInfoKey = "UIKeyboardFrameBeginUserInfoKey"; // QRectF
 inline constexpr const char* KeyboardFrameEndUserInfoKey = "UIKeyboardFrameEndUserInfoKey";     // QRectF
 inline constexpr const char* KeyboardAnimationDurationUserInfoKey = "UIKeyboardAnimationDurationUserInfoKey"; // double
 inline constexpr const char* KeyboardAnimationCurveUserInfoKey = "UIKeyboardAnimationCurveUserInfoKey";       // int
 
-// The tablet framework's animation curves; the keyboard uses 7.
+// Animation curves, with fixed numbers; the keyboard uses 7.
 enum class AnimationCurve { EaseInOut = 0, EaseIn = 1, EaseOut = 2, Linear = 3, Keyboard = 7 };
 
 // Reading and writing those notices.
@@ -46,7 +46,7 @@ struct KeyboardNotice {
     // `view`'s coordinates.
     static QRectF frameEndIn(const QVariantMap& userInfo, const QWidget* window, const QWidget* view);
 
-    // Posts the notice (tests post them to stand in for a keyboard).
+    // Posts the notice (tests post them to act as a keyboard).
     void post(const char* name) const;
 };
 

@@ -6,10 +6,10 @@
 
 namespace platform::ui {
 
-// Views that the tablet framework built from interface files are built in
-// code here: made with their default constructor, then told through
-// awakeFromNib() that they are complete, so overrides of awakeFromNib() run
-// as they would after loading a file.
+// Views described by interface files are built in code: made with their
+// default constructor, then told through awakeFromNib() that they are
+// complete, so overrides of awakeFromNib() run as they would after loading a
+// file.
 template <class T, class... Args>
 T* instantiateFromNib(Args&&... args)
 {

@@ -33,7 +33,7 @@ public:
 class ProgressHUD : public QWidget {
     Q_OBJECT
 public:
-    // Display modes; the numbers are those of the tablet indicator.
+    // Display modes, with fixed numbers.
     enum class Mode {
         Indeterminate = 0,
         Determinate = 1,

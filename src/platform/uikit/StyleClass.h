@@ -7,8 +7,8 @@ class QWidget;
 
 namespace platform::ui {
 
-// Style-sheet class names on widgets, the way the tablet's stylesheet engine
-// named the looks of labels and buttons ("VQDarkGray20Label").
+// Style-sheet class names on widgets: named looks of labels and buttons
+// ("VQDarkGray20Label") that the application's style sheets define once.
 //
 // A widget's classes are the space-separated names in its "styleClass"
 // property; a style sheet selects them with the attribute selector

@@ -14,14 +14,14 @@ namespace platform::ui {
 class ImageView;
 class TableView;
 
-// One row of a table view, with the framework's standard parts: an image at
+// One row of a table view, with the standard parts of a row: an image at
 // the left, a text label and (in the styles that have one) a detail label.
 // A tap on it (press and release inside, no drag) selects it through its
 // table view. Main thread only.
 class TableViewCell : public QWidget {
     Q_OBJECT
 public:
-    // The framework's cell styles; their numbers are those of the tablet framework.
+    // The standard cell styles, with fixed numbers.
     enum class Style { Default = 0, Value1 = 1, Value2 = 2, Subtitle = 3 };
     enum class SelectionStyle { None = 0, Blue = 1, Gray = 2, Default = 3 };
 

@@ -415,8 +415,8 @@ bool TextField::event(QEvent* event)
     const QEvent::Type type = event->type();
     if (editing_ && !ending_
         && ((type == QEvent::Hide && !event->spontaneous()) || (type == QEvent::EnabledChange && !isEnabled()))) {
-        // Leaving the screen or being disabled ends editing without asking,
-        // as removal from the window does on the tablet.
+        // Leaving the screen or being disabled ends editing without asking:
+        // a field nobody can see or use takes no more keys.
         const bool handled = QLineEdit::event(event);
         endEditing(true);
         return handled;
@@ -699,7 +699,7 @@ void TextField::handleReturn()
     const ControlActions* actions = ControlActions::find(this);
     const bool observed = actions && (actions->allControlEvents() & ControlEvent::EditingDidEndOnExit);
     sendActionsForControlEvents(ControlEvent::EditingDidEndOnExit);
-    // As on the tablet: a field whose return is handled gives up the keyboard.
+    // A field whose return is handled gives up the keyboard.
     if (guard && observed)
         resignFirstResponder();
 }

@@ -46,9 +46,10 @@ class TextFieldDelegate;
 // width, its own height), shown above the window's other views, and the
 // keyboard notices of KeyboardNotifications.h are posted with its frame. When
 // editing ends it goes back to where it was. Its widgets never take the
-// focus from the field (InputViewHost::makeKeyboardLike). An empty (zero-height) view shows
-// nothing but keeps the system keyboard away, as on the tablet. Without an
-// input view the desktop's own keyboard types and no notice is posted.
+// focus from the field (InputViewHost::makeKeyboardLike). An empty
+// (zero-height) view shows nothing but keeps the system keyboard away.
+// Without an input view the desktop's own keyboard types and no notice is
+// posted.
 //
 // Composition: while an input method composes (preedit), the marked text is
 // shown at the caret but is not part of text(); the commit then goes to the
@@ -61,8 +62,8 @@ class TextField : public QLineEdit {
 public:
     // When the clear button shows (only with a non-empty text).
     enum class ClearButtonMode { Never, WhileEditing, UnlessEditing, Always };
-    // The kind of on-screen keyboard the text asks for, numbered as on the
-    // tablet; on the desktop it becomes input-method hints.
+    // The kind of on-screen keyboard the text asks for, with fixed numbers;
+    // it becomes input-method hints.
     enum class KeyboardType {
         Default = 0,
         ASCIICapable = 1,
@@ -161,7 +162,7 @@ public:
     QString markedText() const;
     TextRange markedTextRange() const;
 
-    // Caret and selection colour (the tablet's tint).
+    // Caret and selection colour (the tint).
     QColor tintColor() const;
     void setTintColor(const QColor& color);
 

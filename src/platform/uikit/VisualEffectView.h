@@ -5,7 +5,7 @@
 
 namespace platform::ui {
 
-// Looks of the frosted layer, after the tablet framework's blur effects.
+// Looks of the frosted layer.
 enum class BlurEffectStyle { ExtraLight, Light, Dark };
 
 // A frosted layer: shows a blurred picture of what lies under it in its

@@ -36,7 +36,7 @@ ViewController* presentedOver(ViewController* controller)
 Window::Window(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
-    // The screens were laid out for a landscape tablet of this size.
+    // The screens are laid out for a landscape area of this size.
     resize(1024, 768);
 }
 

@@ -80,8 +80,6 @@ void VQCell::awakeFromNib()
 
 void VQCell::create()
 {
-    // Older tablet platforms wrapped the content in an internal scroller whose
-    // delayed touches had to be switched off; cells here have none.
     setSelectedBackgroundView(platform::ui::solidColorView(QColor(231, 230, 227)));
     vqcell_detail::styleLabel(textLabel());
     vqcell_detail::styleLabel(detailTextLabel());

@@ -10,8 +10,8 @@
 #include "platform/uikit/TextField.h"
 #include "platform/uikit/TextFieldDelegate.h"
 #include "ui/fields/VQNCheckBox.h"
+#include "ui/keypads/KeypadTyping.h"
 #include "ui/keypads/VQNDigitalKeyboardViewDelegate.h"
-
 
 namespace vqndigitalkeyboardview_detail {
 
@@ -241,36 +241,17 @@ void VQNDigitalKeyboardView::hideLargeQuantityView()
 
 void VQNDigitalKeyboardView::tapLetter(QAbstractButton* button)
 {
-    if (!textField_ || !button)
-        return;
-    changeTextFieldCharactersInRange(static_cast<int>(textField_->text().size()), 0, button->text());
+    ui::typeKeyIntoField(textField_, button);
 }
 
 void VQNDigitalKeyboardView::delLetter(QAbstractButton*)
 {
-    if (!textField_)
-        return;
-    const int length = static_cast<int>(textField_->text().size());
-    if (length == 0)
-        return;
-    changeTextFieldCharactersInRange(length - 1, 1, QString());
+    ui::deleteLastCharacterOfField(textField_);
 }
 
 void VQNDigitalKeyboardView::changeTextFieldCharactersInRange(int start, int length, const QString& replacement)
 {
-    changeCharactersOfField(textField_, start, length, replacement);
-}
-
-bool VQNDigitalKeyboardView::changeCharactersOfField(platform::ui::TextField* field, int start, int length,
-                                                     const QString& replacement)
-{
-    if (!field)
-        return false;
-    // The field asks its delegate, applies the edit and sends editing-changed.
-    if (!field->replaceCharactersInRange(start, length, replacement))
-        return false;
-    field->becomeFirstResponder();
-    return true;
+    ui::changeCharactersOfField(textField_, start, length, replacement);
 }
 
 bool VQNDigitalKeyboardView::textFieldShouldClear(platform::ui::TextField*)

@@ -67,12 +67,6 @@ public:
     // Lets the clear button work when the keypad serves as a field's delegate.
     bool textFieldShouldClear(platform::ui::TextField* textField);
 
-    // The change path shared by the keypads: asks the field's delegate; on
-    // yes replaces the range, reports the edit (editing-changed event) and
-    // makes the field first responder. Answers whether the text was changed.
-    static bool changeCharactersOfField(platform::ui::TextField* field, int start, int length,
-                                        const QString& replacement);
-
     // Outlets.
     QWidget* smallQuantityView() const;
     QWidget* contentView() const;

@@ -12,7 +12,7 @@
 #include "platform/uikit/Popover.h"
 #include "platform/uikit/TextField.h"
 #include "ui/fields/TextFieldMoney.h"
-#include "ui/keypads/VQNDigitalKeyboardView.h"
+#include "ui/keypads/KeypadTyping.h"
 #include "ui/keypads/VQNSmallDigitalKeyboardViewDelegate.h"
 
 #include <QEvent>
@@ -270,24 +270,17 @@ void VQNSmallDigitalKeyboardView::dismiss()
 
 void VQNSmallDigitalKeyboardView::tapLetter(QAbstractButton* button)
 {
-    if (!textField_ || !button)
-        return;
-    changeTextFieldCharactersInRange(static_cast<int>(textField_->text().size()), 0, button->text());
+    ui::typeKeyIntoField(textField_, button);
 }
 
 void VQNSmallDigitalKeyboardView::delLetter(QAbstractButton*)
 {
-    if (!textField_)
-        return;
-    const int length = static_cast<int>(textField_->text().size());
-    if (length == 0)
-        return;
-    changeTextFieldCharactersInRange(length - 1, 1, QString());
+    ui::deleteLastCharacterOfField(textField_);
 }
 
 void VQNSmallDigitalKeyboardView::changeTextFieldCharactersInRange(int start, int length, const QString& replacement)
 {
-    VQNDigitalKeyboardView::changeCharactersOfField(textField_, start, length, replacement);
+    ui::changeCharactersOfField(textField_, start, length, replacement);
 }
 
 void VQNSmallDigitalKeyboardView::tapCoverView()

@@ -5,12 +5,14 @@
 #include "platform/uikit/EdgePin.h"
 #include "platform/uikit/ImageBlur.h"
 #include "platform/uikit/ImageView.h"
+#include "platform/uikit/ViewRemoval.h"
 #include "platform/uikit/ViewSnapshot.h"
 #include "platform/uikit/ViewTag.h"
 #include "platform/uikit/VisualEffectView.h"
 
-#include <QCoreApplication>
-#include <QPointer>
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
 
 namespace vqblurviewcontrol_detail {
 
@@ -34,22 +36,6 @@ QImage applicationImage(const QString& name)
             image = VQImageHelper::loadImage(name + QStringLiteral(".jpg"));
     }
     return image;
-}
-
-// Takes the view out of its parent; it goes at the next turn of the event
-// loop unless someone adopted it meanwhile.
-void removeFromSuperview(QWidget* view)
-{
-    view->hide();
-    view->setParent(nullptr);
-    QPointer<QWidget> guard(view);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [guard] {
-            if (guard && !guard->parent())
-                delete guard.data();
-        },
-        Qt::QueuedConnection);
 }
 
 } // namespace vqblurviewcontrol_detail
@@ -146,7 +132,7 @@ void VQBlurViewControl::addRealTimeBlurViewToView(QWidget* view)
 void VQBlurViewControl::removeRealTimeBlurViewFromeView(QWidget* view)
 {
     if (QWidget* layer = platform::ui::viewWithTag(view, RealTimeBlurTag))
-        vqblurviewcontrol_detail::removeFromSuperview(layer);
+        platform::ui::removeFromSuperview(layer);
 }
 
 void VQBlurViewControl::layoutBlurView(QWidget* blurView, QWidget* onView)

@@ -153,7 +153,7 @@ void VQInputMakrRemarksController::initData()
 {
     markTextField_->setText(mark);
     remarksTextView_->setPlainText(remarks);
-    // As on the tablet, typing goes on after the preset text.
+    // Typing goes on after the preset text.
     remarksTextView_->moveCursor(QTextCursor::End);
 }
 

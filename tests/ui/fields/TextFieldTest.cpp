@@ -8,7 +8,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QRect>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -330,6 +332,35 @@ TEST(TextField, InputViewReplacesTheKeyboardWhileEditing)
     EXPECT_FALSE(keypad->isVisible());
     EXPECT_EQ(willHide.notices.size(), 1);
     EXPECT_EQ(platform::ui::InputViewHost::shownView(), nullptr);
+}
+
+TEST(TextField, ClosingTheWindowMidEditGivesAnInputViewBackToItsOwnerShown)
+{
+    // A keypad that lives on another window serves as the field's input view.
+    QWidget owner;
+    owner.resize(400, 300);
+    auto* keypad = new QWidget(&owner);
+    keypad->setGeometry(0, 50, 400, 200);
+    owner.show();
+    auto window = std::make_unique<QWidget>();
+    window->resize(800, 600);
+    auto* field = new TextField(window.get());
+    field->setInputView(keypad);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(field->becomeFirstResponder());
+    ASSERT_EQ(keypad->parentWidget(), window.get());
+
+    window->close();
+
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_EQ(platform::ui::InputViewHost::shownView(), nullptr);
+    EXPECT_EQ(keypad->parentWidget(), &owner);
+    EXPECT_EQ(keypad->geometry(), QRect(0, 50, 400, 200));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return keypad->isVisible(); }));
+    window.reset();
+    EXPECT_TRUE(keypad->isVisible());
 }
 
 TEST(TextField, TappingTheInputViewKeepsTheFieldEditing)

@@ -3,16 +3,21 @@
 #include "core/screens/ViewHelpers.h"
 #include "platform/uikit/KeyboardNotifications.h"
 #include "platform/uikit/ViewController.h"
+#include "platform/uikit/ViewTag.h"
 #include "ui/popups/VQBlurViewControl.h"
 #include "ui/popups/VQInputMakrRemarksController.h"
 #include "ui/popups/VQNRemarksController.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QRectF>
 
 using platform::ui::KeyboardNotice;
 

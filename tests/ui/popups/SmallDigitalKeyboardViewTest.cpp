@@ -3,11 +3,23 @@
 #include "core/screens/VQViewManager.h"
 #include "foundation/VQCurrentLocaleControl.h"
 #include "platform/uikit/ImageView.h"
+#include "platform/uikit/InputViewHost.h"
+#include "platform/uikit/TextField.h"
+#include "support/EventLoop.h"
 #include "ui/keypads/VQNDigitalKeyboardControl.h"
 #include "ui/keypads/VQNSmallDigitalKeyboardView.h"
 #include "ui/keypads/VQNSmallDigitalKeyboardViewDelegate.h"
 
+#include <QPointF>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 using platform::ui::TextField;
 
@@ -217,6 +229,67 @@ TEST_F(SmallDigitalKeyboardViewTest, AFieldOutlivingItsKeypadIsLeftWithoutADeleg
     ASSERT_TRUE(field->becomeFirstResponder());
     EXPECT_TRUE(field->insertText(QStringLiteral("2")));
     EXPECT_EQ(field->text(), QStringLiteral("12"));
+}
+
+// Closing or destroying a screen while an amount is typed into it ends the
+// edit and takes the input view down, whether or not the keypad serves the field.
+TEST(ClosingAScreenMidEdit, EndsTheEditAndTakesTheInputViewDown)
+{
+    struct Case {
+        const char* name;
+        bool keypadBound;
+        bool destroy;
+    };
+    const Case cases[] = {
+        {"closed, no keypad", false, false},
+        {"closed, keypad bound", true, false},
+        {"destroyed, no keypad", false, true},
+        {"destroyed, keypad bound", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = std::make_unique<QWidget>();
+        window->resize(1024, 768);
+        auto* field = new TextField(window.get());
+        field->setGeometry(100, 100, 200, 40);
+        auto* inputView = new QWidget;
+        inputView->resize(1024, 300);
+        field->setInputView(inputView);
+        QPointer<VQNSmallDigitalKeyboardView> keypad;
+        if (c.keypadBound) {
+            keypad = VQViewManager::loadViewOfClass<VQNSmallDigitalKeyboardView>();
+            keypad->setParent(window.get());
+            keypad->hide();
+            keypad->addOKButton();
+            keypad->addSmallDigitalKeyboardView(field, window.get(), QPointF(400, 300), 0, 150);
+        }
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(field->becomeFirstResponder());
+        ASSERT_EQ(platform::ui::InputViewHost::shownView(), inputView);
+        if (keypad) {
+            ASSERT_TRUE(keypad->isVisible());
+            popupstest::tap(keypad->d5Button());
+        } else {
+            QTest::keyClicks(field, QStringLiteral("5"));
+        }
+
+        if (c.destroy) {
+            window.reset();
+        } else {
+            window->close();
+            EXPECT_FALSE(field->isEditing());
+            EXPECT_EQ(field->text(), QStringLiteral("5"));
+            EXPECT_EQ(inputView->parentWidget(), field);
+            EXPECT_TRUE(inputView->isHidden());
+            if (keypad) {
+                EXPECT_TRUE(keypad->isHidden());
+            }
+        }
+        EXPECT_EQ(platform::ui::InputViewHost::shownView(), nullptr);
+        testsupport::processEvents();
+    }
 }
 
 } // namespace smalldigitalkeyboardviewtest

@@ -1,0 +1,37 @@
+#include "ui/keypads/KeypadTyping.h"
+
+#include "platform/uikit/TextField.h"
+
+#include <QAbstractButton>
+#include <QString>
+
+namespace ui {
+
+bool changeCharactersOfField(platform::ui::TextField* field, int start, int length, const QString& replacement)
+{
+    if (!field)
+        return false;
+    // The field asks its delegate, applies the edit and sends editing-changed.
+    if (!field->replaceCharactersInRange(start, length, replacement))
+        return false;
+    field->becomeFirstResponder();
+    return true;
+}
+
+void typeKeyIntoField(platform::ui::TextField* field, const QAbstractButton* key)
+{
+    if (!field || !key)
+        return;
+    changeCharactersOfField(field, static_cast<int>(field->text().size()), 0, key->text());
+}
+
+void deleteLastCharacterOfField(platform::ui::TextField* field)
+{
+    if (!field)
+        return;
+    const int length = static_cast<int>(field->text().size());
+    if (length > 0)
+        changeCharactersOfField(field, length - 1, 1, QString());
+}
+
+} // namespace ui
