@@ -66,7 +66,7 @@ class ApiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("ledrix.api.*.debug=false\nledrix.api.*.info=false\nledrix.api.*.warning=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("ledrix.api.*.debug=false\nledrix.api.*.info=false"));
         VQDBManager::initDB();
         VQDatabase::inDatabase([](DBConnection& db) { ASSERT_TRUE(VQOptionDao::createTableWithDB(db)); });
         prompts = testsupport::ScriptedPrompts::install();

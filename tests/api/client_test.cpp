@@ -3,6 +3,7 @@
 #include "api/VQAPIClient.h"
 #include "core/VQDeviceInfo.h"
 #include "foundation/VQBundle.h"
+#include "support/LogGuard.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -192,6 +193,8 @@ TEST_F(ClientTest, SignInOverHttpsWithATrustedTestCertificate)
 
 TEST_F(ClientTest, PlainHttpIsRefusedExceptToThisMachine)
 {
+    // Refused on purpose.
+    const testsupport::ExpectedLog expected10(QStringLiteral("ledrix.api.client"), QStringLiteral("refused a request that is not https"));
     EXPECT_TRUE(VQAPIClient::isAllowedUrl(QUrl(QStringLiteral("https://api.example/x"))));
     EXPECT_TRUE(VQAPIClient::isAllowedUrl(QUrl(QStringLiteral("http://127.0.0.1:8080/x"))));
     EXPECT_TRUE(VQAPIClient::isAllowedUrl(QUrl(QStringLiteral("http://localhost/x"))));

@@ -1,4 +1,5 @@
 #include "ApiFixture.h"
+#include "support/LogGuard.h"
 
 #include <QJsonArray>
 
@@ -135,6 +136,8 @@ TEST_F(DispatcherTest, WithoutAConfigurationTheDefaultsAreUsed)
 
 TEST_F(DispatcherTest, AFailedOrEmptyDispatchKeepsWhatIsSaved)
 {
+    // An empty dispatch answer on purpose.
+    const testsupport::ExpectedLog expected12(QStringLiteral("ledrix.api.dispatcher"), QStringLiteral("dispatch answer without rows"));
     // An answer without rows is a failure; nothing is saved.
     cloud->setDispatchWithoutData(QStringLiteral("demo"));
     std::optional<VQError> failure;
@@ -178,6 +181,8 @@ TEST_F(DispatcherTest, RowsAreSavedUnderTheAccountTheyWereAskedFor)
 
 TEST_F(DispatcherTest, AContextWithoutABaseUrlFailsWithoutAPrompt)
 {
+    // No base URL on purpose.
+    const testsupport::ExpectedLog expected11(QStringLiteral("ledrix.api.client"), QStringLiteral("no base URL"));
     QJsonArray rows;
     for (const QJsonValue& value : cloud->defaultDispatchRows()) {
         if (value.toObject().value(QStringLiteral("contextpath")).toString() != QLatin1String("/ThirdCoupon"))

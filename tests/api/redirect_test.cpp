@@ -1,6 +1,7 @@
 #include "ApiFixture.h"
 
 #include "api/VQHTTPSession.h"
+#include "support/LogGuard.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ const QString kTicketAddPath = QStringLiteral("ledrix-api2/pos/v1/ticket/add/");
 
 TEST_F(RedirectTest, NoRedirectTakesASignedRequestToAnotherOrigin)
 {
+    // Redirects refused on purpose.
+    const testsupport::ExpectedLog expected13(QStringLiteral("ledrix.api.http"), QStringLiteral("refused a redirect"));
     signIn();
     // Another port of the same address is another origin.
     StandinCloud elsewhere;
@@ -48,6 +51,8 @@ TEST_F(RedirectTest, ARedirectWithinTheOriginIsFollowedWithItsSignedBody)
 
 TEST_F(RedirectTest, OverTlsARedirectToAnotherNameIsRefused)
 {
+    // Redirects refused on purpose.
+    const testsupport::ExpectedLog expected14(QStringLiteral("ledrix.api.http"), QStringLiteral("refused a redirect"));
     const testsupport::TestCertificate cert = testsupport::makeTestCertificate(testsupport::testHome() + "/tls");
     StandinCloud::Options options;
     options.https = true;

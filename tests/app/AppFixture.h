@@ -11,6 +11,7 @@
 #include "platform/uikit/Window.h"
 #include "support/EventLoop.h"
 #include "support/RecordingServices.h"
+#include "support/LogGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,11 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("ledrix.db.warning=false"));
         services = std::make_unique<testsupport::RecordingServices>();
+        // The launch reads and writes options before anything in this program
+        // has created their tables (the data synchronisation creates them).
+        noTables = std::make_unique<testsupport::ExpectedLog>(QStringLiteral("ledrix.db"), QStringLiteral("no such table"));
+        notSaved = std::make_unique<testsupport::ExpectedLog>(QStringLiteral("ledrix.db"), QStringLiteral("saved"));
     }
     void TearDown() override
     {
@@ -83,6 +87,8 @@ protected:
     }
 
     std::unique_ptr<testsupport::RecordingServices> services;
+    std::unique_ptr<testsupport::ExpectedLog> noTables;
+    std::unique_ptr<testsupport::ExpectedLog> notSaved;
     std::unique_ptr<VQAppDelegate> delegate;
 };
 

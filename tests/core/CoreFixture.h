@@ -16,8 +16,6 @@ class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Failing statements are part of several cases; keep the log quiet.
-        QLoggingCategory::setFilterRules(QStringLiteral("ledrix.db.warning=false"));
         core::resetForTesting();
     }
     void TearDown() override { core::resetForTesting(); }

@@ -17,7 +17,9 @@
 #include "platform/foundation/UserDefaults.h"
 #include "support/EventLoop.h"
 #include "support/ScriptedPrompts.h"
+#include "support/LogGuard.h"
 
+#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,9 +95,12 @@ protected:
     {
         CoreTest::SetUp();
         prompts = ScriptedPrompts::install();
+        // Every failure here is provoked on purpose.
+        expected = std::make_unique<testsupport::ExpectedLog>(QStringLiteral("ledrix.db"));
     }
     void TearDown() override
     {
+        expected.reset();
         platform::Prompts::install(nullptr);
         qunsetenv("LEDRIX_DB_KEY");
         CoreTest::TearDown();
@@ -130,6 +135,7 @@ protected:
     int alertCount() const { return static_cast<int>(prompts->requests(ScriptedPrompts::Kind::Alert).size()); }
 
     std::shared_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<testsupport::ExpectedLog> expected;
 };
 
 // --- a full disk ---

@@ -4,6 +4,7 @@
 #include "core/VQDatabaseHelpers.h"
 #include "core/VQObject.h"
 #include "platform/foundation/Folders.h"
+#include "support/LogGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,8 @@ QByteArray fileHeader(const QString& path)
 
 TEST_F(DatabaseTest, FreshStartCreatesAnEncryptedFileThatOnlyTheKeyOpens)
 {
+    // Reading with a wrong key fails on purpose.
+    const testsupport::ExpectedLog expected2(QStringLiteral("ledrix.db"), QStringLiteral("file is encrypted or is not a database"));
     startDatabase(QStringLiteral("create table item(id integer, name text); insert into item values(1, '茶');"));
 
     const QString path = QDir(platform::Folders::library()).filePath(QStringLiteral("LedRix/encrypt-ledrix.db"));
@@ -56,6 +59,8 @@ TEST_F(DatabaseTest, FreshStartCreatesAnEncryptedFileThatOnlyTheKeyOpens)
 
 TEST_F(DatabaseTest, KeySettingComesFromTheEnvironment)
 {
+    // Reading with a wrong key fails on purpose.
+    const testsupport::ExpectedLog expected3(QStringLiteral("ledrix.db"), QStringLiteral("file is encrypted or is not a database"));
     qputenv("LEDRIX_DB_KEY", "Otherkey77");
     startDatabase(QStringLiteral("create table item(id integer);"));
     restart();
@@ -111,6 +116,8 @@ TEST_F(DatabaseTest, QueueRunsBlocksOneAtATimeFromManyThreads)
 
 TEST_F(DatabaseTest, TransactionRollsBackOnlyWhenTheBlockAsks)
 {
+    // A failing statement on purpose.
+    const testsupport::ExpectedLog expected4(QStringLiteral("ledrix.db"), QStringLiteral("no such table: missing"));
     startDatabase(QStringLiteral("create table item(id integer primary key);"));
 
     EXPECT_FALSE(VQDatabase::inTransaction([](DBConnection& db, bool& rollback) {
@@ -215,6 +222,8 @@ struct TreeRow : VQObject {
 
 TEST_F(DatabaseTest, RowsAreMadeFromResultRowsInQueryOrder)
 {
+    // A failing query on purpose.
+    const testsupport::ExpectedLog expected5(QStringLiteral("ledrix.db"), QStringLiteral("no such table: missing"));
     startDatabase(QStringLiteral("create table item(id integer, name text);"
                                  "insert into item values(3, 'c'), (1, 'a'), (2, 'b');"
                                  "create table node(id integer, parent integer);"

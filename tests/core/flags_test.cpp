@@ -4,6 +4,7 @@
 #include "core/VQUserConfigAssist.h"
 #include "core/VQUserConfigDao.h"
 #include "core/neighbours/VQLocalCategoryType.h"
+#include "support/LogGuard.h"
 
 #include <QJsonObject>
 
@@ -65,6 +66,8 @@ protected:
 
 TEST_F(FlagsTest, DaoReadsRowsAndFailedQueriesReadAsNoValue)
 {
+    // Reads before the table exists fail on purpose.
+    const testsupport::ExpectedLog expected9(QStringLiteral("ledrix.db"), QStringLiteral("no such table: user_config"));
     EXPECT_EQ(VQUserConfigDao::findByConfigTypeNumber(101), nullptr);
 
     store(101, QStringLiteral("1"));

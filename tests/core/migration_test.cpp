@@ -3,6 +3,7 @@
 #include "core/VQDatabaseHelpers.h"
 #include "platform/foundation/Folders.h"
 #include "support/TestHome.h"
+#include "support/LogGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +102,8 @@ TEST_F(MigrationTest, CurrentDatabaseIsNeverOverwritten)
 
 TEST_F(MigrationTest, FailedExportKeepsThePlainFileAndLeavesNoPartialTarget)
 {
+    // The export fails on purpose.
+    const testsupport::ExpectedLog expected6(QStringLiteral("ledrix.db"), QStringLiteral("file is encrypted or is not a database"));
     {
         QFile garbage(VQDatabase::getOldDBPath());
         ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
@@ -139,6 +142,8 @@ TEST_F(MigrationTest, CompatibilityUpdateEmptiesCommissionTablesOnlyWithoutTheUi
 
 TEST_F(MigrationTest, StatementListsRunInOrderAndIgnoreFailures)
 {
+    // A failing statement on purpose.
+    const testsupport::ExpectedLog expected7(QStringLiteral("ledrix.db"), QStringLiteral("no such table: missing"));
     startDatabase(QStringLiteral("create table item(id integer);"));
     const QStringList sqls = {QStringLiteral("insert into item values(?)"), QStringLiteral("insert into missing values(?)"),
                               QStringLiteral("insert into item values(?)")};

@@ -3,6 +3,7 @@
 #include "core/VQOptionDao.h"
 #include "core/VQUserDefaults.h"
 #include "platform/foundation/UserDefaults.h"
+#include "support/LogGuard.h"
 
 namespace {
 
@@ -92,6 +93,8 @@ TEST_F(OptionTest, RemovingAllEmptiesTableAndCache)
 
 TEST_F(OptionTest, FailedWriteKeepsTheOldValue)
 {
+    // The write is refused on purpose.
+    const testsupport::ExpectedLog expected8(QStringLiteral("ledrix.db"), QStringLiteral("refused"));
     ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("old"), QStringLiteral("k")));
     VQDatabase::inDatabase([](DBConnection& db) {
         ASSERT_TRUE(db.executeStatements(QStringLiteral(

@@ -9,6 +9,7 @@
 #include "foundation/VQDecimalPlaceControl.h"
 #include "platform/foundation/Folders.h"
 #include "platform/foundation/UserDefaults.h"
+#include "support/LogGuard.h"
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
@@ -123,6 +124,8 @@ TEST_F(StoreOptionTest, FirstCreationMarksBothEntitiesForAFullDownloadAndLaterRu
 
 TEST_F(StoreOptionTest, SavedOptionsReplaceTheRowAndTheContextAnswersThemWithoutReadingTheTable)
 {
+    // A cold read of the context may reach the table before the fixture made it.
+    const testsupport::ExpectedLog expected1(QStringLiteral("ledrix.db"), QStringLiteral("no such table: user_option"));
     ASSERT_TRUE(push(json(R"({"stockBelowZero":1,"balanceKeepWindow":1,"labelMessage":"Thanks",
                               "amountExchangePoint":0.30000000000000004,"weeklySalesTarget":"1234.50"})")));
     ASSERT_TRUE(push(json(R"({"stockBelowZero":0,"balanceRoundingJiao":1,"labelMessage":"谢谢惠顾",

@@ -1,6 +1,7 @@
 #include "FacadeFixture.h"
 
 #include "api/VQUpdateAddressOpener.h"
+#include "support/LogGuard.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ TEST_F(LoginVersionTest, NoDataAndAFailedCheckBothMeanNoUpdate)
 
 TEST(UpdateAddressTest, OnlyHttpsAddressesReachTheOpener)
 {
+    // Refused on purpose.
+    const testsupport::ExpectedLog refused(QStringLiteral("ledrix.api.update"), QStringLiteral("refused an update address"));
     struct Recorder : VQUpdateAddressOpener {
         QList<QUrl> opened;
         void openUpdateAddress(const QUrl& url) override { opened << url; }

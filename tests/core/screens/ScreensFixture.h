@@ -22,7 +22,6 @@ class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("ledrix.db.warning=false"));
         VQOptionControl::resetForTesting();
         VQNConfigControl::resetForTesting();
         services = std::make_unique<testsupport::RecordingServices>();
