@@ -9,11 +9,14 @@
 #include "core/VQNConfigControl.h"
 #include "core/VQUserConfigAssist.h"
 #include "foundation/VQInternationalControl.h"
+#include "platform/dispatch/DispatchShutdown.h"
 
 namespace core {
 
 void resetForTesting()
 {
+    // A process that shut down starts again.
+    platform::DispatchShutdown::restartForTesting();
     VQAppContext::resetForTesting(); // first: its queued writes still reach the database
     VQAppContext::resetUserOptionsForTesting();
     VQOptionDao::resetForTesting();

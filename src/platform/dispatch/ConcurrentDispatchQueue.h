@@ -10,10 +10,12 @@ namespace platform {
 // (see DispatchQueue::concurrent).
 class ConcurrentDispatchQueue final : public DispatchQueue {
 public:
-    static std::shared_ptr<ConcurrentDispatchQueue> create(const QString& label);
+    static std::shared_ptr<ConcurrentDispatchQueue> create(const QString& label, AtQuit atQuit = AtQuit::Finish);
 
     QString label() const override;
     Kind kind() const override { return Kind::Concurrent; }
+    AtQuit atQuit() const override;
+    bool isStopped() const override;
     void async(Block block) override;
     void sync(const Block& block) override;
     void barrierAsync(Block block) override;

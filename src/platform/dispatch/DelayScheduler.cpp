@@ -1,5 +1,7 @@
 #include "platform/dispatch/DelayScheduler.h"
 
+#include "platform/dispatch/QueueShutdown.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <exception>
@@ -17,9 +19,40 @@ DelayScheduler& DelayScheduler::instance()
 
 DelayScheduler::DelayScheduler()
 {
-    std::thread thread([this] { run(); });
-    pthread_setname_np(thread.native_handle(), "delay-scheduler");
-    thread.detach();
+    std::lock_guard threadLock(threadMutex_);
+    startThread();
+}
+
+void DelayScheduler::startThread()
+{
+    thread_ = std::thread([this] { run(); });
+    pthread_setname_np(thread_.native_handle(), "delay-scheduler");
+}
+
+void DelayScheduler::stop()
+{
+    std::map<std::pair<Duration, Id>, Deliver> dropped; // destroyed last, outside the locks
+    {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+        dropped.swap(items_);
+        dueOf_.clear();
+    }
+    wake_.notify_all();
+    std::lock_guard threadLock(threadMutex_);
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id())
+        thread_.join();
+}
+
+void DelayScheduler::restart()
+{
+    std::lock_guard threadLock(threadMutex_);
+    {
+        std::lock_guard lock(mutex_);
+        stopped_ = false;
+    }
+    if (!thread_.joinable())
+        startThread();
 }
 
 DelayScheduler::Id DelayScheduler::schedule(Duration due, Deliver deliver)
@@ -28,6 +61,10 @@ DelayScheduler::Id DelayScheduler::schedule(Duration due, Deliver deliver)
     bool earliest = false;
     {
         std::lock_guard lock(mutex_);
+        if (stopped_) {
+            qCWarning(lcDispatch, "a delayed block or timer firing is refused, the queues are shutting down");
+            return 0;
+        }
         id = nextId_++;
         auto it = items_.emplace(std::make_pair(due, id), std::move(deliver)).first;
         dueOf_.emplace(id, due);
@@ -127,7 +164,7 @@ void DelayScheduler::advanceManual(Duration by)
 void DelayScheduler::run()
 {
     std::unique_lock lock(mutex_);
-    for (;;) {
+    while (!stopped_) {
         if (items_.empty()) {
             wake_.wait(lock);
             continue;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -28,6 +29,7 @@ public:
     static DelayScheduler& instance();
 
     // Schedules the delivery at the given monotonic time; the id is never 0.
+    // Once stopped, the delivery is refused (logged) and the answer is 0.
     Id schedule(Duration due, Deliver deliver);
     // Removes a pending item; false when it was already delivered (or unknown).
     bool cancel(Id id);
@@ -36,11 +38,19 @@ public:
     void clockChanged();
     void advanceManual(Duration by);
 
+    // At quit: drops every pending item and joins the scheduler thread; later
+    // items are refused.
+    void stop();
+    // Tests: takes items again, with a new thread.
+    void restart();
+
     DelayScheduler(const DelayScheduler&) = delete;
     DelayScheduler& operator=(const DelayScheduler&) = delete;
 
 private:
     DelayScheduler();
+    // Under threadMutex_.
+    void startThread();
     void run();
     // Delivers every item due at or before the current clock reading.
     void deliverDue();
@@ -56,6 +66,9 @@ private:
     std::map<std::pair<Duration, Id>, Deliver> items_;
     std::unordered_map<Id, Duration> dueOf_;
     Id nextId_ = 1;
+    bool stopped_ = false;
+    std::mutex threadMutex_; // guards thread_
+    std::thread thread_;
 };
 
 } // namespace platform

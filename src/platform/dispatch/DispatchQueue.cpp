@@ -3,7 +3,9 @@
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/ConcurrentDispatchQueue.h"
 #include "platform/dispatch/DelayScheduler.h"
+#include "platform/dispatch/DispatchShutdown.h"
 #include "platform/dispatch/QueueContext.h"
+#include "platform/dispatch/QueueShutdown.h"
 #include "platform/dispatch/SerialDispatchQueue.h"
 
 #include <QCoreApplication>
@@ -18,13 +20,85 @@ namespace platform {
 
 namespace dispatchqueue_detail {
 
-// The Qt main thread: blocks are posted to the application object.
+// The Qt main thread: blocks are posted to the application object. Shutdown does
+// not wait for it (the main thread is the one waiting); a block posted before it
+// began and not yet run is dropped.
 class MainQueue final : public DispatchQueue {
 public:
     QString label() const override { return QStringLiteral("main"); }
     Kind kind() const override { return Kind::Main; }
+    AtQuit atQuit() const override { return AtQuit::Drop; }
+    bool isStopped() const override { return DispatchShutdown::phase() == DispatchShutdown::Phase::Ended; }
 
     void async(Block block) override
+    {
+        if (!queueshutdown::admitUncounted(label(), "a block"))
+            return;
+        post(std::move(block));
+    }
+
+    void sync(const Block& block) override
+    {
+        if (isMainThread()) {
+            if (!queueshutdown::admitUncounted(label(), "a sync block"))
+                return;
+            queuecontext::Scope scope(this, weak_from_this());
+            queuecontext::runGuarded(block, label());
+            return;
+        }
+        if (!QCoreApplication::instance() || !queueshutdown::admitUncounted(label(), "a sync block"))
+            return;
+        // Shared with the posted block: the caller may give up waiting (below).
+        struct Wait {
+            std::mutex mutex;
+            std::condition_variable finished;
+            bool started = false;
+            bool done = false;
+            bool abandoned = false;
+        };
+        auto wait = std::make_shared<Wait>();
+        post(
+            [this, wait, &block] {
+                {
+                    std::lock_guard lock(wait->mutex);
+                    if (wait->abandoned)
+                        return;
+                    wait->started = true;
+                }
+                queuecontext::runGuarded(block, label());
+                std::lock_guard lock(wait->mutex);
+                wait->done = true;
+                wait->finished.notify_all();
+            },
+            [wait] {
+                std::lock_guard lock(wait->mutex);
+                wait->abandoned = true;
+                wait->finished.notify_all();
+            });
+        std::unique_lock lock(wait->mutex);
+        for (;;) {
+            wait->finished.wait_for(lock, std::chrono::milliseconds(50),
+                                    [&wait] { return wait->done || wait->abandoned; });
+            if (wait->done)
+                return;
+            // At quit the main thread waits for this caller's queue and never gets to
+            // the block: give up, unless it has begun.
+            if (wait->abandoned || (!wait->started && !queueshutdown::isRunning())) {
+                wait->abandoned = true;
+                lock.unlock();
+                queueshutdown::refused(label(), queueshutdown::Submission::Sync);
+                return;
+            }
+        }
+    }
+
+    void barrierAsync(Block block) override { async(std::move(block)); }
+    void barrierSync(const Block& block) override { sync(block); }
+    bool isCurrent() const override { return isMainThread(); }
+
+private:
+    // `dropped` runs instead of the block when shutdown came first.
+    void post(Block block, Block dropped = nullptr)
     {
         QCoreApplication* app = QCoreApplication::instance();
         if (!app) {
@@ -33,39 +107,17 @@ public:
         }
         QMetaObject::invokeMethod(
             app,
-            [this, block = std::move(block)] {
+            [this, block = std::move(block), dropped = std::move(dropped), generation = queueshutdown::generation()] {
+                if (!queueshutdown::isRunning() || generation != queueshutdown::generation()) {
+                    if (dropped)
+                        dropped();
+                    return;
+                }
                 queuecontext::Scope scope(this, weak_from_this());
                 queuecontext::runGuarded(block, label());
             },
             Qt::QueuedConnection);
     }
-
-    void sync(const Block& block) override
-    {
-        if (isMainThread()) {
-            queuecontext::Scope scope(this, weak_from_this());
-            queuecontext::runGuarded(block, label());
-            return;
-        }
-        std::mutex mutex;
-        std::condition_variable finished;
-        bool done = false;
-        async([&] {
-            queuecontext::runGuarded(block, label());
-            // Notified under the lock: the waiter's locals must outlive this call.
-            std::lock_guard lock(mutex);
-            done = true;
-            finished.notify_all();
-        });
-        if (!QCoreApplication::instance())
-            return;
-        std::unique_lock lock(mutex);
-        finished.wait(lock, [&done] { return done; });
-    }
-
-    void barrierAsync(Block block) override { async(std::move(block)); }
-    void barrierSync(const Block& block) override { sync(block); }
-    bool isCurrent() const override { return isMainThread(); }
 };
 
 // One of the global concurrent queues: a Qt thread pool. A sync block runs on
@@ -80,20 +132,39 @@ public:
     QString label() const override { return label_; }
     Kind kind() const override { return Kind::Concurrent; }
 
+    AtQuit atQuit() const override { return AtQuit::Drop; }
+    bool isStopped() const override { return DispatchShutdown::phase() == DispatchShutdown::Phase::Ended; }
+
     void async(Block block) override
     {
+        if (!queueshutdown::admitUncounted(label_, "a block"))
+            return;
+        // Counted only once it starts: a block still waiting for a pool thread at
+        // quit is dropped.
         pool_->start(
-            [this, block = std::move(block)] {
-                queuecontext::Scope scope(this, weak_from_this());
-                queuecontext::runGuarded(block, label_);
+            [this, block = std::move(block), generation = queueshutdown::generation()] {
+                if (!queueshutdown::beginTask(generation))
+                    return;
+                {
+                    queueshutdown::CountedScope counted;
+                    queuecontext::Scope scope(this, weak_from_this());
+                    queuecontext::runGuarded(block, label_);
+                }
+                queueshutdown::finished();
             },
             poolPriority_);
     }
 
     void sync(const Block& block) override
     {
-        queuecontext::Scope scope(this, weak_from_this());
-        queuecontext::runGuarded(block, label_);
+        if (!queueshutdown::admit(label_, AtQuit::Drop, queueshutdown::Submission::Sync))
+            return;
+        {
+            queueshutdown::CountedScope counted;
+            queuecontext::Scope scope(this, weak_from_this());
+            queuecontext::runGuarded(block, label_);
+        }
+        queueshutdown::finished();
     }
 
     // Barriers mean nothing on a global queue.
@@ -161,14 +232,14 @@ std::shared_ptr<DispatchQueue> DispatchQueue::global(Priority priority)
     return normal;
 }
 
-std::shared_ptr<DispatchQueue> DispatchQueue::serial(const QString& label)
+std::shared_ptr<DispatchQueue> DispatchQueue::serial(const QString& label, AtQuit atQuit)
 {
-    return SerialDispatchQueue::create(label);
+    return SerialDispatchQueue::create(label, atQuit);
 }
 
-std::shared_ptr<DispatchQueue> DispatchQueue::concurrent(const QString& label)
+std::shared_ptr<DispatchQueue> DispatchQueue::concurrent(const QString& label, AtQuit atQuit)
 {
-    return ConcurrentDispatchQueue::create(label);
+    return ConcurrentDispatchQueue::create(label, atQuit);
 }
 
 std::shared_ptr<DispatchQueue> DispatchQueue::current()
@@ -191,6 +262,8 @@ void DispatchQueue::after(double seconds, Block block)
 
 void DispatchQueue::after(std::chrono::nanoseconds delay, Block block)
 {
+    if (!queueshutdown::admitUncounted(label(), "a delayed block"))
+        return;
     // Clamped to what Clock allows, so the due time cannot overflow.
     const auto due = Clock::monotonic() + std::clamp(delay, std::chrono::nanoseconds::zero(), Clock::fromSeconds(1e12));
     DelayScheduler::instance().schedule(due, [queue = shared_from_this(), block = std::move(block)]() mutable {

@@ -1,6 +1,7 @@
 #include "platform/dispatch/SerialDispatchQueue.h"
 
 #include "platform/dispatch/QueueContext.h"
+#include "platform/dispatch/QueueShutdown.h"
 
 #include <QtGlobal>
 #include <condition_variable>
@@ -16,6 +17,7 @@ namespace serialdispatchqueue_detail {
 // A sync caller waiting for its turn in the queue's order.
 struct Ticket {
     bool granted = false;
+    bool refused = false; // the queue stopped first: the block does not run
 };
 
 struct Entry {
@@ -25,61 +27,239 @@ struct Entry {
 
 } // namespace serialdispatchqueue_detail
 
-// Shared by the queue object and its worker, so the worker can drain the queue
-// after the last outside reference is gone.
-struct SerialDispatchQueue::Core {
+using queueshutdown::Submission;
+
+// Shared by the queue object, its worker and the shutdown list, so the worker can
+// drain the queue after the last outside reference is gone and still be joined.
+struct SerialDispatchQueue::Core final : queueshutdown::Participant, std::enable_shared_from_this<Core> {
     QString label;
+    AtQuit atQuit = AtQuit::Finish;
     std::weak_ptr<DispatchQueue> owner;
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable workAvailable; // the worker waits here
     std::condition_variable turnGranted;   // sync callers wait here
+    std::condition_variable workerEnded;   // shutdown waits here
     std::deque<serialdispatchqueue_detail::Entry> entries;
     // A block of this queue runs (on the worker or on a sync caller's thread).
     bool busy = false;
     bool released = false;
+    bool draining = false; // shutdown has begun
+    bool stopping = false; // shutdown has ended: nothing more starts
+    bool workerAlive = false;
+    // Guards `worker` itself; taken before `mutex` when both are needed.
+    std::mutex threadMutex;
     std::thread worker;
 
     void run();
+    // Under threadMutex, with workerAlive already set.
+    void startThread();
+    // Under mutex: takes the blocks not started; with `tickets`, also turns the
+    // waiting sync callers away.
+    std::deque<serialdispatchqueue_detail::Entry> takePending(bool tickets);
+    // Outside the locks: the captures of dropped blocks may queue more work.
+    static void dropAll(std::deque<serialdispatchqueue_detail::Entry>& dropped);
+
+    QString name() const override { return label; }
+    void drain() override;
+    void stop() override;
+    bool join(std::chrono::steady_clock::time_point deadline) override;
+    void restart() override;
+    bool isBusy() const override;
+    bool reap() override;
 };
 
 void SerialDispatchQueue::Core::run()
 {
     std::unique_lock lock(mutex);
     for (;;) {
-        workAvailable.wait(lock, [this] { return (!busy && !entries.empty()) || (released && entries.empty() && !busy); });
-        if (entries.empty())
-            return; // released and drained
+        workAvailable.wait(lock, [this] {
+            return stopping || (!busy && !entries.empty()) || (released && entries.empty() && !busy);
+        });
+        if (stopping || entries.empty())
+            break; // stopped, or released and drained
         serialdispatchqueue_detail::Entry entry = std::move(entries.front());
         entries.pop_front();
-        busy = true;
         if (entry.ticket) {
             // The sync caller runs its block on its own thread and clears busy after.
+            busy = true;
             entry.ticket->granted = true;
             turnGranted.notify_all();
             continue;
         }
+        // Queued before quit began on a queue that drops its work then, or still
+        // queued when the drain ended.
+        const bool drop = (draining && atQuit == AtQuit::Drop) || !queueshutdown::mayStart(atQuit);
+        busy = !drop;
         lock.unlock();
-        {
+        if (!drop) {
+            queueshutdown::CountedScope counted;
             queuecontext::Scope scope(this, owner);
             queuecontext::runGuarded(entry.block, label);
         }
         entry.block = nullptr; // captures die outside the lock: they may queue more work
+        queueshutdown::finished();
         lock.lock();
         busy = false;
     }
+    std::deque<serialdispatchqueue_detail::Entry> dropped = takePending(true);
+    workerAlive = false;
+    workerEnded.notify_all();
+    lock.unlock();
+    dropAll(dropped);
 }
 
-std::shared_ptr<SerialDispatchQueue> SerialDispatchQueue::create(const QString& label)
+void SerialDispatchQueue::Core::startThread()
+{
+    worker = std::thread([core = shared_from_this()] { core->run(); });
+    // Thread names are limited to 15 characters; the tail of a reverse-DNS label says most.
+    const QByteArray name = label.right(15).toUtf8();
+    pthread_setname_np(worker.native_handle(), name.constData());
+}
+
+std::deque<serialdispatchqueue_detail::Entry> SerialDispatchQueue::Core::takePending(bool tickets)
+{
+    std::deque<serialdispatchqueue_detail::Entry> taken;
+    std::deque<serialdispatchqueue_detail::Entry> kept;
+    bool turnedAway = false;
+    for (auto& entry : entries) {
+        if (!entry.ticket) {
+            taken.push_back(std::move(entry));
+        } else if (tickets) {
+            entry.ticket->refused = true;
+            turnedAway = true;
+        } else {
+            kept.push_back(std::move(entry));
+        }
+    }
+    entries.swap(kept);
+    if (turnedAway)
+        turnGranted.notify_all();
+    return taken;
+}
+
+void SerialDispatchQueue::Core::dropAll(std::deque<serialdispatchqueue_detail::Entry>& dropped)
+{
+    const int count = static_cast<int>(dropped.size());
+    dropped.clear();
+    queueshutdown::finished(count);
+}
+
+void SerialDispatchQueue::Core::drain()
+{
+    std::deque<serialdispatchqueue_detail::Entry> dropped;
+    {
+        std::lock_guard lock(mutex);
+        draining = true;
+        // Sync callers stay: they are running work that waits for its answer.
+        if (atQuit == AtQuit::Drop)
+            dropped = takePending(false);
+    }
+    dropAll(dropped);
+}
+
+void SerialDispatchQueue::Core::stop()
+{
+    std::deque<serialdispatchqueue_detail::Entry> dropped;
+    {
+        std::lock_guard lock(mutex);
+        draining = true;
+        stopping = true;
+        dropped = takePending(true);
+    }
+    workAvailable.notify_all();
+    dropAll(dropped);
+}
+
+bool SerialDispatchQueue::Core::join(std::chrono::steady_clock::time_point deadline)
+{
+    bool ended = false;
+    {
+        std::unique_lock lock(mutex);
+        ended = workerEnded.wait_until(lock, deadline, [this] { return !workerAlive; });
+    }
+    {
+        std::lock_guard threadLock(threadMutex);
+        if (worker.joinable()) {
+            if (ended && worker.get_id() != std::this_thread::get_id())
+                worker.join();
+            else
+                worker.detach(); // still busy: it ends by itself after its block
+        }
+    }
+    if (!ended)
+        qCWarning(lcDispatch, "DispatchQueue \"%s\": its worker is still busy at quit; left to end by itself",
+                  qPrintable(label));
+    return ended;
+}
+
+void SerialDispatchQueue::Core::restart()
+{
+    std::deque<serialdispatchqueue_detail::Entry> stale;
+    {
+        std::lock_guard threadLock(threadMutex);
+        bool spawn = false;
+        {
+            std::lock_guard lock(mutex);
+            draining = false;
+            stopping = false;
+            stale = takePending(true);
+            // A worker that outlived the bound carries on by itself.
+            spawn = !workerAlive && !released;
+            if (spawn)
+                workerAlive = true;
+        }
+        if (spawn) {
+            if (worker.joinable())
+                worker.join(); // ended already
+            startThread();
+        }
+    }
+    dropAll(stale);
+}
+
+bool SerialDispatchQueue::Core::isBusy() const
+{
+    std::lock_guard lock(mutex);
+    return busy;
+}
+
+bool SerialDispatchQueue::Core::reap()
+{
+    {
+        std::lock_guard lock(mutex);
+        if (!released || workerAlive || busy || !entries.empty())
+            return false;
+    }
+    std::lock_guard threadLock(threadMutex);
+    if (worker.joinable()) {
+        if (worker.get_id() == std::this_thread::get_id())
+            return false;
+        worker.join();
+    }
+    return true;
+}
+
+std::shared_ptr<SerialDispatchQueue> SerialDispatchQueue::create(const QString& label, AtQuit atQuit)
 {
     std::shared_ptr<SerialDispatchQueue> queue(new SerialDispatchQueue);
     auto core = std::make_shared<Core>();
     core->label = label;
+    core->atQuit = atQuit;
     core->owner = queue;
     queue->core_ = core;
-    core->worker = std::thread([core] { core->run(); });
-    // Thread names are limited to 15 characters; the tail of a reverse-DNS label says most.
-    const QByteArray name = label.right(15).toUtf8();
-    pthread_setname_np(core->worker.native_handle(), name.constData());
+    const DispatchShutdown::Phase phase = queueshutdown::enroll(core);
+    std::lock_guard threadLock(core->threadMutex);
+    bool spawn = false;
+    {
+        std::lock_guard lock(core->mutex);
+        // Shutdown may already have reached the new queue: its flags only go forward.
+        core->draining = core->draining || phase != DispatchShutdown::Phase::Running;
+        core->stopping = core->stopping || phase == DispatchShutdown::Phase::Ended;
+        spawn = !core->stopping;
+        core->workerAlive = spawn;
+    }
+    if (spawn)
+        core->startThread();
     return queue;
 }
 
@@ -89,11 +269,10 @@ SerialDispatchQueue::~SerialDispatchQueue()
         std::lock_guard lock(core_->mutex);
         core_->released = true;
     }
-    core_->workAvailable.notify_one();
-    // The worker holds the core and ends by itself once the queued blocks have run.
-    // It is never joined: this destructor may run on the worker itself, or on a
+    // The worker ends by itself once the queued blocks have run, and the shutdown
+    // list joins it later: this destructor may run on the worker itself, or on a
     // thread those blocks are waiting for.
-    core_->worker.detach();
+    core_->workAvailable.notify_one();
 }
 
 QString SerialDispatchQueue::label() const
@@ -101,16 +280,39 @@ QString SerialDispatchQueue::label() const
     return core_->label;
 }
 
+DispatchQueue::AtQuit SerialDispatchQueue::atQuit() const
+{
+    return core_->atQuit;
+}
+
+bool SerialDispatchQueue::isStopped() const
+{
+    std::lock_guard lock(core_->mutex);
+    return core_->stopping && !core_->workerAlive && !core_->busy;
+}
+
 void SerialDispatchQueue::async(Block block)
 {
+    Core* core = core_.get();
+    if (!queueshutdown::admit(core->label, core->atQuit, Submission::Async))
+        return;
+    bool accepted = false;
     bool wake = false;
     {
-        std::lock_guard lock(core_->mutex);
-        core_->entries.push_back({std::move(block), nullptr});
-        wake = !core_->busy;
+        std::lock_guard lock(core->mutex);
+        if (!core->stopping) {
+            core->entries.push_back({std::move(block), nullptr});
+            accepted = true;
+            wake = !core->busy;
+        }
+    }
+    if (!accepted) {
+        queueshutdown::finished();
+        queueshutdown::refused(core->label, Submission::Async);
+        return;
     }
     if (wake)
-        core_->workAvailable.notify_one();
+        core->workAvailable.notify_one();
 }
 
 void SerialDispatchQueue::sync(const Block& block)
@@ -119,19 +321,37 @@ void SerialDispatchQueue::sync(const Block& block)
     if (queuecontext::contains(core))
         qFatal("DispatchQueue: sync onto serial queue \"%s\" from code already running on it would deadlock",
                qPrintable(core->label));
+    if (!queueshutdown::admit(core->label, core->atQuit, Submission::Sync))
+        return;
+    bool refused = false;
     {
         std::unique_lock lock(core->mutex);
-        if (!core->busy && core->entries.empty()) {
+        if (core->stopping) {
+            refused = true;
+        } else if (!core->busy && core->entries.empty()) {
             core->busy = true;
         } else {
             serialdispatchqueue_detail::Ticket ticket;
             core->entries.push_back({Block(), &ticket});
             if (!core->busy)
                 core->workAvailable.notify_one();
-            core->turnGranted.wait(lock, [&ticket] { return ticket.granted; });
+            core->turnGranted.wait(lock, [&ticket] { return ticket.granted || ticket.refused; });
+            refused = ticket.refused;
+        }
+        // The turn came after the drain ended: no block starts any more.
+        if (!refused && queueshutdown::hasEnded()) {
+            core->busy = false;
+            refused = true;
         }
     }
+    if (refused) {
+        core->workAvailable.notify_one();
+        queueshutdown::finished();
+        queueshutdown::refused(core->label, Submission::Sync);
+        return;
+    }
     {
+        queueshutdown::CountedScope counted;
         queuecontext::Scope scope(core, weak_from_this());
         queuecontext::runGuarded(block, core->label);
     }
@@ -141,6 +361,7 @@ void SerialDispatchQueue::sync(const Block& block)
         core->busy = false;
         more = !core->entries.empty();
     }
+    queueshutdown::finished();
     if (more)
         core->workAvailable.notify_one();
 }

@@ -9,11 +9,13 @@ namespace platform {
 // A named serial queue with a worker thread of its own (see DispatchQueue::serial).
 class SerialDispatchQueue final : public DispatchQueue {
 public:
-    static std::shared_ptr<SerialDispatchQueue> create(const QString& label);
+    static std::shared_ptr<SerialDispatchQueue> create(const QString& label, AtQuit atQuit = AtQuit::Finish);
     ~SerialDispatchQueue() override;
 
     QString label() const override;
     Kind kind() const override { return Kind::Serial; }
+    AtQuit atQuit() const override;
+    bool isStopped() const override;
     void async(Block block) override;
     void sync(const Block& block) override;
     void barrierAsync(Block block) override { async(std::move(block)); }
