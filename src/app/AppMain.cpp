@@ -4,6 +4,7 @@
 #include "ui/fields/TextFieldMoney.h"
 
 #include "app/ADSupportApplication.h"
+#include "app/ShutdownProbe.h"
 #include "app/VQAppDelegate.h"
 #include "core/screens/ViewHelpers.h"
 #include "platform/foundation/Folders.h"
@@ -90,13 +91,19 @@ int run(int& argc, char** argv)
     application.setDelegate(std::move(owned));
 
     const QStringList arguments = ADSupportApplication::arguments();
-    if (const auto ms = quitAfterMs(arguments))
-        QTimer::singleShot(*ms, delegate->window(), &QWidget::close);
+    ShutdownProbe shutdownProbe(arguments);
+    if (const auto ms = quitAfterMs(arguments)) {
+        QTimer::singleShot(*ms, delegate->window(), [delegate, &shutdownProbe] {
+            shutdownProbe.loadQueues();
+            delegate->window()->close();
+        });
+    }
     appmain_detail::LaunchProbe probe;
     if (launchProbe(arguments))
         probe.watch(delegate->window());
 
     const int result = application.run();
+    shutdownProbe.report();
     // Windows and screens go while the application object still works.
     application.setDelegate(nullptr);
     platform::Prompts::install(nullptr);

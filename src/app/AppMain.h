@@ -17,7 +17,9 @@ std::optional<int> quitAfterMs(const QStringList& arguments);
 bool launchProbe(const QStringList& arguments);
 
 // The whole program: the application object with its delegate, the launch and
-// the event loop; returns when the last window has closed.
+// the event loop; returns when the last window has closed and the queues have
+// shut down (see VQAppDelegate::willTerminate). The hidden test switches of
+// ShutdownProbe work together with --quit-after-ms.
 int run(int& argc, char** argv);
 
 } // namespace app

@@ -6,7 +6,9 @@
 #include "core/screens/MainScreen.h"
 #include "core/screens/VQAppControl.h"
 #include "core/screens/VQNavigationController.h"
+#include "core/VQDatabase.h"
 #include "foundation/IconFont.h"
+#include "platform/dispatch/DispatchShutdown.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/uikit/GestureRecognizer.h"
 #include "platform/uikit/NavigationBar.h"
@@ -61,6 +63,12 @@ void VQAppDelegate::didEnterBackground()
     if (navigationContorller_)
         navigationContorller_->stopCheckOrderNoticeNoDelivery();
     VQAppControl::applicationWillResignActive();
+}
+
+void VQAppDelegate::willTerminate()
+{
+    platform::DispatchShutdown::shutdown();
+    VQDatabase::shutdown();
 }
 
 void VQAppDelegate::initUI()

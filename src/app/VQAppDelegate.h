@@ -35,6 +35,10 @@ public:
     unsigned supportedInterfaceOrientationsForWindow(platform::ui::Window* window) override;
     void willEnterForeground() override;
     void didEnterBackground() override;
+    // At quit: the queues shut down (queued database and file writes finish
+    // within a bounded wait, the rest is dropped, every worker ends), then the
+    // database closes. Nothing runs on a queue afterwards.
+    void willTerminate() override;
 
     // The root navigation on the window, shown, with the login screen as its only screen.
     void initUI();

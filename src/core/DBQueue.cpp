@@ -8,7 +8,9 @@ std::shared_ptr<DBQueue> DBQueue::create(const QString& path, const QString& lab
     auto db = std::make_unique<DBConnection>(path);
     if (!db->open())
         return nullptr;
-    return std::shared_ptr<DBQueue>(new DBQueue(path, platform::DispatchQueue::serial(label), std::move(db)));
+    // Writes must reach the file: the queue finishes its work at quit.
+    auto queue = platform::DispatchQueue::serial(label, platform::DispatchQueue::AtQuit::Finish);
+    return std::shared_ptr<DBQueue>(new DBQueue(path, std::move(queue), std::move(db)));
 }
 
 DBQueue::DBQueue(const QString& path, std::shared_ptr<platform::DispatchQueue> queue,
@@ -88,4 +90,14 @@ void DBQueue::close()
         if (db_)
             db_->close();
     });
+}
+
+void DBQueue::shutdown()
+{
+    if (!queue_->isStopped()) {
+        qCWarning(lcDatabase) << "the database queue still runs a block at quit; its connection stays open";
+        return;
+    }
+    if (db_)
+        db_->close();
 }

@@ -52,6 +52,10 @@ public:
 
     // Closes the connection (waits for queued blocks). Later blocks do not run.
     void close();
+    // At quit, after the platform's queues have shut down (the queue finishes its
+    // work first): closes the connection. Left open, and logged, while a block of
+    // the queue still runs past the shutdown's bound.
+    void shutdown();
 
 private:
     DBQueue(const QString& path, std::shared_ptr<platform::DispatchQueue> queue, std::unique_ptr<DBConnection> db);

@@ -3,6 +3,7 @@
 #include "core/DBConnection.h"
 #include "core/DBQueue.h"
 #include "core/DatabaseAlerts.h"
+#include "platform/dispatch/DispatchShutdown.h"
 #include "platform/foundation/Folders.h"
 
 #include <QDir>
@@ -289,4 +290,28 @@ void VQDatabase::resetForTesting()
     for (auto& entry : connections)
         entry.second->close();
     DatabaseAlerts::resetForTesting();
+}
+
+void VQDatabase::shutdown()
+{
+    VQDatabase& self = sharedInstance();
+    std::shared_ptr<DBQueue> queue;
+    {
+        std::lock_guard lock(self.mutex_);
+        queue = std::move(self.queue_);
+    }
+    if (queue)
+        queue->shutdown();
+    // Another thread's connection is closed only when no queue work can still use it.
+    const bool quiet = platform::DispatchShutdown::endedCleanly();
+    std::unordered_map<std::thread::id, std::shared_ptr<DBConnection>> connections;
+    {
+        std::lock_guard lock(self.registry_->mutex);
+        self.registry_->generation.fetch_add(1, std::memory_order_acq_rel);
+        connections.swap(self.registry_->connections);
+    }
+    for (auto& entry : connections) {
+        if (quiet || entry.first == std::this_thread::get_id())
+            entry.second->close();
+    }
 }

@@ -74,6 +74,11 @@ public:
 
     QString dbPath() const;
 
+    // At quit, after the platform's queues have shut down: closes the database
+    // queue's connection and those of the threads (unless work still runs past
+    // the shutdown's bound). Later uses open the file again.
+    static void shutdown();
+
     // Tests: closes every connection (the queue's and every thread's) and
     // forgets the path and the key setting, so the next use starts over in the
     // current library folder. Other threads must not be using their

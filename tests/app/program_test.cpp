@@ -1,19 +1,41 @@
 #include "app/AppMain.h"
+#include "core/CoreTesting.h"
+#include "core/DBConnection.h"
+#include "core/DBResultSet.h"
+#include "core/VQDatabase.h"
+#include "support/TestHome.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-QProcessEnvironment programEnvironment(const QString& home)
+// The real program, offscreen, in the given home. It inherits the sanitizers'
+// settings of this test program, leak checks included.
+struct ProgramRun {
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QString output;
+    QString errors;
+};
+
+ProgramRun runProgram(const QString& home, const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
     environment.insert("LEDRIX_HOME", home);
-    return environment;
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(LEDRIX_APP_BINARY), arguments);
+    ProgramRun run;
+    EXPECT_TRUE(program.waitForStarted(30000));
+    EXPECT_TRUE(program.waitForFinished(60000));
+    run.exitCode = program.exitCode();
+    run.exitStatus = program.exitStatus();
+    run.output = QString::fromUtf8(program.readAllStandardOutput());
+    run.errors = QString::fromUtf8(program.readAllStandardError());
+    return run;
 }
 
 TEST(Program, ArgumentsAreReadOnlyWhenWellFormed)
@@ -30,17 +52,41 @@ TEST(Program, StartsShowsTheLoginScreenAndQuitsCleanly)
     QTemporaryDir home;
     for (const QStringList& arguments : {QStringList{"--quit-after-ms=300"}, QStringList{"--launch-probe"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
-        QProcess program;
-        program.setProcessEnvironment(programEnvironment(home.path()));
-        program.start(QStringLiteral(LEDRIX_APP_BINARY), arguments);
-        ASSERT_TRUE(program.waitForStarted(30000));
-        ASSERT_TRUE(program.waitForFinished(60000)) << program.readAllStandardError().toStdString();
-        const QString output = QString::fromUtf8(program.readAllStandardOutput());
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-        EXPECT_EQ(output.contains(QStringLiteral("ledrix: login screen shown")),
+        const ProgramRun run = runProgram(home.path(), arguments);
+        EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_EQ(run.output.contains(QStringLiteral("ledrix: login screen shown")),
                   arguments.contains(QStringLiteral("--launch-probe")));
     }
+}
+
+TEST(Program, AWriteStillQueuedWhenTheWindowClosesIsInTheFileAfterARestart)
+{
+    const ProgramRun run =
+        runProgram(testsupport::testHome(), {"--quit-after-ms=300", "--write-at-quit=2024-05-01 09:30:00"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("ledrix: shutdown clean"))) << run.errors.toStdString();
+
+    core::resetForTesting(); // this process reads the file as the program left it
+    QStringList rows;
+    VQDatabase::inDatabase([&rows](DBConnection& db) {
+        auto result = db.executeQuery(QStringLiteral("select `value` from `quit_probe`"));
+        while (result && result->next())
+            rows << result->stringForColumnIndex(0);
+    });
+    EXPECT_EQ(rows, QStringList{QStringLiteral("2024-05-01 09:30:00")});
+}
+
+TEST(Program, QuittingWithTimersDelayedBlocksAndBusyQueuesInFlightIsClean)
+{
+    const ProgramRun run = runProgram(testsupport::testHome(), {"--quit-after-ms=300", "--busy-at-quit"});
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    // A leak or a use after free would change the exit code and leave its report here.
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("Sanitizer"))) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("a block ran after shutdown"))) << run.errors.toStdString();
+    EXPECT_FALSE(run.output.contains(QStringLiteral("a block to finish was dropped")));
+    EXPECT_TRUE(run.output.contains(QStringLiteral("ledrix: shutdown clean"))) << run.errors.toStdString();
 }
 
 } // namespace
