@@ -1,5 +1,7 @@
 #include "platform/dispatch/ConcurrentDispatchQueue.h"
 
+#include "platform/dispatch/ApplicationGate.h"
+#include "platform/dispatch/HandOver.h"
 #include "platform/dispatch/QueueContext.h"
 #include "platform/dispatch/QueueShutdown.h"
 
@@ -90,7 +92,7 @@ void ConcurrentDispatchQueue::Core::start(std::vector<concurrentdispatchqueue_de
 {
     const std::uint64_t generation = queueshutdown::generation();
     for (auto& entry : ready) {
-        QThreadPool::globalInstance()->start(
+        auto task =
             [core = shared_from_this(), block = std::move(entry.block), barrier = entry.barrier, generation]() mutable {
                 bool skip = false;
                 {
@@ -107,7 +109,14 @@ void ConcurrentDispatchQueue::Core::start(std::vector<concurrentdispatchqueue_de
                 block = nullptr;
                 core->finished(barrier);
                 queueshutdown::finished();
-            });
+            };
+        const bool barrier = entry.barrier;
+        if (!applicationgate::pass(
+                [&task] { handover::startOnPool(QThreadPool::globalInstance(), std::move(task)); })) {
+            // The application object is going away, and the pool with it.
+            finished(barrier);
+            queueshutdown::finished();
+        }
     }
 }
 

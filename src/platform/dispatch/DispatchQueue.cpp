@@ -1,9 +1,11 @@
 #include "platform/dispatch/DispatchQueue.h"
 
+#include "platform/dispatch/ApplicationGate.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/ConcurrentDispatchQueue.h"
 #include "platform/dispatch/DelayScheduler.h"
 #include "platform/dispatch/DispatchShutdown.h"
+#include "platform/dispatch/HandOver.h"
 #include "platform/dispatch/QueueContext.h"
 #include "platform/dispatch/QueueShutdown.h"
 #include "platform/dispatch/SerialDispatchQueue.h"
@@ -100,23 +102,22 @@ private:
     // `dropped` runs instead of the block when shutdown came first.
     void post(Block block, Block dropped = nullptr)
     {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app) {
+        if (!QCoreApplication::instance()) {
             qWarning("DispatchQueue: no application object; a block for the main queue is dropped");
             return;
         }
-        QMetaObject::invokeMethod(
-            app,
-            [this, block = std::move(block), dropped = std::move(dropped), generation = queueshutdown::generation()] {
-                if (!queueshutdown::isRunning() || generation != queueshutdown::generation()) {
-                    if (dropped)
-                        dropped();
-                    return;
-                }
-                queuecontext::Scope scope(this, weak_from_this());
-                queuecontext::runGuarded(block, label());
-            },
-            Qt::QueuedConnection);
+        auto run = [this, block = std::move(block), dropped, generation = queueshutdown::generation()] {
+            if (!queueshutdown::isRunning() || generation != queueshutdown::generation()) {
+                if (dropped)
+                    dropped();
+                return;
+            }
+            queuecontext::Scope scope(this, weak_from_this());
+            queuecontext::runGuarded(block, label());
+        };
+        const bool posted = applicationgate::pass([&run] { handover::postToMain(std::move(run)); });
+        if (!posted && dropped)
+            dropped(); // the application object is going away
     }
 };
 
@@ -124,8 +125,9 @@ private:
 // the calling thread, as a concurrent queue allows.
 class GlobalQueue final : public DispatchQueue {
 public:
-    GlobalQueue(QString label, QThreadPool* pool, int poolPriority)
-        : label_(std::move(label)), pool_(pool), poolPriority_(poolPriority)
+    // `ownPool`: the pool lives as long as the process, unlike Qt's global pool.
+    GlobalQueue(QString label, QThreadPool* pool, bool ownPool, int poolPriority)
+        : label_(std::move(label)), pool_(pool), ownPool_(ownPool), poolPriority_(poolPriority)
     {
     }
 
@@ -141,18 +143,20 @@ public:
             return;
         // Counted only once it starts: a block still waiting for a pool thread at
         // quit is dropped.
-        pool_->start(
-            [this, block = std::move(block), generation = queueshutdown::generation()] {
-                if (!queueshutdown::beginTask(generation))
-                    return;
-                {
-                    queueshutdown::CountedScope counted;
-                    queuecontext::Scope scope(this, weak_from_this());
-                    queuecontext::runGuarded(block, label_);
-                }
-                queueshutdown::finished();
-            },
-            poolPriority_);
+        auto task = [this, block = std::move(block), generation = queueshutdown::generation()] {
+            if (!queueshutdown::beginTask(generation))
+                return;
+            {
+                queueshutdown::CountedScope counted;
+                queuecontext::Scope scope(this, weak_from_this());
+                queuecontext::runGuarded(block, label_);
+            }
+            queueshutdown::finished();
+        };
+        if (ownPool_)
+            handover::startOnPool(pool_, std::move(task), poolPriority_);
+        else
+            applicationgate::pass([&] { handover::startOnPool(pool_, std::move(task), poolPriority_); });
     }
 
     void sync(const Block& block) override
@@ -175,6 +179,7 @@ public:
 private:
     QString label_;
     QThreadPool* pool_;
+    bool ownPool_;
     int poolPriority_;
 };
 
@@ -213,13 +218,13 @@ std::shared_ptr<DispatchQueue> DispatchQueue::global(Priority priority)
     switch (priority) {
     case Priority::Low: {
         static const std::shared_ptr<DispatchQueue>& low = dispatchqueue_detail::immortal([] {
-            return std::make_shared<GlobalQueue>(QStringLiteral("global.low"), dispatchqueue_detail::lowPriorityPool(), 0);
+            return std::make_shared<GlobalQueue>(QStringLiteral("global.low"), dispatchqueue_detail::lowPriorityPool(), true, 0);
         });
         return low;
     }
     case Priority::High: {
         static const std::shared_ptr<DispatchQueue>& high = dispatchqueue_detail::immortal([] {
-            return std::make_shared<GlobalQueue>(QStringLiteral("global.high"), QThreadPool::globalInstance(), 1);
+            return std::make_shared<GlobalQueue>(QStringLiteral("global.high"), QThreadPool::globalInstance(), false, 1);
         });
         return high;
     }
@@ -227,7 +232,7 @@ std::shared_ptr<DispatchQueue> DispatchQueue::global(Priority priority)
         break;
     }
     static const std::shared_ptr<DispatchQueue>& normal = dispatchqueue_detail::immortal([] {
-        return std::make_shared<GlobalQueue>(QStringLiteral("global.default"), QThreadPool::globalInstance(), 0);
+        return std::make_shared<GlobalQueue>(QStringLiteral("global.default"), QThreadPool::globalInstance(), false, 0);
     });
     return normal;
 }

@@ -101,6 +101,17 @@ void SerialDispatchQueue::Core::run()
         lock.lock();
         busy = false;
     }
+    if (released && !stopping) {
+        // Nobody may be left to join it: the queue can go at process exit. Still
+        // alive meanwhile, so nothing waits to join it under threadMutex.
+        lock.unlock();
+        {
+            std::lock_guard threadLock(threadMutex);
+            if (worker.joinable())
+                worker.detach();
+        }
+        lock.lock();
+    }
     std::deque<serialdispatchqueue_detail::Entry> dropped = takePending(true);
     workerAlive = false;
     workerEnded.notify_all();
@@ -269,9 +280,9 @@ SerialDispatchQueue::~SerialDispatchQueue()
         std::lock_guard lock(core_->mutex);
         core_->released = true;
     }
-    // The worker ends by itself once the queued blocks have run, and the shutdown
-    // list joins it later: this destructor may run on the worker itself, or on a
-    // thread those blocks are waiting for.
+    // The worker ends by itself once the queued blocks have run (and detaches
+    // itself): this destructor may run on the worker itself, or on a thread those
+    // blocks are waiting for.
     core_->workAvailable.notify_one();
 }
 

@@ -6,6 +6,7 @@
 #include "support/EventLoop.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QStringList>
 #include <QThreadPool>
 #include <atomic>
@@ -205,6 +206,18 @@ TEST_F(ShutdownTest, AStuckBlockCostsTheBoundAndNothingQueuedBehindItStarts)
     release.set_value();
     EXPECT_TRUE(testsupport::waitUntil([&] { return queue->isStopped(); }));
     EXPECT_FALSE(behindRan.load());
+}
+
+TEST(ProcessEndTest, WorkHandedToThePoolAsTheApplicationObjectGoesIsDroppedNotRunOnAFreedPool)
+{
+    QProcess probe;
+    probe.start(QStringLiteral(LEDRIX_DISPATCH_EXIT_PROBE), {});
+    ASSERT_TRUE(probe.waitForStarted(30000));
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(probe.readAllStandardError());
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(probe.exitCode(), 0) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("Sanitizer"))) << errors.toStdString();
 }
 
 } // namespace
