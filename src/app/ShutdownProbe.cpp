@@ -88,10 +88,12 @@ void ShutdownProbe::loadQueues()
         });
         holding.wait();
         writer->async([value = writeAtQuit_] {
-            VQDatabase::inTransaction([&value](DBConnection& db, bool&) {
-                db.executeUpdate(QStringLiteral("create table if not exists `quit_probe`(`value` text)"));
-                db.executeUpdate(QStringLiteral("insert into `quit_probe`(`value`) values(?)"), value);
+            const bool committed = VQDatabase::inTransaction([&value](DBConnection& db, bool& rollback) {
+                rollback = !db.executeUpdate(QStringLiteral("create table if not exists `quit_probe`(`value` text)"))
+                    || !db.executeUpdate(QStringLiteral("insert into `quit_probe`(`value`) values(?)"), value);
             });
+            if (!committed)
+                shutdownprobe_detail::say(stderr, "ledrix: the write at quit was not committed\n");
         });
     }
     if (!busyAtQuit_)
