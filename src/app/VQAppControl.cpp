@@ -1,4 +1,4 @@
-#include "core/screens/VQAppControl.h"
+#include "app/VQAppControl.h"
 
 #include "core/VQAppContext.h"
 #include "core/VQDBManager.h"
