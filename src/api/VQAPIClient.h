@@ -1,8 +1,8 @@
 #pragma once
 
 #include "api/VQAPIRequest.h"
-#include "api/VQClientVersion.h"
 #include "api/VQHTTPSession.h"
+#include "core/VQClientVersion.h"
 
 #include <QByteArray>
 #include <QString>

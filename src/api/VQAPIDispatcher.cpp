@@ -2,6 +2,7 @@
 
 #include "api/VQAPIOperation.h"
 #include "api/VQAPISettings.h"
+#include "core/VQAppContext.h"
 #include "foundation/VQInternationalControl.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/UserDefaults.h"
@@ -60,6 +61,15 @@ std::int32_t areaIdOfRows(const QJsonArray& rows)
     const VQURLModel first = VQURLModel::initWithDict(rows.first().toObject());
     return static_cast<std::int32_t>(first.areaid.value_or(0));
 }
+
+// Gives the application context, which loads before any request, the area
+// saved with the signed-in account's configuration. Made as the program starts
+// (static initialisation), so every program that uses the dispatcher has it.
+const bool kSavedAreaIdLookupInstalled = [] {
+    VQAppContext::setSavedAreaIdLookup(
+        [](const QString& account) { return VQAPIDispatcher::getSaveAreaIdWithAccount(account); });
+    return true;
+}();
 
 } // namespace vqapidispatcher_detail
 

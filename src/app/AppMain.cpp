@@ -3,9 +3,11 @@
 #include "core/ApplicationLog.h"
 #include "ui/fields/TextFieldMoney.h"
 
+#include "api/VQNUploadDB.h"
 #include "app/ADSupportApplication.h"
 #include "app/ShutdownProbe.h"
 #include "app/VQAppDelegate.h"
+#include "core/DatabaseAlerts.h"
 #include "core/screens/ViewHelpers.h"
 #include "platform/foundation/Folders.h"
 #include "platform/prompts/Prompts.h"
@@ -85,6 +87,7 @@ int run(int& argc, char** argv)
     foundation::installControlConveniences();
     ui::installTextFieldTint();
     platform::Prompts::install(std::make_shared<platform::ui::WidgetPrompts>());
+    DatabaseAlerts::setSendToSupportHook([] { VQNUploadDB::uploadDB(); });
 
     auto owned = std::make_unique<VQAppDelegate>();
     VQAppDelegate* delegate = owned.get();
@@ -106,6 +109,7 @@ int run(int& argc, char** argv)
     shutdownProbe.report();
     // Windows and screens go while the application object still works.
     application.setDelegate(nullptr);
+    DatabaseAlerts::setSendToSupportHook(nullptr);
     platform::Prompts::install(nullptr);
     ApplicationLog::uninstall();
     return result;

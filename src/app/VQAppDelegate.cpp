@@ -2,9 +2,9 @@
 
 #include "account/screens/VQNUserLoginController.h"
 #include "app/ADSupportApplication.h"
+#include "app/VQAppControl.h"
 #include "core/screens/BannerCarouselView.h"
 #include "core/screens/MainScreen.h"
-#include "core/screens/VQAppControl.h"
 #include "core/screens/VQNavigationController.h"
 #include "core/VQDatabase.h"
 #include "foundation/IconFont.h"

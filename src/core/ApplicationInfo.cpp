@@ -1,6 +1,6 @@
 #include "core/ApplicationInfo.h"
 
-#include "api/VQClientVersion.h"
+#include "core/VQClientVersion.h"
 #include "core/VQDeviceInfo.h"
 
 #include <QCoreApplication>

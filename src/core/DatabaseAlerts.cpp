@@ -1,7 +1,6 @@
 #include "core/DatabaseAlerts.h"
 
 #include "core/DBConnection.h"
-#include "core/VQNUploadDB.h"
 #include "foundation/VQInternationalControl.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/prompts/Prompts.h"
@@ -22,12 +21,27 @@ struct State {
     std::atomic<bool> damageTold{false};
     std::mutex mutex;
     std::function<void()> quitHook;
+    std::function<void()> sendToSupportHook;
 };
 
 State& state()
 {
     static State instance;
     return instance;
+}
+
+void sendToSupport()
+{
+    std::function<void()> hook;
+    {
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        hook = s.sendToSupportHook;
+    }
+    if (hook)
+        hook();
+    else
+        qCWarning(lcDatabase) << "sending the database chosen at the damage message, but no send hook is installed";
 }
 
 void quit()
@@ -81,7 +95,7 @@ void DatabaseAlerts::reportDamage()
                      {text("稍后"), platform::Prompts::ButtonStyle::Cancel}};
     platform::Prompts::shared().alert(alert, [](int button) {
         if (button == 0)
-            VQNUploadDB::uploadDB();
+            sendToSupport();
     });
 }
 
@@ -90,6 +104,13 @@ void DatabaseAlerts::setQuitHook(std::function<void()> hook)
     State& s = state();
     std::lock_guard lock(s.mutex);
     s.quitHook = std::move(hook);
+}
+
+void DatabaseAlerts::setSendToSupportHook(std::function<void()> hook)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.sendToSupportHook = std::move(hook);
 }
 
 void DatabaseAlerts::resetForTesting()

@@ -10,13 +10,14 @@
 #include "core/VQUserOptionExt.h"
 #include "core/VQUserOptionExtDao.h"
 #include "foundation/VQDecimalPlaceControl.h"
-#include "api/VQAPIDispatcher.h"
 #include "core/neighbours/VQUser.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/Keychain.h"
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
+#include <utility>
 
 namespace vqappcontext_detail {
 
@@ -36,6 +37,25 @@ const char* const kHandoverOff[] = {"储值明细", "挂单明细", "预订明�
 QString optionText(const char* key)
 {
     return VQOptionDao::optionValueForKey(QString::fromUtf8(key));
+}
+
+// Installed once as the program starts, but read on the context's queue.
+std::mutex& savedAreaIdLookupMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+VQAppContext::SavedAreaIdLookup& savedAreaIdLookupSlot()
+{
+    static VQAppContext::SavedAreaIdLookup slot;
+    return slot;
+}
+
+VQAppContext::SavedAreaIdLookup savedAreaIdLookup()
+{
+    std::lock_guard lock(savedAreaIdLookupMutex());
+    return savedAreaIdLookupSlot();
 }
 
 } // namespace vqappcontext_detail
@@ -60,6 +80,12 @@ VQAppContext::VQAppContext()
         }
         return options;
     });
+}
+
+void VQAppContext::setSavedAreaIdLookup(SavedAreaIdLookup lookup)
+{
+    std::lock_guard lock(savedAreaIdLookupMutex());
+    savedAreaIdLookupSlot() = std::move(lookup);
 }
 
 VQAppContext& VQAppContext::instance()
@@ -187,7 +213,8 @@ void VQAppContext::syncLoad()
         areaId_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(
             value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     } else if (!username_.isEmpty()) {
-        areaId_ = VQAPIDispatcher::getSaveAreaIdWithAccount(username_);
+        const SavedAreaIdLookup lookup = savedAreaIdLookup();
+        areaId_ = lookup ? lookup(username_) : kNoArea;
     } else {
         areaId_ = kNoArea;
     }

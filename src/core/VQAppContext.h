@@ -120,6 +120,12 @@ public:
     static std::shared_ptr<VQUserOptionExt> getUserOptionExt();
     static void setUserOptionExt(const std::shared_ptr<const VQUserOptionExt>& value);
 
+    // The area saved with an account's cloud configuration, read at load when
+    // no area is stored; the cloud layer installs it as the program starts.
+    // Without it such an account has no area.
+    using SavedAreaIdLookup = std::function<std::int32_t(const QString& account)>;
+    static void setSavedAreaIdLookup(SavedAreaIdLookup lookup);
+
     // Keychain items that hold the passwords.
     static const char* const kUserPasswordKey;
     static const char* const kJobPasswordKey;

@@ -179,6 +179,18 @@ TEST_F(DispatcherTest, RowsAreSavedUnderTheAccountTheyWereAskedFor)
     EXPECT_EQ(VQAPIDispatcher::getCurrentAreaId(), 7) << "the account asked for last stays loaded";
 }
 
+TEST_F(DispatcherTest, AnAccountWithoutAStoredAreaTakesTheOneSavedWithItsRows)
+{
+    platform::UserDefaults::standard().set(
+        VQAPIDispatcher::getSaveKey(QStringLiteral("demo")),
+        QString::fromUtf8(QJsonDocument(QJsonArray{row(QStringLiteral("/pos/"), QStringLiteral("pos"),
+                                                       QStringLiteral("h.example"), 443, 9)})
+                              .toJson(QJsonDocument::Compact)));
+    VQAppContext::setUsername(QStringLiteral("demo"));
+    VQAppContext::resetForTesting(); // the context loads again, as after a restart
+    EXPECT_EQ(VQAppContext::getAreaId(), 9);
+}
+
 TEST_F(DispatcherTest, AContextWithoutABaseUrlFailsWithoutAPrompt)
 {
     // No base URL on purpose.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/ADSupportApplication.h"
+#include "app/VQAppControl.h"
 #include "app/VQAppDelegate.h"
 #include "core/screens/MainScreen.h"
-#include "core/screens/VQAppControl.h"
 #include "core/screens/VQViewController.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/foundation/NotificationCenter.h"

@@ -3,9 +3,10 @@
 #include "core/DeviceModelName.h"
 #include "core/VQAppContext.h"
 #include "core/VQDeviceInfo.h"
-#include "core/VQGlobalVariableManager.h"
 #include "core/VQOptionDao.h"
 #include "core/neighbours/VQUser.h"
+#include "members/VQGlobalVariableManager.h"
+#include "members/VQMember.h"
 #include "platform/foundation/Keychain.h"
 
 #include <QRegularExpression>

@@ -6,10 +6,11 @@
 
 #include "api/VQAPIDispatcher.h"
 #include "api/VQAPISettings.h"
+#include "api/VQNUploadDB.h"
+#include "core/DatabaseAlerts.h"
 #include "core/VQAppContext.h"
 #include "core/VQDBUpdateManager.h"
 #include "core/VQDatabaseHelpers.h"
-#include "core/VQNUploadDB.h"
 #include "core/VQOptionDao.h"
 #include "core/VQUserConfigAssist.h"
 #include "core/VQUserConfigDao.h"
@@ -240,9 +241,11 @@ protected:
         VQAPISettings::setOverride(QStringLiteral("LEDRIX_STORE_API_URL"), listener.baseUrl());
         VQAPIDispatcher::resetForTesting();
         platform::UserDefaults::standard().set(QStringLiteral("marker_key"), QStringLiteral("marker_value"));
+        DatabaseAlerts::setSendToSupportHook([] { VQNUploadDB::uploadDB(); }); // as the application does
     }
     void TearDown() override
     {
+        DatabaseAlerts::setSendToSupportHook(nullptr);
         EXPECT_TRUE(testsupport::waitUntil([] { return !VQNUploadDB::isUploading(); }));
         VQAPISettings::clearOverrides();
         VQAPIDispatcher::resetForTesting();

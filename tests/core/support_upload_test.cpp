@@ -3,10 +3,10 @@
 
 #include "api/VQAPIDispatcher.h"
 #include "api/VQAPISettings.h"
+#include "api/VQNLogManager.h"
+#include "api/VQNUploadDB.h"
 #include "core/ApplicationLog.h"
 #include "core/VQAppContext.h"
-#include "core/VQNLogManager.h"
-#include "core/VQNUploadDB.h"
 #include "core/VQOptionDao.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/foundation/Folders.h"

@@ -1,12 +1,12 @@
 #include "CoreFixture.h"
 #include "FormListener.h"
 
+#include "api/VQWebReportRequest.h"
 #include "core/SupportSettings.h"
 #include "core/VQAppContext.h"
 #include "core/VQDeviceInfo.h"
 #include "core/VQOptionDao.h"
 #include "core/VQWebReportOper.h"
-#include "core/VQWebReportRequest.h"
 #include "platform/dispatch/Clock.h"
 #include "support/EventLoop.h"
 

@@ -1,9 +1,9 @@
-#include "core/VQNLogManager.h"
+#include "api/VQNLogManager.h"
 
+#include "api/VQHttpRequest.h"
+#include "api/VQNUploadDB.h"
 #include "core/ApplicationInfo.h"
 #include "core/VQAppContext.h"
-#include "core/VQNUploadDB.h"
-#include "core/neighbours/VQHttpRequest.h"
 #include "foundation/DateFormats.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"

@@ -1,4 +1,4 @@
-#include "core/VQNUploadDB.h"
+#include "api/VQNUploadDB.h"
 
 #include "core/ApplicationInfo.h"
 #include "core/DBConnection.h"

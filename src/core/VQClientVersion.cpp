@@ -1,4 +1,4 @@
-#include "api/VQClientVersion.h"
+#include "core/VQClientVersion.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "core/VQGlobalVariableManager.h"
+#include "members/VQGlobalVariableManager.h"
 
 VQGlobalVariableManager& VQGlobalVariableManager::sharedInstance()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/neighbours/VQHttpRequest.h"
+#include "api/VQHttpRequest.h"
 
 #include <QList>
 #include <QString>

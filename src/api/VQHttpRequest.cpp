@@ -1,4 +1,4 @@
-#include "core/neighbours/VQHttpRequest.h"
+#include "api/VQHttpRequest.h"
 
 #include "api/VQAPIClient.h"
 #include "api/VQAPIDispatcher.h"

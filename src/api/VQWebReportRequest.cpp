@@ -1,4 +1,4 @@
-#include "core/VQWebReportRequest.h"
+#include "api/VQWebReportRequest.h"
 
 #include "core/ApplicationInfo.h"
 #include "core/SupportSettings.h"
