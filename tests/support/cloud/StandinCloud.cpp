@@ -247,10 +247,13 @@ private:
             send();
     }
 
+    // Counts only what the socket took: once the client has hung up, nothing
+    // more is sent.
     void write(const QByteArray& bytes, int sequence)
     {
-        socket_->write(bytes);
-        cloud_->sent(sequence, bytes.size());
+        const qint64 taken = socket_->write(bytes);
+        if (taken > 0)
+            cloud_->sent(sequence, taken);
     }
 
     // A whole answer, a few bytes every tick; the connection goes on after it.
@@ -290,7 +293,7 @@ private:
         const qint64 quietAfter = fault.bytes;
         // Writes up to `limit` body bytes; false once the stream fell silent.
         auto pump = [this, chunked, pending, streamed, quietAfter, sequence](qint64 limit) {
-            if (!socket_ || *streamed >= quietAfter)
+            if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState || *streamed >= quietAfter)
                 return false;
             while (pending->size() < limit)
                 *pending += item;
