@@ -46,7 +46,9 @@ if ((TSAN)); then
   ((${#CTEST_ARGS[@]})) || CTEST_ARGS=(-R "^($(IFS='|'; echo "${TSAN_TESTS[*]}"))\$")
   BUILD="$ROOT/build/tsan"
   echo "== Configuring the ThreadSanitizer build in $BUILD"
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DLEDRIX_BUILD_TESTS=ON -DLEDRIX_WERROR=ON \
+  # No -Werror here: GCC sees false maybe-uninitialized paths in code instrumented
+  # for threads; the other two builds hold the warnings.
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DLEDRIX_BUILD_TESTS=ON -DLEDRIX_WERROR=OFF \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DLEDRIX_SANITIZE=OFF -DCMAKE_UNITY_BUILD=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"

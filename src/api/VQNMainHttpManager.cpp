@@ -11,6 +11,7 @@
 #include "foundation/DateFormats.h"
 #include "foundation/JsonHelpers.h"
 #include "platform/dispatch/Clock.h"
+#include "platform/dispatch/ThreadChecks.h"
 #include "sync/VQSyncEntityKey.h"
 
 #include <QJsonArray>
@@ -49,6 +50,7 @@ void VQNMainHttpManager::requestUserLoginWithAccount(const QString& account, con
                                                      const QString& jobPassword, AnswerBlock successBlock,
                                                      FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     VQAPITokenOperation::sharedInstance().requestUserLoginWithAccount(
         account, jobNumber, jobPassword,
         vqfacade::orNothing(std::move(successBlock)),
@@ -58,6 +60,7 @@ void VQNMainHttpManager::requestUserLoginWithAccount(const QString& account, con
 void VQNMainHttpManager::requestUserLoginWithAccount(const QString& account, const QString& password,
                                                      AnswerBlock successBlock, FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     VQAPITokenOperation::sharedInstance().requestUserLoginWithAccount(
         account, password,
         vqfacade::orNothing(std::move(successBlock)),
@@ -68,6 +71,7 @@ void VQNMainHttpManager::requestMyShopSignIn(const QString& account, const QStri
                                              const QString& jobPassword, AnswerBlock successBlock,
                                              FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     // This path goes out unsigned with the job password in its body: the
     // shop's sign-in checks it itself.
     const QVariantMap body{{QStringLiteral("account"), QStringLiteral("%1:%2").arg(account, jobNumber)},
@@ -102,6 +106,7 @@ QString VQNMainHttpManager::localVersion()
 
 void VQNMainHttpManager::requestVersionWithNewVersion(VersionBlock block)
 {
+    platform::assertMainThread();
     QVariantMap body{{QStringLiteral("account"), vqfacade::account()},
                      {QStringLiteral("clientType"), QStringLiteral("dev_ado_zuridid")}};
     const QString password = VQAppContext::getPassword();
@@ -140,6 +145,7 @@ void VQNMainHttpManager::requestVersionWithNewVersion(VersionBlock block)
 void VQNMainHttpManager::requestGetSyncPollInitDataWithSuccessBlock(SyncInitBlock successBlock,
                                                                     FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     vqfacade::call(VQAPIService2::sharedInstance(), QStringLiteral("pos/v1/sync/getSyncPollInitData"),
          {{QStringLiteral("account"), vqfacade::account()}},
          [successBlock](const QJsonObject& answer) {
@@ -155,6 +161,7 @@ void VQNMainHttpManager::requestQuerySyncEntityKeysWithPostBackKey(const QString
                                                                    SyncKeysBlock successBlock,
                                                                    FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     if (postBackKey.isEmpty()) {
         if (failureBlock)
             failureBlock(vqnmainhttpmanager_detail::syncInputError("postBackKey is null"));
@@ -177,6 +184,7 @@ void VQNMainHttpManager::requestQuerySyncByEntityKeysWithPostBackKey(const QStri
                                                                      SyncDataBlock successBlock,
                                                                      FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     const char* problem = postBackKey.isEmpty() ? "postBackKey is null"
         : entityKeys.isEmpty()                  ? "entityKeys is null"
                                                 : nullptr;
@@ -200,6 +208,7 @@ void VQNMainHttpManager::requestAddSyncConfirmedWithDeviceNumber(const QString& 
                                                                  const QStringList& entityKeys,
                                                                  VoidBlock successBlock, FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     if (deviceNumber.isEmpty()) {
         if (failureBlock)
             failureBlock(vqnmainhttpmanager_detail::syncInputError("deviceNumber is null"));
@@ -219,6 +228,7 @@ void VQNMainHttpManager::requestAddSyncConfirmedWithDeviceNumber(const QString& 
 void VQNMainHttpManager::requestQueryAreaDomainConfigWithAcount(const QString& account, VoidBlock successBlock,
                                                                 FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     VQAPIDispatcher::dispatcher().requestByAccount(
         account,
         [successBlock = std::move(successBlock)] {

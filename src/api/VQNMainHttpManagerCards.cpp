@@ -9,6 +9,7 @@
 #include "api/VQStoreAPIService.h"
 #include "members/VQCustomerPassProduct.h"
 #include "members/VQCustomerTag.h"
+#include "platform/dispatch/ThreadChecks.h"
 
 #include <QJsonArray>
 
@@ -85,6 +86,7 @@ namespace cardsdetail = vqnmainhttpmanagercards_detail;
 void VQNMainHttpManager::aliRecharge(const std::optional<QVariantMap>& rechargeDict, VoidBlock successBlock,
                                      FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     if (!rechargeDict) {
         cardsdetail::noRecharge(failureBlock);
         return;
@@ -96,6 +98,7 @@ void VQNMainHttpManager::aliRecharge(const std::optional<QVariantMap>& rechargeD
 void VQNMainHttpManager::generalRecharge(const std::shared_ptr<VQParametersCoding>& record, VoidBlock successBlock,
                                          FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     if (!record) {
         cardsdetail::noRecharge(failureBlock);
         return;
@@ -115,6 +118,7 @@ void VQNMainHttpManager::pasteTagsWithCustomerUid(std::int64_t customerUid,
                                                   const QList<std::shared_ptr<VQCustomerTag>>& customerTags,
                                                   FlagBlock completionBlock)
 {
+    platform::assertMainThread();
     QVariantList tagUids;
     for (const std::shared_ptr<VQCustomerTag>& tag : customerTags) {
         if (tag)
@@ -139,6 +143,7 @@ void VQNMainHttpManager::pasteTagsWithCustomerUid(std::int64_t customerUid,
 void VQNMainHttpManager::requestValidatePromotionCoupon(const QString& code, CouponBlock completionBlock,
                                                         FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     if (code.isEmpty()) {
         cardsdetail::emptyCouponCode(failureBlock);
         return;
@@ -163,6 +168,7 @@ void VQNMainHttpManager::requestValidatePromotionCoupon(const QString& code, Cou
 void VQNMainHttpManager::requestBatchValidatePromotionCoupon(const QStringList& codes, SyncDataBlock completionBlock,
                                                              FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     if (codes.isEmpty()) {
         cardsdetail::emptyCouponCode(failureBlock);
         return;
@@ -184,6 +190,7 @@ void VQNMainHttpManager::requestBatchValidatePromotionCoupon(const QStringList& 
 void VQNMainHttpManager::requestUsePromotionCouponWithRequestDict(const QVariantMap& requestDict,
                                                                   VoidBlock successBlock, FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     vqfacade::call(
         VQAPIService::sharedInstance(), QStringLiteral("auth/promotioncouponcode/use/"), requestDict,
         [successBlock](const QJsonObject&) {
@@ -197,6 +204,7 @@ void VQNMainHttpManager::requestAddPromotionCouponWithRequestDict(const QVariant
                                                                   IndexAnswerBlock successBlock,
                                                                   IndexFailureBlock failureBlock)
 {
+    platform::assertMainThread();
     vqfacade::call(
         VQAPIService::sharedInstance(), QStringLiteral("auth/promotioncouponcode/add/"), requestDict,
         [index, successBlock](const QJsonObject& answer) {
@@ -214,6 +222,7 @@ void VQNMainHttpManager::requestAddPromotionCouponWithRequestDict(const QVariant
 void VQNMainHttpManager::requestBuyPassProduct(const QVariantMap& requestDict, PassProductBlock successBlock,
                                                FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     vqfacade::callShowing(
         "正在购买次卡...", VQAPIService2::sharedInstance(), QStringLiteral("pos/v1/passproduct/buyPassProduct"),
         requestDict,
@@ -230,6 +239,7 @@ void VQNMainHttpManager::requestBuyPassProduct(const QVariantMap& requestDict, P
 
 void VQNMainHttpManager::requestBuyPrepaidCard(const QVariantMap& requestDict, ResultMessageBlock completionBlock)
 {
+    platform::assertMainThread();
     cardsdetail::sendForMessage("正在购买预付卡...", QStringLiteral("pos/v1/prepaidCard/batchActivateCard"), requestDict,
                                 completionBlock);
 }
@@ -237,6 +247,7 @@ void VQNMainHttpManager::requestBuyPrepaidCard(const QVariantMap& requestDict, R
 void VQNMainHttpManager::requestSaveInvoiceContentPrepaidCard(const QVariantMap& requestDict,
                                                               ResultMessageBlock completionBlock)
 {
+    platform::assertMainThread();
     cardsdetail::sendForMessage("正在保存预付卡信息...", QStringLiteral("pos/v1/invoice/saveInvoiceContent"),
                                 requestDict, completionBlock);
 }
@@ -244,6 +255,7 @@ void VQNMainHttpManager::requestSaveInvoiceContentPrepaidCard(const QVariantMap&
 void VQNMainHttpManager::requestDeleteCustomerPassProduct(const QVariantMap& requestDict, VoidBlock successBlock,
                                                           FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     cardsdetail::sendShowing("正在退卡...", QStringLiteral("pos/v1/passProduct/deleteCustomerPassProduct"), requestDict,
                              successBlock, failureBlock);
 }
@@ -251,6 +263,7 @@ void VQNMainHttpManager::requestDeleteCustomerPassProduct(const QVariantMap& req
 void VQNMainHttpManager::requestExtendCustomerPassProductExpireDate(const QVariantMap& requestDict,
                                                                     VoidBlock successBlock, FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     cardsdetail::sendShowing("延期处理中...", QStringLiteral("pos/v1/passProduct/extendCustomerPassproductExpireDate"),
                              requestDict, successBlock, failureBlock);
 }
@@ -258,6 +271,7 @@ void VQNMainHttpManager::requestExtendCustomerPassProductExpireDate(const QVaria
 void VQNMainHttpManager::requestRefunndCustomerPassProduct(const QVariantMap& requestDict, VoidBlock successBlock,
                                                            FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     cardsdetail::sendShowing("正在退卡...", QStringLiteral("pos/v1/passProduct/refundCustomerPassProduct"), requestDict,
                              successBlock, failureBlock);
 }

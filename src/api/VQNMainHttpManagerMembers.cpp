@@ -27,6 +27,7 @@
 #include "members/VQNLocalCoupon.h"
 #include "members/VQShoppingCardManager.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/prompts/Prompts.h"
 #include "promotion/VQPromotionCouponDao.h"
 #include "promotion/VQPromotionRuleDao.h"
@@ -155,6 +156,7 @@ namespace membersdetail = vqnmainhttpmanagermembers_detail;
 
 void VQNMainHttpManager::getProductStock(const std::shared_ptr<VQProduct>& product, VoidBlock block)
 {
+    platform::assertMainThread();
     if (!product) {
         if (block)
             block();
@@ -193,6 +195,7 @@ void VQNMainHttpManager::getProductStock(const std::shared_ptr<VQProduct>& produ
 
 void VQNMainHttpManager::getAllProductsStockWithCompletionBlock(VoidBlock block)
 {
+    platform::assertMainThread();
     vqfacade::callShowing(
         "正在更新商品库存...", VQAPIService::sharedInstance(), QStringLiteral("auth/pad/products/get/stock/"),
         {{QStringLiteral("account"), vqfacade::account()}},
@@ -211,6 +214,7 @@ void VQNMainHttpManager::getAllProductsStockWithCompletionBlock(VoidBlock block)
 
 void VQNMainHttpManager::getMemberInfoWithCode(const QString& code, MemberBlock withCompletionBlock)
 {
+    platform::assertMainThread();
     if (code.isEmpty()) {
         if (withCompletionBlock)
             withCompletionBlock(nullptr);
@@ -240,6 +244,7 @@ void VQNMainHttpManager::getMemberInfoWithCode(const QString& code, MemberBlock 
 void VQNMainHttpManager::getMemberWithCustomerUid(std::int64_t customerUid, bool needFullInfo,
                                                   MemberWithExtBlock completionBlock)
 {
+    platform::assertMainThread();
     if (customerUid == 0) {
         if (completionBlock)
             completionBlock(nullptr, nullptr);
@@ -270,6 +275,7 @@ void VQNMainHttpManager::getMemberWithCustomerUid(std::int64_t customerUid, bool
 
 void VQNMainHttpManager::getMembersWithText(const QString& text, MembersBlock completionBlock)
 {
+    platform::assertMainThread();
     if (VQUserConfigAssist::isMemberQueryCustomer())
         getMembersWithCardNumber(text, std::move(completionBlock));
     else
@@ -278,6 +284,7 @@ void VQNMainHttpManager::getMembersWithText(const QString& text, MembersBlock co
 
 void VQNMainHttpManager::getMembersWithCardNumber(const QString& text, MembersBlock completionBlock)
 {
+    platform::assertMainThread();
     if (text.isEmpty()) {
         if (completionBlock)
             completionBlock(std::nullopt);
@@ -305,6 +312,7 @@ void VQNMainHttpManager::getMembersWithCardNumber(const QString& text, MembersBl
 
 void VQNMainHttpManager::getMembersWithKeyword(const QString& text, MembersBlock completionBlock)
 {
+    platform::assertMainThread();
     if (text.isEmpty()) {
         if (completionBlock)
             completionBlock(std::nullopt);
@@ -335,6 +343,7 @@ void VQNMainHttpManager::getMembersWithKeyword(const QString& text, MembersBlock
 void VQNMainHttpManager::queryCustomerShoppingCardsWithMember(const std::shared_ptr<VQMember>& member,
                                                               ShoppingCardsBlock withCompletionBlock)
 {
+    platform::assertMainThread();
     if (!member) {
         if (withCompletionBlock)
             withCompletionBlock(std::nullopt);
@@ -361,6 +370,7 @@ void VQNMainHttpManager::queryCustomerShoppingCardsWithMember(const std::shared_
 void VQNMainHttpManager::getPrepaidCardWithStartCardNum(const QString& startCardNum, const QString& endCardNum,
                                                         DataBlock completionBlock)
 {
+    platform::assertMainThread();
     membersdetail::sendForData(QStringLiteral("pos/v1/prepaidCard/queryNoActiveCardsByNumberRange"),
                                {{QStringLiteral("startNumber"), startCardNum},
                                 {QStringLiteral("endNumber"), endCardNum},
@@ -370,6 +380,7 @@ void VQNMainHttpManager::getPrepaidCardWithStartCardNum(const QString& startCard
 
 void VQNMainHttpManager::getPrepaidCardWithKeyword(const QString& keyword, DataBlock completionBlock)
 {
+    platform::assertMainThread();
     if (keyword.isEmpty()) {
         if (completionBlock)
             completionBlock(std::nullopt);
@@ -382,6 +393,7 @@ void VQNMainHttpManager::getPrepaidCardWithKeyword(const QString& keyword, DataB
 
 void VQNMainHttpManager::getPrepaidCardDetailListWithKeyword(const QString& keyword, DataBlock completionBlock)
 {
+    platform::assertMainThread();
     if (keyword.isEmpty()) {
         if (completionBlock)
             completionBlock(std::nullopt);
@@ -394,6 +406,7 @@ void VQNMainHttpManager::getPrepaidCardDetailListWithKeyword(const QString& keyw
 
 void VQNMainHttpManager::getPrepaidCardDetailWithTicketUid(const QString& ticketUid, DataBlock completionBlock)
 {
+    platform::assertMainThread();
     if (foundation::longLongValue(QJsonValue(ticketUid)) <= 0) {
         if (completionBlock)
             completionBlock(std::nullopt);
@@ -410,6 +423,7 @@ void VQNMainHttpManager::getPrepaidCardDetailWithTicketUid(const QString& ticket
 void VQNMainHttpManager::queryAttachedInfoWithCustomerUid(std::int64_t customerUid, AttachedInfoBlock completionBlock,
                                                           FailureBlock failureBlock)
 {
+    platform::assertMainThread();
     vqfacade::call(
         VQAPIService2::sharedInstance(), QStringLiteral("pos/v1/customer/queryAttachedInfo"),
         {{QStringLiteral("account"), vqfacade::account()},
@@ -444,6 +458,7 @@ void VQNMainHttpManager::manualPointExchangeWithCustomerUid(std::int64_t custome
                                                             const platform::Decimal& pointToExchange,
                                                             const QString& remark, FlagBlock completionBlock)
 {
+    platform::assertMainThread();
     membersdetail::sendForFlag("处理中...", VQAPIService::sharedInstance(),
                                QStringLiteral("auth/pad/customer/pointexchange"),
                                {{QStringLiteral("pointToExchange"), QVariant::fromValue(pointToExchange)},
@@ -455,6 +470,7 @@ void VQNMainHttpManager::manualPointExchangeWithCustomerUid(std::int64_t custome
 
 void VQNMainHttpManager::getMemberCatetgoryListWithCompletionBlock(CategoriesBlock block)
 {
+    platform::assertMainThread();
     vqfacade::callShowing(
         "正在获取会员分类信息...", VQAPIService::sharedInstance(), QStringLiteral("auth/customercategories/get/"),
         {{QStringLiteral("account"), vqfacade::account()}},
@@ -472,6 +488,7 @@ void VQNMainHttpManager::getMemberCatetgoryListWithCompletionBlock(CategoriesBlo
 void VQNMainHttpManager::updateCustomerWithMemberUpdate(const std::shared_ptr<VQMemberUpdate>& memberUpdate,
                                                         FlagBlock completionBlock)
 {
+    platform::assertMainThread();
     vqfacade::showProgress("更新会员信息...");
     const QVariantMap fields = memberUpdate ? memberUpdate->requestParameters() : QVariantMap();
     if (fields.isEmpty()) {
@@ -501,6 +518,7 @@ void VQNMainHttpManager::updateCustomerWithMemberUpdate(const std::shared_ptr<VQ
 void VQNMainHttpManager::addCustomerWithMemberUpdate(const std::shared_ptr<VQMemberUpdate>& memberUpdate,
                                                      FlagBlock completionBlock)
 {
+    platform::assertMainThread();
     if (!memberUpdate) {
         if (completionBlock)
             completionBlock(false);
@@ -542,6 +560,7 @@ void VQNMainHttpManager::addCustomerWithMemberUpdate(const std::shared_ptr<VQMem
 
 void VQNMainHttpManager::generalRecharge(const std::optional<QVariantMap>& rechargeDict, FlagBlock completionBlock)
 {
+    platform::assertMainThread();
     // Nothing to recharge is not a recharge that succeeded.
     if (!rechargeDict) {
         if (completionBlock)
@@ -557,6 +576,7 @@ void VQNMainHttpManager::generalRecharge(const std::optional<QVariantMap>& recha
 void VQNMainHttpManager::generalMemberCardRecharge(const std::optional<QVariantMap>& rechargeDict,
                                                    FlagBlock completionBlock)
 {
+    platform::assertMainThread();
     if (!rechargeDict) {
         if (completionBlock)
             completionBlock(false);
@@ -569,6 +589,7 @@ void VQNMainHttpManager::generalMemberCardRecharge(const std::optional<QVariantM
 void VQNMainHttpManager::generalMemberPayUpgradeCategory(const std::optional<QVariantMap>& upgradeDict,
                                                          FlagBlock completionBlock)
 {
+    platform::assertMainThread();
     if (!upgradeDict) {
         if (completionBlock)
             completionBlock(false);

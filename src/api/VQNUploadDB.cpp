@@ -7,6 +7,7 @@
 #include "core/VQDatabase.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/foundation/Folders.h"
 #include "platform/foundation/UserDefaults.h"
 
@@ -235,6 +236,7 @@ void VQNUploadDB::uploadUserDefaultsWithParameters(const VQFormFields& parameter
 
 void VQNUploadDB::run()
 {
+    platform::assertOnQueue(queue_);
     // Both uploads use the same file names: a second one waits for the first.
     if (busy_) {
         pending_ = true;
@@ -272,6 +274,7 @@ void VQNUploadDB::run()
 
 void VQNUploadDB::processUploadZipPaths(const std::shared_ptr<QStringList>& zipPaths, const VQFormFields& parameters)
 {
+    platform::assertOnQueue(queue_);
     if (zipPaths->isEmpty()) {
         finish();
         return;
@@ -291,6 +294,7 @@ void VQNUploadDB::processUploadZipPaths(const std::shared_ptr<QStringList>& zipP
 
 void VQNUploadDB::finish()
 {
+    platform::assertOnQueue(queue_);
     busy_ = false;
     if (pending_) {
         pending_ = false;

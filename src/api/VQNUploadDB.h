@@ -42,6 +42,7 @@ public:
     // Uploads the zips one after another under "clientDB", deleting each one
     // (and taking it off the list) once its upload succeeded; stops at the
     // first failure.
+    // On the queue.
     void processUploadZipPaths(const std::shared_ptr<QStringList>& zipPaths, const VQFormFields& parameters);
 
     // The sizes of the parts a file of `size` bytes is cut into; empty when

@@ -4,6 +4,7 @@
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/DispatchSourceTimer.h"
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "settings/VQNAdModeSettingPicModel.h"
 
@@ -12,6 +13,7 @@
 ADSupportApplication::ADSupportApplication(int& argc, char** argv)
     : Application(argc, argv)
 {
+    platform::assertMainThread();
 }
 
 ADSupportApplication::~ADSupportApplication()
@@ -22,6 +24,7 @@ ADSupportApplication::~ADSupportApplication()
 
 ADSupportApplication* ADSupportApplication::instance()
 {
+    platform::assertMainThread();
     return qobject_cast<ADSupportApplication*>(QCoreApplication::instance());
 }
 
@@ -39,6 +42,7 @@ void ADSupportApplication::sendEvent(const platform::ui::Event& event)
 
 void ADSupportApplication::resetTimer()
 {
+    platform::assertMainThread();
     platform::NotificationCenter::defaultCenter().post(QString::fromLatin1(kAPPStartHandleEvent));
     if (myTimer_)
         myTimer_->cancel();
@@ -60,6 +64,7 @@ void ADSupportApplication::resetTimer()
 
 void ADSupportApplication::freeTimerNotificate(platform::DispatchSourceTimer*)
 {
+    platform::assertMainThread();
     if (!VQAppContext::getIsSelfHelp())
         return;
     const VQNAdModeSettingPicModel model = VQNAdModeSettingPicModel::getModelFromDB();
@@ -69,11 +74,13 @@ void ADSupportApplication::freeTimerNotificate(platform::DispatchSourceTimer*)
 
 std::shared_ptr<platform::DispatchSourceTimer> ADSupportApplication::myTimer() const
 {
+    platform::assertMainThread();
     return myTimer_;
 }
 
 void ADSupportApplication::setMyTimer(std::shared_ptr<platform::DispatchSourceTimer> timer)
 {
+    platform::assertMainThread();
     if (myTimer_ && myTimer_ != timer)
         myTimer_->cancel();
     myTimer_ = std::move(timer);

@@ -11,6 +11,7 @@
 #include "members/VQGlobalVariableManager.h"
 #include "payment/VQJDPOSControl.h"
 #include "payment/VQJDPayService.h"
+#include "platform/dispatch/ThreadChecks.h"
 #include "printing/VQBluetoothHelper.h"
 #include "push/VQNNotifiCationsManager.h"
 #include "push/VQNewNotificationService.h"
@@ -63,6 +64,7 @@ std::function<void(const QString&)>& observer()
 
 void VQAppControl::initApp()
 {
+    platform::assertMainThread();
     for (const auto& step : vqappcontrol_detail::steps) {
         if (auto& observer = vqappcontrol_detail::observer())
             observer(QString::fromLatin1(step.name));
@@ -72,6 +74,7 @@ void VQAppControl::initApp()
 
 QStringList VQAppControl::launchSteps()
 {
+    platform::assertMainThread();
     QStringList names;
     for (const auto& step : vqappcontrol_detail::steps)
         names.append(QString::fromLatin1(step.name));
@@ -80,6 +83,7 @@ QStringList VQAppControl::launchSteps()
 
 void VQAppControl::imageLoadingSettings()
 {
+    platform::assertMainThread();
     ImageCache& cache = ImageCache::shared();
     cache.setMaxCacheAge(static_cast<std::int64_t>(ImageMaxCacheAge));
     cache.setMaxMemoryCost(static_cast<std::int64_t>(ImageMaxMemoryCost));
@@ -87,6 +91,7 @@ void VQAppControl::imageLoadingSettings()
 
 void VQAppControl::applicationDidBecomeActive()
 {
+    platform::assertMainThread();
     VQNewNotificationService::serve();
     if (VQAppContext::getIsHost())
         VQSocketService::start();
@@ -95,6 +100,7 @@ void VQAppControl::applicationDidBecomeActive()
 
 void VQAppControl::applicationWillResignActive()
 {
+    platform::assertMainThread();
     VQNewNotificationService::stop();
     VQSocketService::stop();
     VQSocketClient::stop();
@@ -102,6 +108,7 @@ void VQAppControl::applicationWillResignActive()
 
 void VQAppControl::initStyleSheet()
 {
+    platform::assertMainThread();
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application)
         return;
@@ -118,5 +125,6 @@ void VQAppControl::initStyleSheet()
 
 void VQAppControl::setLaunchStepObserverForTesting(std::function<void(const QString&)> observer)
 {
+    platform::assertMainThread();
     vqappcontrol_detail::observer() = std::move(observer);
 }

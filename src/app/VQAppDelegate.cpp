@@ -9,6 +9,7 @@
 #include "core/VQDatabase.h"
 #include "foundation/IconFont.h"
 #include "platform/dispatch/DispatchShutdown.h"
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/uikit/GestureRecognizer.h"
 #include "platform/uikit/NavigationBar.h"
@@ -19,6 +20,7 @@ VQAppDelegate::VQAppDelegate()
     : window_(std::make_unique<platform::ui::Window>())
     , navigationContorller_(new VQNavigationController)
 {
+    platform::assertMainThread();
 }
 
 VQAppDelegate::~VQAppDelegate()
@@ -32,6 +34,7 @@ VQAppDelegate::~VQAppDelegate()
 
 bool VQAppDelegate::didFinishLaunching()
 {
+    platform::assertMainThread();
     // The desktop's title bar names the program; the window itself shows no title.
     window_->setWindowTitle(QString());
     IconFont::setFontName(QStringLiteral("iconfont"));
@@ -48,11 +51,13 @@ bool VQAppDelegate::didFinishLaunching()
 
 unsigned VQAppDelegate::supportedInterfaceOrientationsForWindow(platform::ui::Window*)
 {
+    platform::assertMainThread();
     return platform::ui::InterfaceOrientationMask::All;
 }
 
 void VQAppDelegate::willEnterForeground()
 {
+    platform::assertMainThread();
     if (navigationContorller_)
         navigationContorller_->startCheckOrderNoticeNoDelivery();
     VQAppControl::applicationDidBecomeActive();
@@ -60,6 +65,7 @@ void VQAppDelegate::willEnterForeground()
 
 void VQAppDelegate::didEnterBackground()
 {
+    platform::assertMainThread();
     if (navigationContorller_)
         navigationContorller_->stopCheckOrderNoticeNoDelivery();
     VQAppControl::applicationWillResignActive();
@@ -67,12 +73,14 @@ void VQAppDelegate::didEnterBackground()
 
 void VQAppDelegate::willTerminate()
 {
+    platform::assertMainThread();
     platform::DispatchShutdown::shutdown();
     VQDatabase::shutdown();
 }
 
 void VQAppDelegate::initUI()
 {
+    platform::assertMainThread();
     window_->setRootViewController(navigationContorller_);
     // There is no status bar on the desktop: its light style has nothing to apply to.
     navigationContorller_->interactivePopGestureRecognizer()->setEnabled(true);
@@ -83,6 +91,7 @@ void VQAppDelegate::initUI()
 
 void VQAppDelegate::loadNavigationContorller()
 {
+    platform::assertMainThread();
     auto* login = new VQNUserLoginController;
     rootController_ = login;
     navigationContorller_->setViewControllers({login}, false);
@@ -90,6 +99,7 @@ void VQAppDelegate::loadNavigationContorller()
 
 void VQAppDelegate::showAd()
 {
+    platform::assertMainThread();
     const VQNAdModeSettingPicModel model = VQNAdModeSettingPicModel::getModelFromDB();
     if (model.waitTime == 0)
         return;
@@ -108,6 +118,7 @@ void VQAppDelegate::showAd()
 
 void VQAppDelegate::hideAd()
 {
+    platform::assertMainThread();
     if (!adScrollView_)
         return;
     QPointer<BannerCarouselView> carousel = adScrollView_;
@@ -119,20 +130,24 @@ void VQAppDelegate::hideAd()
 
 platform::ui::Window* VQAppDelegate::window() const
 {
+    platform::assertMainThread();
     return window_.get();
 }
 
 VQNavigationController* VQAppDelegate::navigationContorller() const
 {
+    platform::assertMainThread();
     return navigationContorller_;
 }
 
 VQViewController* VQAppDelegate::rootController() const
 {
+    platform::assertMainThread();
     return rootController_;
 }
 
 BannerCarouselView* VQAppDelegate::adScrollView() const
 {
+    platform::assertMainThread();
     return adScrollView_;
 }

@@ -1,5 +1,7 @@
 #include "foundation/ImageHelpers.h"
 
+#include "platform/dispatch/ThreadChecks.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -123,6 +125,7 @@ QImage imageWithColor(const QColor& color, const QSizeF& size)
 
 QImage drawInSize(const QSizeF& size, const QColor& drawColor, bool shadow)
 {
+    platform::assertMainThread();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal scale = screen ? screen->devicePixelRatio() : 1.0;
     QImage image = imagehelpers_detail::canvas(size, scale);

@@ -1,6 +1,7 @@
 #include "foundation/VQDelay.h"
 
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/ThreadChecks.h"
 
 struct VQDelay::State {
     double listenningTime = 1.0;
@@ -25,26 +26,31 @@ VQDelay::~VQDelay() = default;
 
 double VQDelay::listenningTime() const
 {
+    platform::assertMainThread();
     return state_->listenningTime;
 }
 
 void VQDelay::setListenningTime(double listenningTime)
 {
+    platform::assertMainThread();
     state_->listenningTime = listenningTime;
 }
 
 std::int32_t VQDelay::pushTimes() const
 {
+    platform::assertMainThread();
     return state_->pushTimes;
 }
 
 void VQDelay::setTimeToPop(std::function<void()> completion)
 {
+    platform::assertMainThread();
     state_->completion = std::move(completion);
 }
 
 void VQDelay::push()
 {
+    platform::assertMainThread();
     ++state_->pushTimes;
     platform::DispatchQueue::main()->after(state_->listenningTime, [weak = std::weak_ptr<State>(state_)] {
         if (auto state = weak.lock())
@@ -54,5 +60,6 @@ void VQDelay::push()
 
 void VQDelay::releasePush()
 {
+    platform::assertMainThread();
     state_->releasePush();
 }

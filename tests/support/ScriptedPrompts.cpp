@@ -1,16 +1,18 @@
 #include "support/ScriptedPrompts.h"
 
+#include "platform/dispatch/DispatchQueue.h"
+
 #include <QCoreApplication>
-#include <QMetaObject>
 
 namespace testsupport {
 
 namespace scriptedprompts_detail {
 
+// Through the main queue: its hand-over is one that ThreadSanitizer can see.
 void answerLater(std::function<void()> block)
 {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(block), Qt::QueuedConnection);
+    if (QCoreApplication::instance())
+        platform::dispatchMain(std::move(block));
 }
 
 template <typename T>

@@ -3,6 +3,7 @@
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/DispatchSourceTimer.h"
+#include "platform/dispatch/ThreadChecks.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -12,6 +13,7 @@ BannerCarouselView::BannerCarouselView(const QRect& frame, const QStringList& im
     : QWidget(parent)
     , paths_(imagePaths)
 {
+    platform::assertMainThread();
     setObjectName(QStringLiteral("BannerCarouselView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(frame);
@@ -30,16 +32,19 @@ BannerCarouselView::~BannerCarouselView()
 
 QStringList BannerCarouselView::imagePaths() const
 {
+    platform::assertMainThread();
     return paths_;
 }
 
 int BannerCarouselView::currentIndex() const
 {
+    platform::assertMainThread();
     return current_;
 }
 
 void BannerCarouselView::setCurrentIndex(int index)
 {
+    platform::assertMainThread();
     if (paths_.isEmpty() || index < 0 || index >= paths_.size() || index == current_)
         return;
     current_ = index;
@@ -49,22 +54,26 @@ void BannerCarouselView::setCurrentIndex(int index)
 
 bool BannerCarouselView::autoScroll() const
 {
+    platform::assertMainThread();
     return autoScroll_;
 }
 
 void BannerCarouselView::setAutoScroll(bool autoScroll)
 {
+    platform::assertMainThread();
     autoScroll_ = autoScroll;
     restartTimer();
 }
 
 double BannerCarouselView::autoScrollTimeInterval() const
 {
+    platform::assertMainThread();
     return interval_;
 }
 
 void BannerCarouselView::setAutoScrollTimeInterval(double seconds)
 {
+    platform::assertMainThread();
     interval_ = seconds;
     restartTimer();
 }

@@ -1,5 +1,7 @@
 #include "core/screens/EnlargedHitArea.h"
 
+#include "platform/dispatch/ThreadChecks.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
@@ -123,6 +125,7 @@ EnlargedHitArea::EnlargedHitArea(QAbstractButton* button)
 
 void EnlargedHitArea::setMargins(QAbstractButton* button, const QMarginsF& margins)
 {
+    platform::assertMainThread();
     if (!button)
         return;
     auto* area = const_cast<EnlargedHitArea*>(of(button));
@@ -134,6 +137,7 @@ void EnlargedHitArea::setMargins(QAbstractButton* button, const QMarginsF& margi
 
 const EnlargedHitArea* EnlargedHitArea::of(const QAbstractButton* button)
 {
+    platform::assertMainThread();
     if (!button)
         return nullptr;
     return button->findChild<EnlargedHitArea*>(QLatin1String(enlargedhitarea_detail::ObjectName),
@@ -142,11 +146,13 @@ const EnlargedHitArea* EnlargedHitArea::of(const QAbstractButton* button)
 
 QMarginsF EnlargedHitArea::margins() const
 {
+    platform::assertMainThread();
     return margins_;
 }
 
 QRectF EnlargedHitArea::enlargedRect(const QAbstractButton* button)
 {
+    platform::assertMainThread();
     if (!button)
         return {};
     const QRectF bounds(button->rect());
@@ -160,6 +166,7 @@ QRectF EnlargedHitArea::enlargedRect(const QAbstractButton* button)
 
 QWidget* EnlargedHitArea::hitTest(QAbstractButton* button, const QPointF& point)
 {
+    platform::assertMainThread();
     if (!button)
         return nullptr;
     const QRectF enlarged = enlargedRect(button);

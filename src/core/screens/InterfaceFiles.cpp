@@ -1,5 +1,7 @@
 #include "core/screens/InterfaceFiles.h"
 
+#include "platform/dispatch/ThreadChecks.h"
+
 #include <QHash>
 #include <QLineEdit>
 #include <QObject>
@@ -37,16 +39,19 @@ bool isOwnedBy(const QObject* object, const QObject* owner)
 
 void InterfaceFiles::registerFile(const QString& name, Recipe recipe)
 {
+    platform::assertMainThread();
     interfacefiles_detail::files().insert(name, std::move(recipe));
 }
 
 bool InterfaceFiles::contains(const QString& name)
 {
+    platform::assertMainThread();
     return interfacefiles_detail::files().contains(name);
 }
 
 QList<QObject*> InterfaceFiles::load(const QString& name)
 {
+    platform::assertMainThread();
     const auto it = interfacefiles_detail::files().constFind(name);
     if (it == interfacefiles_detail::files().constEnd() || !*it)
         return {};
@@ -59,6 +64,7 @@ QList<QObject*> InterfaceFiles::load(const QString& name)
 
 QObject* InterfaceFiles::loadFirstOfClass(const QString& fileName, const char* className)
 {
+    platform::assertMainThread();
     QObject* found = nullptr;
     const QList<QObject*> objects = load(fileName);
     for (QObject* object : objects) {

@@ -1,6 +1,7 @@
 #include "core/screens/VQViewController.h"
 
 #include "core/screens/DimmingView.h"
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/GestureRecognizer.h"
 #include "platform/uikit/InterfaceOrientation.h"
 #include "platform/uikit/NavigationController.h"
@@ -41,6 +42,7 @@ using vqviewcontroller_detail::MaskView;
 VQViewController::VQViewController(QObject* parent)
     : ViewController(parent)
 {
+    platform::assertMainThread();
 }
 
 VQViewController::~VQViewController()
@@ -51,20 +53,24 @@ VQViewController::~VQViewController()
 
 bool VQViewController::shouldAutorotate() const
 {
+    platform::assertMainThread();
     return true;
 }
 
 unsigned VQViewController::supportedInterfaceOrientations() const
 {
+    platform::assertMainThread();
     return platform::ui::InterfaceOrientationMask::Landscape;
 }
 
 void VQViewController::viewWillTransitionToSize(const QSize&)
 {
+    platform::assertMainThread();
 }
 
 void VQViewController::didReceiveMemoryWarning()
 {
+    platform::assertMainThread();
     ViewController::didReceiveMemoryWarning();
     if (isViewLoaded() && !isViewInWindow()) {
         handleMemoryWarning();
@@ -74,6 +80,7 @@ void VQViewController::didReceiveMemoryWarning()
 
 void VQViewController::handleMemoryWarning()
 {
+    platform::assertMainThread();
 }
 
 void VQViewController::viewWillAppear(bool animated)
@@ -102,11 +109,13 @@ void VQViewController::clearPopGestureDelegate()
 
 bool VQViewController::gestureRecognizerShouldBegin(platform::ui::GestureRecognizer*)
 {
+    platform::assertMainThread();
     return true;
 }
 
 void VQViewController::presentModalController(VQViewController* controller, bool animated)
 {
+    platform::assertMainThread();
     QWidget* host = view();
     const QRect frame = host->geometry();
     presentModalController(controller, QPointF(frame.x() + frame.width() / 2.0, frame.y() + frame.height() / 2.0),
@@ -115,6 +124,7 @@ void VQViewController::presentModalController(VQViewController* controller, bool
 
 void VQViewController::presentModalController(VQViewController* controller, const QPointF& center, bool animated)
 {
+    platform::assertMainThread();
     if (maskView_ || modalController_)
         return;
     if (!controller || controller == this)
@@ -176,6 +186,7 @@ void VQViewController::presentModalController(VQViewController* controller, cons
 
 void VQViewController::dismissModalControllerAnimated(bool animated)
 {
+    platform::assertMainThread();
     if (!maskView_ || !modalController_) {
         if (superController_)
             superController_->dismissModalControllerAnimated(animated);
@@ -259,6 +270,7 @@ void VQViewController::_VQ_didDismissModalController()
 
 void VQViewController::popToViewControllerOfClass(const QMetaObject& viewControllerClass, bool animated)
 {
+    platform::assertMainThread();
     platform::ui::NavigationController* navigation = navigationController();
     if (!navigation)
         return;
@@ -274,20 +286,24 @@ void VQViewController::popToViewControllerOfClass(const QMetaObject& viewControl
 
 VQViewController* VQViewController::superController() const
 {
+    platform::assertMainThread();
     return superController_;
 }
 
 void VQViewController::setSuperController(VQViewController* controller)
 {
+    platform::assertMainThread();
     superController_ = controller;
 }
 
 VQViewController* VQViewController::modalController() const
 {
+    platform::assertMainThread();
     return modalController_;
 }
 
 QWidget* VQViewController::maskView() const
 {
+    platform::assertMainThread();
     return maskView_;
 }

@@ -5,6 +5,7 @@
 #include "core/screens/FontShrinker.h"
 #include "core/screens/InterfaceFiles.h"
 #include "core/screens/LayerBorder.h"
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/ViewRemoval.h"
 #include "platform/uikit/ViewTag.h"
 
@@ -122,28 +123,33 @@ namespace foundation {
 
 int width(const QWidget* view)
 {
+    platform::assertMainThread();
     return view ? view->width() : 0;
 }
 
 int height(const QWidget* view)
 {
+    platform::assertMainThread();
     return view ? view->height() : 0;
 }
 
 void removeAllSubViews(QWidget* view)
 {
+    platform::assertMainThread();
     if (view)
         viewhelpers_detail::removeAll(view, nullptr);
 }
 
 void removeAllSubViewsExcludeView(QWidget* view, QWidget* keep)
 {
+    platform::assertMainThread();
     if (view)
         viewhelpers_detail::removeAll(view, keep);
 }
 
 void removeAllSubViewsWithClass(QWidget* view, const QMetaObject& viewClass)
 {
+    platform::assertMainThread();
     if (!view)
         return;
     for (QWidget* subview : viewhelpers_detail::subviews(view)) {
@@ -154,11 +160,13 @@ void removeAllSubViewsWithClass(QWidget* view, const QMetaObject& viewClass)
 
 void modifyBorderWithColor(QWidget* view, const QColor& color, double width, double cornerRadius)
 {
+    platform::assertMainThread();
     LayerBorder::apply(view, color, width, cornerRadius);
 }
 
 void addSubViewInCenter(QWidget* view, QWidget* subview)
 {
+    platform::assertMainThread();
     if (!view || !subview)
         return;
     subview->setParent(view);
@@ -168,6 +176,7 @@ void addSubViewInCenter(QWidget* view, QWidget* subview)
 
 void placeSubView(QWidget* view, QWidget* subview)
 {
+    platform::assertMainThread();
     if (!view || !subview || subview->parentWidget() != view)
         return;
     if (QLayout* layout = view->layout())
@@ -179,6 +188,7 @@ void placeSubView(QWidget* view, QWidget* subview)
 
 void removeView(QWidget* view, QWidget* popup)
 {
+    platform::assertMainThread();
     if (view) {
         if (QWidget* blur = platform::ui::viewWithTag(view, viewhelpers_detail::RealTimeBlurViewTag))
             platform::ui::removeFromSuperview(blur);
@@ -188,16 +198,19 @@ void removeView(QWidget* view, QWidget* popup)
 
 void setEnlargeEdgeWithTop(QAbstractButton* button, double top, double right, double bottom, double left)
 {
+    platform::assertMainThread();
     EnlargedHitArea::setMargins(button, QMarginsF(left, top, right, bottom));
 }
 
 QRectF enlargedRect(const QAbstractButton* button)
 {
+    platform::assertMainThread();
     return EnlargedHitArea::enlargedRect(button);
 }
 
 void customAdjustsFontSizeToFitWidth(QAbstractButton* button)
 {
+    platform::assertMainThread();
     if (!button)
         return;
     QPointer<QAbstractButton> b(button);
@@ -208,6 +221,7 @@ void customAdjustsFontSizeToFitWidth(QAbstractButton* button)
 
 void customAdjustsFontSizeToFitWidth(QLabel* label)
 {
+    platform::assertMainThread();
     if (!label)
         return;
     QPointer<QLabel> l(label);
@@ -218,6 +232,7 @@ void customAdjustsFontSizeToFitWidth(QLabel* label)
 
 void customAdjustsFontSizeToFitWidth(QLineEdit* field)
 {
+    platform::assertMainThread();
     if (!field)
         return;
     QPointer<QLineEdit> f(field);
@@ -241,6 +256,7 @@ void customAdjustsFontSizeToFitWidth(QLineEdit* field)
 
 void customAdjustsFontSizeToFitWidthOfSegments(QWidget* segmentedControl)
 {
+    platform::assertMainThread();
     if (!segmentedControl)
         return;
     for (QWidget* segment : viewhelpers_detail::subviews(segmentedControl)) {
@@ -253,6 +269,7 @@ void customAdjustsFontSizeToFitWidthOfSegments(QWidget* segmentedControl)
 
 void applyTextViewTint(QWidget* textView)
 {
+    platform::assertMainThread();
     if (!textView)
         return;
     const QColor tint = colorWithHexString(QStringLiteral("#7ab5ff"), 1);
@@ -265,6 +282,7 @@ void applyTextViewTint(QWidget* textView)
 
 void installControlConveniences()
 {
+    platform::assertMainThread();
     // One per application object.
     static QPointer<QObject> tint;
     if (tint || !QCoreApplication::instance())
@@ -276,6 +294,7 @@ void installControlConveniences()
 
 QObject* loadViewNamed(const QString& name)
 {
+    platform::assertMainThread();
     if (name.isEmpty())
         return nullptr;
     return InterfaceFiles::loadFirstOfClass(name, name.toLatin1().constData());

@@ -1,5 +1,6 @@
 #include "platform/uikit/AlertController.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/AlertPanel.h"
 
 #include <QKeyEvent>
@@ -75,6 +76,7 @@ AlertController::AlertController(const QString& title, const QString& message, S
     , message_(message)
     , style_(style)
 {
+    platform::assertMainThread();
     setTitle(title);
 }
 
@@ -82,31 +84,37 @@ AlertController::~AlertController() = default;
 
 AlertController* AlertController::alertControllerWithTitle(const QString& title, const QString& message, Style style)
 {
+    platform::assertMainThread();
     return new AlertController(title, message, style);
 }
 
 AlertController::Style AlertController::preferredStyle() const
 {
+    platform::assertMainThread();
     return style_;
 }
 
 QString AlertController::message() const
 {
+    platform::assertMainThread();
     return message_;
 }
 
 void AlertController::addAction(const AlertAction& action)
 {
+    platform::assertMainThread();
     actions_.append(action);
 }
 
 QList<AlertAction> AlertController::actions() const
 {
+    platform::assertMainThread();
     return actions_;
 }
 
 AlertPanel* AlertController::panel() const
 {
+    platform::assertMainThread();
     return panel_;
 }
 
@@ -140,6 +148,7 @@ void AlertController::loadView()
 
 void AlertController::tapActionAtIndex(int index)
 {
+    platform::assertMainThread();
     if (tapped_ || index < 0 || index >= actions_.size())
         return;
     tapped_ = true;

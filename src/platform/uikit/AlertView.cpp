@@ -1,5 +1,6 @@
 #include "platform/uikit/AlertView.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/AlertPanel.h"
 #include "platform/uikit/Window.h"
 
@@ -18,6 +19,7 @@ AlertView::AlertView(const QString& title, const QString& message, const QString
     , title_(title)
     , message_(message)
 {
+    platform::assertMainThread();
     setObjectName(QStringLiteral("AlertView"));
     hide();
     panel_->setTitle(title);
@@ -34,21 +36,25 @@ AlertView::~AlertView() = default;
 
 QString AlertView::title() const
 {
+    platform::assertMainThread();
     return title_;
 }
 
 QString AlertView::message() const
 {
+    platform::assertMainThread();
     return message_;
 }
 
 AlertView::Style AlertView::alertViewStyle() const
 {
+    platform::assertMainThread();
     return style_;
 }
 
 void AlertView::setAlertViewStyle(Style style)
 {
+    platform::assertMainThread();
     if (style == style_)
         return;
     style_ = style;
@@ -71,48 +77,57 @@ void AlertView::setAlertViewStyle(Style style)
 
 QLineEdit* AlertView::textFieldAtIndex(int index) const
 {
+    platform::assertMainThread();
     const QList<QLineEdit*> fields = panel_->textFields();
     return index >= 0 && index < fields.size() ? fields.at(index) : nullptr;
 }
 
 qint64 AlertView::addButtonWithTitle(const QString& title)
 {
+    platform::assertMainThread();
     buttonTitles_.append(title);
     return buttonTitles_.size() - 1;
 }
 
 qint64 AlertView::numberOfButtons() const
 {
+    platform::assertMainThread();
     return buttonTitles_.size();
 }
 
 QString AlertView::buttonTitleAtIndex(qint64 index) const
 {
+    platform::assertMainThread();
     return index >= 0 && index < buttonTitles_.size() ? buttonTitles_.at(index) : QString();
 }
 
 qint64 AlertView::cancelButtonIndex() const
 {
+    platform::assertMainThread();
     return cancelIndex_;
 }
 
 void AlertView::setDidDismissHandler(DismissHandler handler)
 {
+    platform::assertMainThread();
     handler_ = std::move(handler);
 }
 
 AlertPanel* AlertView::panel() const
 {
+    platform::assertMainThread();
     return panel_;
 }
 
 bool AlertView::isPresented() const
 {
+    platform::assertMainThread();
     return presented_ && !dismissed_;
 }
 
 void AlertView::present()
 {
+    platform::assertMainThread();
     if (presented_)
         return;
     presented_ = true;
@@ -148,6 +163,7 @@ void AlertView::present()
 
 void AlertView::dismissWithClickedButtonIndex(qint64 index)
 {
+    platform::assertMainThread();
     if (dismissed_)
         return;
     dismissed_ = true;

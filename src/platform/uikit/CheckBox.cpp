@@ -1,5 +1,7 @@
 #include "platform/uikit/CheckBox.h"
 
+#include "platform/dispatch/ThreadChecks.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -22,6 +24,7 @@ namespace platform::ui {
 CheckBox::CheckBox(QWidget* parent)
     : Control(parent)
 {
+    platform::assertMainThread();
     addTarget(ControlEvent::TouchUpInside, [this] {
         setOn(!on_, true);
         QPointer<CheckBox> guard(this);
@@ -39,11 +42,13 @@ CheckBox::~CheckBox() = default;
 
 bool CheckBox::on() const
 {
+    platform::assertMainThread();
     return on_;
 }
 
 void CheckBox::setOn(bool on, bool animated)
 {
+    platform::assertMainThread();
     if (animation_)
         animation_->stop();
     on_ = on;
@@ -57,117 +62,139 @@ void CheckBox::setOn(bool on, bool animated)
 
 CheckBoxDelegate* CheckBox::delegate() const
 {
+    platform::assertMainThread();
     return delegate_;
 }
 
 void CheckBox::setDelegate(CheckBoxDelegate* delegate)
 {
+    platform::assertMainThread();
     delegate_ = delegate;
 }
 
 CheckBox::AnimationType CheckBox::onAnimationType() const
 {
+    platform::assertMainThread();
     return onAnimationType_;
 }
 
 void CheckBox::setOnAnimationType(AnimationType type)
 {
+    platform::assertMainThread();
     onAnimationType_ = type;
 }
 
 CheckBox::AnimationType CheckBox::offAnimationType() const
 {
+    platform::assertMainThread();
     return offAnimationType_;
 }
 
 void CheckBox::setOffAnimationType(AnimationType type)
 {
+    platform::assertMainThread();
     offAnimationType_ = type;
 }
 
 double CheckBox::animationDuration() const
 {
+    platform::assertMainThread();
     return animationDuration_;
 }
 
 void CheckBox::setAnimationDuration(double seconds)
 {
+    platform::assertMainThread();
     animationDuration_ = std::max(0.0, seconds);
 }
 
 bool CheckBox::isAnimating() const
 {
+    platform::assertMainThread();
     return animation_ && animation_->state() == QAbstractAnimation::Running;
 }
 
 CheckBox::BoxType CheckBox::boxType() const
 {
+    platform::assertMainThread();
     return boxType_;
 }
 
 void CheckBox::setBoxType(BoxType type)
 {
+    platform::assertMainThread();
     boxType_ = type;
     update();
 }
 
 qreal CheckBox::lineWidth() const
 {
+    platform::assertMainThread();
     return lineWidth_;
 }
 
 void CheckBox::setLineWidth(qreal width)
 {
+    platform::assertMainThread();
     lineWidth_ = width;
     update();
 }
 
 QColor CheckBox::tintColor() const
 {
+    platform::assertMainThread();
     return tintColor_;
 }
 
 void CheckBox::setTintColor(const QColor& color)
 {
+    platform::assertMainThread();
     tintColor_ = color;
     update();
 }
 
 QColor CheckBox::onTintColor() const
 {
+    platform::assertMainThread();
     return onTintColor_;
 }
 
 void CheckBox::setOnTintColor(const QColor& color)
 {
+    platform::assertMainThread();
     onTintColor_ = color;
     update();
 }
 
 QColor CheckBox::onFillColor() const
 {
+    platform::assertMainThread();
     return onFillColor_;
 }
 
 void CheckBox::setOnFillColor(const QColor& color)
 {
+    platform::assertMainThread();
     onFillColor_ = color;
     update();
 }
 
 QColor CheckBox::onCheckColor() const
 {
+    platform::assertMainThread();
     return onCheckColor_;
 }
 
 void CheckBox::setOnCheckColor(const QColor& color)
 {
+    platform::assertMainThread();
     onCheckColor_ = color;
     update();
 }
 
 QSize CheckBox::sizeHint() const
 {
+    platform::assertMainThread();
     return QSize(24, 24);
 }
 

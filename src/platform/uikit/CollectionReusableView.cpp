@@ -1,5 +1,6 @@
 #include "platform/uikit/CollectionReusableView.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/CollectionView.h"
 #include "platform/uikit/CollectionViewLayoutAttributes.h"
 
@@ -21,25 +22,30 @@ QEvent::Type layoutEventType()
 CollectionReusableView::CollectionReusableView(QWidget* parent)
     : QWidget(parent)
 {
+    platform::assertMainThread();
 }
 
 CollectionReusableView::~CollectionReusableView() = default;
 
 QString CollectionReusableView::reuseIdentifier() const
 {
+    platform::assertMainThread();
     return reuseIdentifier_;
 }
 
 void CollectionReusableView::awakeFromNib()
 {
+    platform::assertMainThread();
 }
 
 void CollectionReusableView::prepareForReuse()
 {
+    platform::assertMainThread();
 }
 
 void CollectionReusableView::applyLayoutAttributes(const CollectionViewLayoutAttributes& attributes)
 {
+    platform::assertMainThread();
     const QRectF& f = attributes.frame;
     // Whole points, edges rounded so that neighbours never overlap or part.
     const int left = static_cast<int>(std::lround(f.left()));
@@ -55,10 +61,12 @@ void CollectionReusableView::applyLayoutAttributes(const CollectionViewLayoutAtt
 
 void CollectionReusableView::layoutSubviews()
 {
+    platform::assertMainThread();
 }
 
 void CollectionReusableView::setNeedsLayout()
 {
+    platform::assertMainThread();
     if (layoutPending_)
         return;
     layoutPending_ = true;
@@ -67,6 +75,7 @@ void CollectionReusableView::setNeedsLayout()
 
 void CollectionReusableView::layoutIfNeeded()
 {
+    platform::assertMainThread();
     if (!layoutPending_)
         return;
     layoutPending_ = false;
@@ -75,6 +84,7 @@ void CollectionReusableView::layoutIfNeeded()
 
 CollectionView* CollectionReusableView::owningCollectionView() const
 {
+    platform::assertMainThread();
     return collectionView_;
 }
 

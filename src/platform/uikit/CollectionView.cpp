@@ -1,5 +1,6 @@
 #include "platform/uikit/CollectionView.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/CollectionReusableView.h"
 #include "platform/uikit/CollectionViewCell.h"
 #include "platform/uikit/CollectionViewDataSource.h"
@@ -31,6 +32,7 @@ constexpr qreal MarginFraction = 0.125;
 CollectionView::CollectionView(std::shared_ptr<CollectionViewLayout> layout, QWidget* parent)
     : ScrollView(parent)
 {
+    platform::assertMainThread();
     setCollectionViewLayout(std::move(layout));
     // A drag that starts on a pressed cell takes the touch from it.
     connect(this, &ScrollView::willBeginDragging, this, [this] { cancelTouch(); });
@@ -45,11 +47,13 @@ CollectionView::~CollectionView()
 
 std::shared_ptr<CollectionViewLayout> CollectionView::collectionViewLayout() const
 {
+    platform::assertMainThread();
     return layout_;
 }
 
 void CollectionView::setCollectionViewLayout(std::shared_ptr<CollectionViewLayout> layout)
 {
+    platform::assertMainThread();
     if (layout == layout_)
         return;
     if (layout_ && layout_->collectionView_ == this)
@@ -62,22 +66,26 @@ void CollectionView::setCollectionViewLayout(std::shared_ptr<CollectionViewLayou
 
 CollectionViewDataSource* CollectionView::dataSource() const
 {
+    platform::assertMainThread();
     return dataSource_;
 }
 
 void CollectionView::setDataSource(CollectionViewDataSource* dataSource)
 {
+    platform::assertMainThread();
     dataSource_ = dataSource;
     reloadData();
 }
 
 CollectionViewDelegate* CollectionView::delegate() const
 {
+    platform::assertMainThread();
     return delegate_;
 }
 
 void CollectionView::setDelegate(CollectionViewDelegate* delegate)
 {
+    platform::assertMainThread();
     delegate_ = delegate;
     ScrollView::setDelegate(delegate);
     // Flow layouts ask the delegate for sizes.
@@ -86,12 +94,14 @@ void CollectionView::setDelegate(CollectionViewDelegate* delegate)
 
 void CollectionView::registerCellClass(const ViewClass<CollectionViewCell>& cellClass, const QString& identifier)
 {
+    platform::assertMainThread();
     cellClasses_.insert(identifier, cellClass);
 }
 
 void CollectionView::registerSupplementaryViewClass(const ViewClass<CollectionReusableView>& viewClass,
                                                     const QString& kind, const QString& identifier)
 {
+    platform::assertMainThread();
     supplementaryClasses_.insert(collectionview_detail::supplementaryKey(kind, identifier), viewClass);
 }
 
@@ -105,6 +115,7 @@ void CollectionView::adopt(CollectionReusableView* view, const QString& identifi
 
 CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifier, const IndexPath&)
 {
+    platform::assertMainThread();
     if (auto* cell = pools_.dequeue<CollectionViewCell>(collectionview_detail::cellPoolKey(identifier))) {
         cell->prepareForReuse();
         return cell;
@@ -123,6 +134,7 @@ CollectionReusableView* CollectionView::dequeueReusableSupplementaryView(const Q
                                                                          const QString& identifier,
                                                                          const IndexPath&)
 {
+    platform::assertMainThread();
     const QString key = collectionview_detail::supplementaryKey(kind, identifier);
     if (CollectionReusableView* view = pools_.dequeue(key)) {
         view->prepareForReuse();
@@ -140,6 +152,7 @@ CollectionReusableView* CollectionView::dequeueReusableSupplementaryView(const Q
 
 void CollectionView::reloadData()
 {
+    platform::assertMainThread();
     cancelTouch();
     countsValid_ = false;
     layoutValid_ = false;
@@ -152,6 +165,7 @@ void CollectionView::reloadData()
 
 void CollectionView::reloadItemsAtIndexPaths(const QList<IndexPath>& paths)
 {
+    platform::assertMainThread();
     for (const IndexPath& path : paths) {
         const ElementKey key{true, QString(), path};
         QPointer<CollectionReusableView> view = visible_.take(key);
@@ -164,24 +178,28 @@ void CollectionView::reloadItemsAtIndexPaths(const QList<IndexPath>& paths)
 
 void CollectionView::invalidateLayout()
 {
+    platform::assertMainThread();
     layoutValid_ = false;
     setNeedsLayout();
 }
 
 int CollectionView::numberOfSections()
 {
+    platform::assertMainThread();
     ensureCounts();
     return static_cast<int>(itemCounts_.size());
 }
 
 int CollectionView::numberOfItemsInSection(int section)
 {
+    platform::assertMainThread();
     ensureCounts();
     return section >= 0 && section < itemCounts_.size() ? itemCounts_.at(section) : 0;
 }
 
 QList<CollectionViewCell*> CollectionView::visibleCells()
 {
+    platform::assertMainThread();
     layoutNow();
     QList<CollectionViewCell*> cells;
     for (auto it = visible_.cbegin(); it != visible_.cend(); ++it) {
@@ -193,6 +211,7 @@ QList<CollectionViewCell*> CollectionView::visibleCells()
 
 QList<IndexPath> CollectionView::indexPathsForVisibleItems()
 {
+    platform::assertMainThread();
     layoutNow();
     QList<IndexPath> paths;
     for (auto it = visible_.cbegin(); it != visible_.cend(); ++it) {
@@ -205,12 +224,14 @@ QList<IndexPath> CollectionView::indexPathsForVisibleItems()
 
 CollectionViewCell* CollectionView::cellForItemAtIndexPath(const IndexPath& path)
 {
+    platform::assertMainThread();
     layoutNow();
     return static_cast<CollectionViewCell*>(visible_.value(ElementKey{true, QString(), path}).data());
 }
 
 std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell* cell) const
 {
+    platform::assertMainThread();
     for (auto it = visible_.cbegin(); it != visible_.cend(); ++it) {
         if (it.key().cell && it.value() == cell)
             return it.key().path;
@@ -220,6 +241,7 @@ std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCe
 
 std::optional<IndexPath> CollectionView::indexPathForItemAtPoint(const QPointF& point)
 {
+    platform::assertMainThread();
     layoutNow();
     if (!layout_)
         return std::nullopt;
@@ -234,12 +256,14 @@ std::optional<IndexPath> CollectionView::indexPathForItemAtPoint(const QPointF& 
 
 CollectionReusableView* CollectionView::supplementaryViewForElementKind(const QString& kind, const IndexPath& path)
 {
+    platform::assertMainThread();
     layoutNow();
     return visible_.value(ElementKey{false, kind, path}).data();
 }
 
 std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesForItemAtIndexPath(const IndexPath& path)
 {
+    platform::assertMainThread();
     layoutNow();
     if (!layout_ || !isValid(path))
         return std::nullopt;
@@ -248,32 +272,38 @@ std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesFo
 
 bool CollectionView::allowsSelection() const
 {
+    platform::assertMainThread();
     return allowsSelection_;
 }
 
 void CollectionView::setAllowsSelection(bool allows)
 {
+    platform::assertMainThread();
     allowsSelection_ = allows;
 }
 
 bool CollectionView::allowsMultipleSelection() const
 {
+    platform::assertMainThread();
     return allowsMultipleSelection_;
 }
 
 void CollectionView::setAllowsMultipleSelection(bool allows)
 {
+    platform::assertMainThread();
     allowsMultipleSelection_ = allows;
 }
 
 QList<IndexPath> CollectionView::indexPathsForSelectedItems() const
 {
+    platform::assertMainThread();
     return selected_.sorted();
 }
 
 void CollectionView::selectItemAtIndexPath(const std::optional<IndexPath>& path, bool animated,
                                            unsigned scrollPosition)
 {
+    platform::assertMainThread();
     if (!path) {
         selected_.clear(selectionPainter());
         return;
@@ -287,11 +317,13 @@ void CollectionView::selectItemAtIndexPath(const std::optional<IndexPath>& path,
 
 void CollectionView::deselectItemAtIndexPath(const IndexPath& path, bool)
 {
+    platform::assertMainThread();
     selected_.deselect(path, selectionPainter());
 }
 
 void CollectionView::scrollToItemAtIndexPath(const IndexPath& path, unsigned position, bool animated)
 {
+    platform::assertMainThread();
     const std::optional<CollectionViewLayoutAttributes> attributes = layoutAttributesForItemAtIndexPath(path);
     if (!attributes)
         return;
@@ -318,6 +350,7 @@ void CollectionView::scrollToItemAtIndexPath(const IndexPath& path, unsigned pos
 
 int CollectionView::instantiatedViewCount() const
 {
+    platform::assertMainThread();
     return instantiated_;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/uikit/Control.h"
 
+#include "platform/dispatch/ThreadChecks.h"
+
 #include <QMouseEvent>
 
 namespace platform::ui {
@@ -7,6 +9,7 @@ namespace platform::ui {
 Control::Control(QWidget* parent)
     : QWidget(parent)
 {
+    platform::assertMainThread();
     trackTouches(this);
 }
 
@@ -14,16 +17,19 @@ Control::~Control() = default;
 
 bool Control::isHighlighted() const
 {
+    platform::assertMainThread();
     return highlighted_;
 }
 
 bool Control::isSelected() const
 {
+    platform::assertMainThread();
     return selected_;
 }
 
 void Control::setSelected(bool selected)
 {
+    platform::assertMainThread();
     if (selected_ == selected)
         return;
     selected_ = selected;
@@ -32,26 +38,31 @@ void Control::setSelected(bool selected)
 
 bool Control::isTracking() const
 {
+    platform::assertMainThread();
     return isTrackingTouch(this);
 }
 
 int Control::addTarget(ControlEvents events, std::function<void()> action, QObject* context)
 {
+    platform::assertMainThread();
     return platform::ui::addTarget(this, events, std::move(action), context);
 }
 
 int Control::addTarget(ControlEvents events, std::function<void(QWidget*)> action, QObject* context)
 {
+    platform::assertMainThread();
     return platform::ui::addTarget(this, events, std::move(action), context);
 }
 
 void Control::removeTarget(int handle)
 {
+    platform::assertMainThread();
     platform::ui::removeTarget(this, handle);
 }
 
 void Control::sendActionsForControlEvents(ControlEvents events)
 {
+    platform::assertMainThread();
     platform::ui::sendActionsForControlEvents(this, events);
 }
 

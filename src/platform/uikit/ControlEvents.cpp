@@ -1,5 +1,7 @@
 #include "platform/uikit/ControlEvents.h"
 
+#include "platform/dispatch/ThreadChecks.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -101,6 +103,7 @@ ControlActions::ControlActions(QWidget* control)
 
 ControlActions* ControlActions::of(QWidget* control)
 {
+    platform::assertMainThread();
     if (!control)
         return nullptr;
     if (ControlActions* found = find(control))
@@ -110,6 +113,7 @@ ControlActions* ControlActions::of(QWidget* control)
 
 ControlActions* ControlActions::find(const QWidget* control)
 {
+    platform::assertMainThread();
     if (!control)
         return nullptr;
     return control->findChild<ControlActions*>(QLatin1String(controlevents_detail::ActionsName),
@@ -118,6 +122,7 @@ ControlActions* ControlActions::find(const QWidget* control)
 
 int ControlActions::addAction(ControlEvents events, Action action, QObject* context)
 {
+    platform::assertMainThread();
     if (!action || !events)
         return 0;
     Entry entry;
@@ -132,11 +137,13 @@ int ControlActions::addAction(ControlEvents events, Action action, QObject* cont
 
 void ControlActions::removeAction(int handle)
 {
+    platform::assertMainThread();
     std::erase_if(entries_, [handle](const Entry& entry) { return entry.handle == handle; });
 }
 
 void ControlActions::removeActions(ControlEvents events)
 {
+    platform::assertMainThread();
     for (Entry& entry : entries_)
         entry.events &= ~events;
     std::erase_if(entries_, [](const Entry& entry) { return !entry.events; });
@@ -144,6 +151,7 @@ void ControlActions::removeActions(ControlEvents events)
 
 ControlEvents ControlActions::allControlEvents() const
 {
+    platform::assertMainThread();
     ControlEvents all;
     for (const Entry& entry : entries_) {
         if (!entry.hasContext || entry.context)
@@ -154,6 +162,7 @@ ControlEvents ControlActions::allControlEvents() const
 
 void ControlActions::sendActions(ControlEvents events)
 {
+    platform::assertMainThread();
     // Handles first: actions may change the list or delete the control.
     std::vector<int> due;
     for (const Entry& entry : entries_) {
@@ -187,6 +196,7 @@ int addTarget(QWidget* control, ControlEvents events, std::function<void()> acti
 
 int addTarget(QWidget* control, ControlEvents events, std::function<void(QWidget*)> action, QObject* context)
 {
+    platform::assertMainThread();
     if (!control || !action)
         return 0;
     return ControlActions::of(control)->addAction(events, std::move(action), context);

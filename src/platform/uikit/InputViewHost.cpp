@@ -1,5 +1,6 @@
 #include "platform/uikit/InputViewHost.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/KeyboardNotifications.h"
 
 #include <QEvent>
@@ -103,6 +104,7 @@ namespace platform::ui {
 
 void InputViewHost::show(QWidget* view, QWidget* window)
 {
+    platform::assertMainThread();
     using inputviewhost_detail::shown;
     if (!view || !window || view == window || view->isAncestorOf(window))
         return;
@@ -141,6 +143,7 @@ void InputViewHost::show(QWidget* view, QWidget* window)
 
 void InputViewHost::hide(QWidget* view)
 {
+    platform::assertMainThread();
     using inputviewhost_detail::shown;
     if (!view || shown().view != view)
         return;
@@ -172,11 +175,13 @@ void InputViewHost::hide(QWidget* view)
 
 QWidget* InputViewHost::shownView()
 {
+    platform::assertMainThread();
     return inputviewhost_detail::shown().view;
 }
 
 void InputViewHost::makeKeyboardLike(QWidget* view)
 {
+    platform::assertMainThread();
     if (!view)
         return;
     view->setProperty(inputviewhost_detail::KeyboardLikeProperty, true);
@@ -188,6 +193,7 @@ void InputViewHost::makeKeyboardLike(QWidget* view)
 
 bool InputViewHost::isKeyboardLike(const QWidget* widget)
 {
+    platform::assertMainThread();
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         if (w->property(inputviewhost_detail::KeyboardLikeProperty).toBool())
             return true;

@@ -1,5 +1,6 @@
 #include "platform/uikit/KeyboardAppearanceObserver.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/KeyboardNotifications.h"
 
 namespace platform::ui {
@@ -9,6 +10,7 @@ KeyboardAppearanceObserver::KeyboardAppearanceObserver(ShowHandler onShow, HideH
     , onShow_(std::move(onShow))
     , onHide_(std::move(onHide))
 {
+    platform::assertMainThread();
     NotificationCenter& center = NotificationCenter::defaultCenter();
     center.addObserver(
         QString::fromLatin1(KeyboardWillShowNotification), nullptr,
@@ -35,6 +37,7 @@ KeyboardAppearanceObserver::~KeyboardAppearanceObserver()
 
 int KeyboardAppearanceObserver::showCount() const
 {
+    platform::assertMainThread();
     return showCount_;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/uikit/KeyboardAvoidance.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/KeyboardNotifications.h"
 #include "platform/uikit/TextField.h"
 
@@ -16,6 +17,7 @@ KeyboardAvoidance::KeyboardAvoidance(QWidget* view, qreal margin)
     , view_(view)
     , margin_(margin)
 {
+    platform::assertMainThread();
     auto& center = NotificationCenter::defaultCenter();
     center.addObserver(QString::fromLatin1(KeyboardWillShowNotification), nullptr,
                        [this](const Notification& notice) { keyboardWillShow(notice); }, this);
@@ -30,26 +32,31 @@ KeyboardAvoidance::~KeyboardAvoidance()
 
 QWidget* KeyboardAvoidance::view() const
 {
+    platform::assertMainThread();
     return view_;
 }
 
 void KeyboardAvoidance::setReferenceView(QWidget* reference)
 {
+    platform::assertMainThread();
     reference_ = reference;
 }
 
 qreal KeyboardAvoidance::margin() const
 {
+    platform::assertMainThread();
     return margin_;
 }
 
 bool KeyboardAvoidance::isMoved() const
 {
+    platform::assertMainThread();
     return moved_;
 }
 
 QPoint KeyboardAvoidance::originPosition() const
 {
+    platform::assertMainThread();
     return origin_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/ThreadChecks.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -26,6 +27,7 @@ ProgressHUD::ProgressHUD(QWidget* view)
     , label_(new QLabel(this))
     , spin_(new QTimer(this))
 {
+    platform::assertMainThread();
     setObjectName(QStringLiteral("ProgressHUD"));
     hide();
     if (view)
@@ -49,11 +51,13 @@ ProgressHUD::~ProgressHUD()
 
 ProgressHUD::Mode ProgressHUD::mode() const
 {
+    platform::assertMainThread();
     return mode_;
 }
 
 void ProgressHUD::setMode(Mode mode)
 {
+    platform::assertMainThread();
     mode_ = mode;
     placeLabel();
     update();
@@ -61,11 +65,13 @@ void ProgressHUD::setMode(Mode mode)
 
 QString ProgressHUD::labelText() const
 {
+    platform::assertMainThread();
     return label_->text();
 }
 
 void ProgressHUD::setLabelText(const QString& text)
 {
+    platform::assertMainThread();
     label_->setText(text);
     label_->setVisible(!text.isEmpty());
     placeLabel();
@@ -74,62 +80,74 @@ void ProgressHUD::setLabelText(const QString& text)
 
 double ProgressHUD::progress() const
 {
+    platform::assertMainThread();
     return progress_;
 }
 
 void ProgressHUD::setProgress(double progress)
 {
+    platform::assertMainThread();
     progress_ = std::clamp(progress, 0.0, 1.0);
     update();
 }
 
 double ProgressHUD::minShowTime() const
 {
+    platform::assertMainThread();
     return minShowTime_;
 }
 
 void ProgressHUD::setMinShowTime(double seconds)
 {
+    platform::assertMainThread();
     minShowTime_ = std::max(0.0, seconds);
 }
 
 bool ProgressHUD::removeFromSuperViewOnHide() const
 {
+    platform::assertMainThread();
     return removeOnHide_;
 }
 
 void ProgressHUD::setRemoveFromSuperViewOnHide(bool remove)
 {
+    platform::assertMainThread();
     removeOnHide_ = remove;
 }
 
 ProgressHUDDelegate* ProgressHUD::delegate() const
 {
+    platform::assertMainThread();
     return delegate_;
 }
 
 void ProgressHUD::setDelegate(ProgressHUDDelegate* delegate)
 {
+    platform::assertMainThread();
     delegate_ = delegate;
 }
 
 QLabel* ProgressHUD::label() const
 {
+    platform::assertMainThread();
     return label_;
 }
 
 bool ProgressHUD::isShowing() const
 {
+    platform::assertMainThread();
     return showing_;
 }
 
 bool ProgressHUD::isHiding() const
 {
+    platform::assertMainThread();
     return hiding_;
 }
 
 void ProgressHUD::showAnimated(bool)
 {
+    platform::assertMainThread();
     if (QWidget* view = parentWidget()) {
         view->installEventFilter(this);
         setGeometry(view->rect());
@@ -147,6 +165,7 @@ void ProgressHUD::showAnimated(bool)
 
 void ProgressHUD::hideAnimated(bool animated)
 {
+    platform::assertMainThread();
     if (!showing_ || hiding_)
         return;
     hiding_ = true;

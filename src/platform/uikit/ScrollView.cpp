@@ -1,5 +1,6 @@
 #include "platform/uikit/ScrollView.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/ScrollViewDelegate.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,7 @@ ScrollView::ScrollView(QWidget* parent)
     : QWidget(parent)
     , content_(new QWidget(this))
 {
+    platform::assertMainThread();
     content_->setObjectName(QStringLiteral("ScrollViewContent"));
     // Touch screens send touches; everything else drags with the left button.
     QScroller::grabGesture(this, scrollview_detail::hasTouchScreen() ? QScroller::TouchGesture
@@ -62,16 +64,19 @@ ScrollView::~ScrollView()
 
 QWidget* ScrollView::contentView() const
 {
+    platform::assertMainThread();
     return content_;
 }
 
 QPointF ScrollView::contentOffset() const
 {
+    platform::assertMainThread();
     return offset_;
 }
 
 void ScrollView::setContentOffset(const QPointF& offset, bool animated)
 {
+    platform::assertMainThread();
     const QPointF target = clamped(offset);
     QScroller* s = QScroller::scroller(this);
     if (animated && isVisible() && target != offset_) {
@@ -93,11 +98,13 @@ void ScrollView::setContentOffset(const QPointF& offset, bool animated)
 
 QSizeF ScrollView::contentSize() const
 {
+    platform::assertMainThread();
     return contentSize_;
 }
 
 void ScrollView::setContentSize(const QSizeF& size)
 {
+    platform::assertMainThread();
     if (size == contentSize_)
         return;
     contentSize_ = size;
@@ -113,17 +120,20 @@ void ScrollView::setContentSize(const QSizeF& size)
 
 QPointF ScrollView::maximumContentOffset() const
 {
+    platform::assertMainThread();
     return QPointF(std::max<qreal>(0, contentSize_.width() - width()),
                    std::max<qreal>(0, contentSize_.height() - height()));
 }
 
 QRectF ScrollView::bounds() const
 {
+    platform::assertMainThread();
     return QRectF(offset_, QSizeF(size()));
 }
 
 void ScrollView::scrollRectToVisible(const QRectF& rect, bool animated)
 {
+    platform::assertMainThread();
     const QRectF visible = bounds();
     QPointF target = offset_;
     if (rect.width() >= visible.width() || rect.left() < visible.left())
@@ -139,22 +149,26 @@ void ScrollView::scrollRectToVisible(const QRectF& rect, bool animated)
 
 bool ScrollView::bounces() const
 {
+    platform::assertMainThread();
     return bounces_;
 }
 
 void ScrollView::setBounces(bool bounces)
 {
+    platform::assertMainThread();
     bounces_ = bounces;
     updateScrollerProperties();
 }
 
 bool ScrollView::isScrollEnabled() const
 {
+    platform::assertMainThread();
     return scrollEnabled_;
 }
 
 void ScrollView::setScrollEnabled(bool enabled)
 {
+    platform::assertMainThread();
     scrollEnabled_ = enabled;
     if (!enabled)
         QScroller::scroller(this)->stop();
@@ -162,66 +176,79 @@ void ScrollView::setScrollEnabled(bool enabled)
 
 bool ScrollView::isPagingEnabled() const
 {
+    platform::assertMainThread();
     return pagingEnabled_;
 }
 
 void ScrollView::setPagingEnabled(bool enabled)
 {
+    platform::assertMainThread();
     pagingEnabled_ = enabled;
 }
 
 bool ScrollView::showsHorizontalScrollIndicator() const
 {
+    platform::assertMainThread();
     return showsHorizontalIndicator_;
 }
 
 void ScrollView::setShowsHorizontalScrollIndicator(bool shows)
 {
+    platform::assertMainThread();
     showsHorizontalIndicator_ = shows;
 }
 
 bool ScrollView::showsVerticalScrollIndicator() const
 {
+    platform::assertMainThread();
     return showsVerticalIndicator_;
 }
 
 void ScrollView::setShowsVerticalScrollIndicator(bool shows)
 {
+    platform::assertMainThread();
     showsVerticalIndicator_ = shows;
 }
 
 bool ScrollView::isTracking() const
 {
+    platform::assertMainThread();
     return pressed_ || dragging_;
 }
 
 bool ScrollView::isDragging() const
 {
+    platform::assertMainThread();
     return dragging_;
 }
 
 bool ScrollView::isDecelerating() const
 {
+    platform::assertMainThread();
     return decelerating_;
 }
 
 ScrollViewDelegate* ScrollView::delegate() const
 {
+    platform::assertMainThread();
     return delegate_;
 }
 
 void ScrollView::setDelegate(ScrollViewDelegate* delegate)
 {
+    platform::assertMainThread();
     delegate_ = delegate;
 }
 
 QScroller* ScrollView::scroller() const
 {
+    platform::assertMainThread();
     return QScroller::scroller(const_cast<ScrollView*>(this));
 }
 
 void ScrollView::setNeedsLayout()
 {
+    platform::assertMainThread();
     if (layoutPending_)
         return;
     layoutPending_ = true;
@@ -230,6 +257,7 @@ void ScrollView::setNeedsLayout()
 
 void ScrollView::layoutIfNeeded()
 {
+    platform::assertMainThread();
     if (!layoutPending_ || inLayout_)
         return;
     runLayoutPass();

@@ -1,5 +1,7 @@
 #include "platform/uikit/StyleClass.h"
 
+#include "platform/dispatch/ThreadChecks.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QStyle>
@@ -45,11 +47,13 @@ namespace platform::ui {
 
 QString styleClass(const QWidget* widget)
 {
+    platform::assertMainThread();
     return styleclass_detail::names(widget).join(QLatin1Char(' '));
 }
 
 void setStyleClass(QWidget* widget, const QString& names)
 {
+    platform::assertMainThread();
     if (!widget)
         return;
     const QString normalised = names.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QLatin1Char(' '));
@@ -61,11 +65,13 @@ void setStyleClass(QWidget* widget, const QString& names)
 
 bool hasStyleClass(const QWidget* widget, const QString& name)
 {
+    platform::assertMainThread();
     return styleclass_detail::names(widget).contains(name);
 }
 
 void addStyleClass(QWidget* widget, const QString& name)
 {
+    platform::assertMainThread();
     QStringList list = styleclass_detail::names(widget);
     if (!widget || name.isEmpty() || list.contains(name))
         return;
@@ -75,6 +81,7 @@ void addStyleClass(QWidget* widget, const QString& name)
 
 void removeStyleClass(QWidget* widget, const QString& name)
 {
+    platform::assertMainThread();
     QStringList list = styleclass_detail::names(widget);
     if (!widget || !list.removeAll(name))
         return;

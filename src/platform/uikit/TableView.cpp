@@ -1,5 +1,6 @@
 #include "platform/uikit/TableView.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/TableViewCell.h"
 #include "platform/uikit/TableViewDataSource.h"
 #include "platform/uikit/TableViewDelegate.h"
@@ -30,6 +31,7 @@ TableView::TableView(Style style, QWidget* parent)
     : ScrollView(parent)
     , style_(style)
 {
+    platform::assertMainThread();
     connect(this, &ScrollView::willBeginDragging, this, [this] { cancelTouch(); });
 }
 
@@ -42,27 +44,32 @@ TableView::~TableView()
 
 TableView::Style TableView::style() const
 {
+    platform::assertMainThread();
     return style_;
 }
 
 TableViewDataSource* TableView::dataSource() const
 {
+    platform::assertMainThread();
     return dataSource_;
 }
 
 void TableView::setDataSource(TableViewDataSource* dataSource)
 {
+    platform::assertMainThread();
     dataSource_ = dataSource;
     reloadData();
 }
 
 TableViewDelegate* TableView::delegate() const
 {
+    platform::assertMainThread();
     return delegate_;
 }
 
 void TableView::setDelegate(TableViewDelegate* delegate)
 {
+    platform::assertMainThread();
     delegate_ = delegate;
     ScrollView::setDelegate(delegate);
     geometryValid_ = false;
@@ -71,11 +78,13 @@ void TableView::setDelegate(TableViewDelegate* delegate)
 
 qreal TableView::rowHeight() const
 {
+    platform::assertMainThread();
     return rowHeight_;
 }
 
 void TableView::setRowHeight(qreal height)
 {
+    platform::assertMainThread();
     rowHeight_ = height;
     geometryValid_ = false;
     setNeedsLayout();
@@ -83,11 +92,13 @@ void TableView::setRowHeight(qreal height)
 
 qreal TableView::sectionHeaderHeight() const
 {
+    platform::assertMainThread();
     return sectionHeaderHeight_;
 }
 
 void TableView::setSectionHeaderHeight(qreal height)
 {
+    platform::assertMainThread();
     sectionHeaderHeight_ = height;
     geometryValid_ = false;
     setNeedsLayout();
@@ -95,11 +106,13 @@ void TableView::setSectionHeaderHeight(qreal height)
 
 qreal TableView::sectionFooterHeight() const
 {
+    platform::assertMainThread();
     return sectionFooterHeight_;
 }
 
 void TableView::setSectionFooterHeight(qreal height)
 {
+    platform::assertMainThread();
     sectionFooterHeight_ = height;
     geometryValid_ = false;
     setNeedsLayout();
@@ -107,11 +120,13 @@ void TableView::setSectionFooterHeight(qreal height)
 
 QWidget* TableView::tableHeaderView() const
 {
+    platform::assertMainThread();
     return tableHeaderView_;
 }
 
 void TableView::setTableHeaderView(QWidget* view)
 {
+    platform::assertMainThread();
     if (view == tableHeaderView_)
         return;
     delete tableHeaderView_.data();
@@ -126,11 +141,13 @@ void TableView::setTableHeaderView(QWidget* view)
 
 QWidget* TableView::tableFooterView() const
 {
+    platform::assertMainThread();
     return tableFooterView_;
 }
 
 void TableView::setTableFooterView(QWidget* view)
 {
+    platform::assertMainThread();
     if (view == tableFooterView_)
         return;
     delete tableFooterView_.data();
@@ -145,6 +162,7 @@ void TableView::setTableFooterView(QWidget* view)
 
 void TableView::registerCellClass(const ViewClass<TableViewCell>& cellClass, const QString& identifier)
 {
+    platform::assertMainThread();
     cellClasses_.insert(identifier, cellClass);
 }
 
@@ -158,6 +176,7 @@ void TableView::adopt(TableViewCell* cell, const QString& identifier)
 
 TableViewCell* TableView::dequeueReusableCell(const QString& identifier)
 {
+    platform::assertMainThread();
     if (TableViewCell* cell = pools_.dequeue(identifier)) {
         cell->prepareForReuse();
         return cell;
@@ -175,6 +194,7 @@ TableViewCell* TableView::dequeueReusableCell(const QString& identifier)
 
 TableViewCell* TableView::dequeueReusableCell(const QString& identifier, const IndexPath&)
 {
+    platform::assertMainThread();
     if (TableViewCell* cell = dequeueReusableCell(identifier))
         return cell;
     qWarning() << "TableView: no cell class registered for" << identifier;
@@ -186,6 +206,7 @@ TableViewCell* TableView::dequeueReusableCell(const QString& identifier, const I
 
 void TableView::reloadData()
 {
+    platform::assertMainThread();
     cancelTouch();
     geometryValid_ = false;
     selected_.clear(selectionPainter());
@@ -195,6 +216,7 @@ void TableView::reloadData()
 
 void TableView::reloadRowsAtIndexPaths(const QList<IndexPath>& paths)
 {
+    platform::assertMainThread();
     for (const IndexPath& path : paths) {
         QPointer<TableViewCell> cell = visible_.take(path);
         if (cell)
@@ -207,18 +229,21 @@ void TableView::reloadRowsAtIndexPaths(const QList<IndexPath>& paths)
 
 int TableView::numberOfSections()
 {
+    platform::assertMainThread();
     ensureGeometry();
     return static_cast<int>(sections_.size());
 }
 
 int TableView::numberOfRowsInSection(int section)
 {
+    platform::assertMainThread();
     ensureGeometry();
     return section >= 0 && section < sections_.size() ? sections_.at(section).rowCount : 0;
 }
 
 QList<TableViewCell*> TableView::visibleCells()
 {
+    platform::assertMainThread();
     layoutNow();
     QList<IndexPath> paths = visible_.keys();
     std::sort(paths.begin(), paths.end());
@@ -232,6 +257,7 @@ QList<TableViewCell*> TableView::visibleCells()
 
 QList<IndexPath> TableView::indexPathsForVisibleRows()
 {
+    platform::assertMainThread();
     layoutNow();
     QList<IndexPath> paths = visible_.keys();
     std::sort(paths.begin(), paths.end());
@@ -240,12 +266,14 @@ QList<IndexPath> TableView::indexPathsForVisibleRows()
 
 TableViewCell* TableView::cellForRowAtIndexPath(const IndexPath& path)
 {
+    platform::assertMainThread();
     layoutNow();
     return visible_.value(path).data();
 }
 
 std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) const
 {
+    platform::assertMainThread();
     for (auto it = visible_.cbegin(); it != visible_.cend(); ++it) {
         if (it.value() == cell)
             return it.key();
@@ -255,6 +283,7 @@ std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) 
 
 std::optional<IndexPath> TableView::indexPathForRowAtPoint(const QPointF& point)
 {
+    platform::assertMainThread();
     ensureGeometry();
     const auto it = std::upper_bound(rowTops_.cbegin(), rowTops_.cend(), point.y());
     if (it == rowTops_.cbegin())
@@ -270,6 +299,7 @@ std::optional<IndexPath> TableView::indexPathForRowAtPoint(const QPointF& point)
 
 QRectF TableView::rectForRowAtIndexPath(const IndexPath& path)
 {
+    platform::assertMainThread();
     if (!isValid(path))
         return {};
     const int row = sections_.at(path.section).firstRow + path.row();
@@ -278,38 +308,45 @@ QRectF TableView::rectForRowAtIndexPath(const IndexPath& path)
 
 QWidget* TableView::headerViewForSection(int section)
 {
+    platform::assertMainThread();
     layoutNow();
     return headerViews_.value(section).data();
 }
 
 QWidget* TableView::footerViewForSection(int section)
 {
+    platform::assertMainThread();
     layoutNow();
     return footerViews_.value(section).data();
 }
 
 bool TableView::allowsSelection() const
 {
+    platform::assertMainThread();
     return allowsSelection_;
 }
 
 void TableView::setAllowsSelection(bool allows)
 {
+    platform::assertMainThread();
     allowsSelection_ = allows;
 }
 
 bool TableView::allowsMultipleSelection() const
 {
+    platform::assertMainThread();
     return allowsMultipleSelection_;
 }
 
 void TableView::setAllowsMultipleSelection(bool allows)
 {
+    platform::assertMainThread();
     allowsMultipleSelection_ = allows;
 }
 
 std::optional<IndexPath> TableView::indexPathForSelectedRow() const
 {
+    platform::assertMainThread();
     const QList<IndexPath> paths = indexPathsForSelectedRows();
     if (paths.isEmpty())
         return std::nullopt;
@@ -318,12 +355,14 @@ std::optional<IndexPath> TableView::indexPathForSelectedRow() const
 
 QList<IndexPath> TableView::indexPathsForSelectedRows() const
 {
+    platform::assertMainThread();
     return selected_.sorted();
 }
 
 void TableView::selectRowAtIndexPath(const std::optional<IndexPath>& path, bool animated,
                                      TableViewScrollPosition position)
 {
+    platform::assertMainThread();
     if (!path) {
         selected_.clear(selectionPainter());
         return;
@@ -337,11 +376,13 @@ void TableView::selectRowAtIndexPath(const std::optional<IndexPath>& path, bool 
 
 void TableView::deselectRowAtIndexPath(const IndexPath& path, bool)
 {
+    platform::assertMainThread();
     selected_.deselect(path, selectionPainter());
 }
 
 void TableView::scrollToRowAtIndexPath(const IndexPath& path, TableViewScrollPosition position, bool animated)
 {
+    platform::assertMainThread();
     layoutNow();
     const QRectF rect = rectForRowAtIndexPath(path);
     if (rect.isNull())
@@ -367,6 +408,7 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& path, TableViewScrollPos
 
 int TableView::instantiatedCellCount() const
 {
+    platform::assertMainThread();
     return instantiated_;
 }
 

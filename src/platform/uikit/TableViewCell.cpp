@@ -1,5 +1,6 @@
 #include "platform/uikit/TableViewCell.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/ImageView.h"
 #include "platform/uikit/TableView.h"
 
@@ -28,6 +29,7 @@ TableViewCell::TableViewCell(Style style, const QString& reuseIdentifier, QWidge
     , textLabel_(new QLabel(this))
     , imageView_(new ImageView(this))
 {
+    platform::assertMainThread();
     textLabel_->setObjectName(QStringLiteral("TableViewCellTextLabel"));
     textLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (style != Style::Default) {
@@ -44,95 +46,113 @@ TableViewCell::~TableViewCell() = default;
 
 TableViewCell::Style TableViewCell::cellStyle() const
 {
+    platform::assertMainThread();
     return style_;
 }
 
 QString TableViewCell::reuseIdentifier() const
 {
+    platform::assertMainThread();
     return reuseIdentifier_;
 }
 
 QLabel* TableViewCell::textLabel() const
 {
+    platform::assertMainThread();
     return textLabel_;
 }
 
 QLabel* TableViewCell::detailTextLabel() const
 {
+    platform::assertMainThread();
     return detailTextLabel_;
 }
 
 ImageView* TableViewCell::imageView() const
 {
+    platform::assertMainThread();
     return imageView_;
 }
 
 TableViewCell::SelectionStyle TableViewCell::selectionStyle() const
 {
+    platform::assertMainThread();
     return selectionStyle_;
 }
 
 void TableViewCell::setSelectionStyle(SelectionStyle style)
 {
+    platform::assertMainThread();
     selectionStyle_ = style;
     updateSelectedBackground();
 }
 
 QWidget* TableViewCell::backgroundView() const
 {
+    platform::assertMainThread();
     return backgrounds_.background();
 }
 
 void TableViewCell::setBackgroundView(QWidget* view)
 {
+    platform::assertMainThread();
     backgrounds_.setBackground(this, view);
 }
 
 QWidget* TableViewCell::selectedBackgroundView() const
 {
+    platform::assertMainThread();
     return backgrounds_.selectedBackground();
 }
 
 void TableViewCell::setSelectedBackgroundView(QWidget* view)
 {
+    platform::assertMainThread();
     if (backgrounds_.setSelectedBackground(this, view))
         updateSelectedBackground();
 }
 
 bool TableViewCell::isSelected() const
 {
+    platform::assertMainThread();
     return selected_;
 }
 
 void TableViewCell::setSelected(bool selected, bool)
 {
+    platform::assertMainThread();
     selected_ = selected;
     updateSelectedBackground();
 }
 
 bool TableViewCell::isHighlighted() const
 {
+    platform::assertMainThread();
     return highlighted_;
 }
 
 void TableViewCell::setHighlighted(bool highlighted, bool)
 {
+    platform::assertMainThread();
     highlighted_ = highlighted;
     updateSelectedBackground();
 }
 
 void TableViewCell::awakeFromNib()
 {
+    platform::assertMainThread();
 }
 
 void TableViewCell::prepareForReuse()
 {
+    platform::assertMainThread();
     setHighlighted(false, false);
     setSelected(false, false);
 }
 
 void TableViewCell::layoutSubviews()
 {
+    platform::assertMainThread();
     using tableviewcell_detail::Margin;
     backgrounds_.layout(rect());
 
@@ -176,6 +196,7 @@ void TableViewCell::layoutSubviews()
 
 void TableViewCell::setNeedsLayout()
 {
+    platform::assertMainThread();
     if (layoutPending_)
         return;
     layoutPending_ = true;
@@ -184,6 +205,7 @@ void TableViewCell::setNeedsLayout()
 
 void TableViewCell::layoutIfNeeded()
 {
+    platform::assertMainThread();
     if (!layoutPending_)
         return;
     layoutPending_ = false;
@@ -192,6 +214,7 @@ void TableViewCell::layoutIfNeeded()
 
 TableView* TableViewCell::owningTableView() const
 {
+    platform::assertMainThread();
     return tableView_;
 }
 

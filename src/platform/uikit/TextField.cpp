@@ -1,5 +1,6 @@
 #include "platform/uikit/TextField.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/InputViewHost.h"
 #include "platform/uikit/TextFieldDelegate.h"
 
@@ -79,6 +80,7 @@ namespace platform::ui {
 TextField::TextField(QWidget* parent)
     : QLineEdit(parent)
 {
+    platform::assertMainThread();
     // Length limits belong to the owner's rules, not to the editor.
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
     clearAction_ = new QAction(style()->standardIcon(QStyle::SP_LineEditClearButton), QString(), this);
@@ -99,21 +101,25 @@ TextField::~TextField()
 
 TextFieldDelegate* TextField::delegate() const
 {
+    platform::assertMainThread();
     return delegate_;
 }
 
 void TextField::setDelegate(TextFieldDelegate* delegate)
 {
+    platform::assertMainThread();
     delegate_ = delegate;
 }
 
 void TextField::setText(const QString& text)
 {
+    platform::assertMainThread();
     QLineEdit::setText(text);
 }
 
 TextRange TextField::selectedRange() const
 {
+    platform::assertMainThread();
     if (hasSelectedText())
         return {selectionStart(), selectionLength()};
     return {cursorPosition(), 0};
@@ -121,6 +127,7 @@ TextRange TextField::selectedRange() const
 
 void TextField::setSelectedRange(const TextRange& range)
 {
+    platform::assertMainThread();
     const int size = static_cast<int>(text().size());
     const int start = qBound(0, range.start, size);
     const int length = qBound(0, range.length, size - start);
@@ -132,6 +139,7 @@ void TextField::setSelectedRange(const TextRange& range)
 
 bool TextField::replaceCharactersInRange(int start, int length, const QString& replacement)
 {
+    platform::assertMainThread();
     if (isReadOnly())
         return false;
     QPointer<TextField> guard(this);
@@ -144,6 +152,7 @@ bool TextField::replaceCharactersInRange(int start, int length, const QString& r
 
 bool TextField::insertText(const QString& text)
 {
+    platform::assertMainThread();
     if (text == QLatin1String("\n")) {
         handleReturn();
         return false;
@@ -156,6 +165,7 @@ bool TextField::insertText(const QString& text)
 
 bool TextField::deleteBackward()
 {
+    platform::assertMainThread();
     const TextRange range = selectedRange();
     if (!range.isEmpty())
         return replaceCharactersInRange(range.start, range.length, QString());
@@ -167,6 +177,7 @@ bool TextField::deleteBackward()
 
 bool TextField::deleteForward()
 {
+    platform::assertMainThread();
     const TextRange range = selectedRange();
     if (!range.isEmpty())
         return replaceCharactersInRange(range.start, range.length, QString());
@@ -178,11 +189,13 @@ bool TextField::deleteForward()
 
 bool TextField::hasText() const
 {
+    platform::assertMainThread();
     return !text().isEmpty();
 }
 
 void TextField::cut()
 {
+    platform::assertMainThread();
     if (isReadOnly() || !hasSelectedText() || echoMode() != QLineEdit::Normal)
         return;
     const TextRange range = selectedRange();
@@ -197,6 +210,7 @@ void TextField::cut()
 
 void TextField::paste()
 {
+    platform::assertMainThread();
     if (isReadOnly())
         return;
     const QString pasted = clipboardText(false);
@@ -208,6 +222,7 @@ void TextField::paste()
 
 bool TextField::clearText()
 {
+    platform::assertMainThread();
     QPointer<TextField> guard(this);
     if (delegate_ && !delegate_->textFieldShouldClear(this))
         return false;
@@ -218,22 +233,26 @@ bool TextField::clearText()
 
 TextField::ClearButtonMode TextField::clearButtonMode() const
 {
+    platform::assertMainThread();
     return clearButtonMode_;
 }
 
 void TextField::setClearButtonMode(ClearButtonMode mode)
 {
+    platform::assertMainThread();
     clearButtonMode_ = mode;
     updateClearButton();
 }
 
 TextField::KeyboardType TextField::keyboardType() const
 {
+    platform::assertMainThread();
     return keyboardType_;
 }
 
 void TextField::setKeyboardType(KeyboardType type)
 {
+    platform::assertMainThread();
     keyboardType_ = type;
     Qt::InputMethodHints hints = inputMethodHints()
         & ~(Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly | Qt::ImhDialableCharactersOnly | Qt::ImhUrlCharactersOnly
@@ -270,11 +289,13 @@ void TextField::setKeyboardType(KeyboardType type)
 
 TextField::ReturnKeyType TextField::returnKeyType() const
 {
+    platform::assertMainThread();
     return returnKeyType_;
 }
 
 void TextField::setReturnKeyType(ReturnKeyType type)
 {
+    platform::assertMainThread();
     returnKeyType_ = type;
     if (hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImEnterKeyType);
@@ -282,6 +303,7 @@ void TextField::setReturnKeyType(ReturnKeyType type)
 
 QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
 {
+    platform::assertMainThread();
     if (query == Qt::ImEnterKeyType) {
         switch (returnKeyType_) {
         case ReturnKeyType::Go:
@@ -304,11 +326,13 @@ QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
 
 bool TextField::isEditing() const
 {
+    platform::assertMainThread();
     return editing_;
 }
 
 bool TextField::becomeFirstResponder()
 {
+    platform::assertMainThread();
     if (editing_) {
         if (!hasFocus())
             setFocus(Qt::OtherFocusReason);
@@ -319,6 +343,7 @@ bool TextField::becomeFirstResponder()
 
 bool TextField::resignFirstResponder()
 {
+    platform::assertMainThread();
     if (!editing_) {
         if (hasFocus())
             clearFocus();
@@ -334,16 +359,19 @@ bool TextField::resignFirstResponder()
 
 TextField* TextField::currentFirstResponder()
 {
+    platform::assertMainThread();
     return textfield_detail::current();
 }
 
 QWidget* TextField::inputView() const
 {
+    platform::assertMainThread();
     return inputView_;
 }
 
 void TextField::setInputView(QWidget* view)
 {
+    platform::assertMainThread();
     if (view == inputView_)
         return;
     if (shownInputView_)
@@ -359,11 +387,13 @@ void TextField::setInputView(QWidget* view)
 
 bool TextField::isInputViewShown() const
 {
+    platform::assertMainThread();
     return shownInputView_ && InputViewHost::shownView() == shownInputView_;
 }
 
 void TextField::reloadInputViews()
 {
+    platform::assertMainThread();
     if (!editing_)
         return;
     if (shownInputView_ && shownInputView_ != inputView_)
@@ -373,16 +403,19 @@ void TextField::reloadInputViews()
 
 bool TextField::hasMarkedText() const
 {
+    platform::assertMainThread();
     return !markedText_.isEmpty();
 }
 
 QString TextField::markedText() const
 {
+    platform::assertMainThread();
     return markedText_;
 }
 
 TextRange TextField::markedTextRange() const
 {
+    platform::assertMainThread();
     if (markedText_.isEmpty())
         return {cursorPosition(), 0};
     return {cursorPosition(), static_cast<int>(markedText_.size())};
@@ -390,11 +423,13 @@ TextRange TextField::markedTextRange() const
 
 QColor TextField::tintColor() const
 {
+    platform::assertMainThread();
     return palette().color(QPalette::Highlight);
 }
 
 void TextField::setTintColor(const QColor& color)
 {
+    platform::assertMainThread();
     QPalette p = palette();
     p.setColor(QPalette::Highlight, color);
     setPalette(p);
@@ -402,11 +437,13 @@ void TextField::setTintColor(const QColor& color)
 
 int TextField::addTarget(ControlEvents events, std::function<void()> action, QObject* context)
 {
+    platform::assertMainThread();
     return platform::ui::addTarget(this, events, std::move(action), context);
 }
 
 void TextField::sendActionsForControlEvents(ControlEvents events)
 {
+    platform::assertMainThread();
     platform::ui::sendActionsForControlEvents(this, events);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/uikit/ViewController.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/Window.h"
 
@@ -45,6 +46,7 @@ bool isShowing(ViewController::Appearance appearance)
 ViewController::ViewController(QObject* parent)
     : QObject(parent)
 {
+    platform::assertMainThread();
 }
 
 ViewController::~ViewController()
@@ -62,6 +64,7 @@ ViewController::~ViewController()
 
 QWidget* ViewController::view()
 {
+    platform::assertMainThread();
     if (!view_) {
         loadView();
         if (!view_)
@@ -73,21 +76,25 @@ QWidget* ViewController::view()
 
 QWidget* ViewController::viewIfLoaded() const
 {
+    platform::assertMainThread();
     return view_;
 }
 
 bool ViewController::isViewLoaded() const
 {
+    platform::assertMainThread();
     return !view_.isNull();
 }
 
 void ViewController::loadViewIfNeeded()
 {
+    platform::assertMainThread();
     view();
 }
 
 void ViewController::setView(QWidget* view)
 {
+    platform::assertMainThread();
     if (view == view_)
         return;
     QPointer<QWidget> old = view_;
@@ -98,11 +105,13 @@ void ViewController::setView(QWidget* view)
 
 QString ViewController::title() const
 {
+    platform::assertMainThread();
     return title_;
 }
 
 void ViewController::setTitle(const QString& title)
 {
+    platform::assertMainThread();
     if (title == title_ && title.isNull() == title_.isNull())
         return;
     title_ = title;
@@ -111,16 +120,19 @@ void ViewController::setTitle(const QString& title)
 
 ViewController* ViewController::parentViewController() const
 {
+    platform::assertMainThread();
     return parent_;
 }
 
 QList<ViewController*> ViewController::childViewControllers() const
 {
+    platform::assertMainThread();
     return children_;
 }
 
 void ViewController::addChildViewController(ViewController* child)
 {
+    platform::assertMainThread();
     if (!child || child == this || child->parent_ == this)
         return;
     if (child->presenting_) {
@@ -136,6 +148,7 @@ void ViewController::addChildViewController(ViewController* child)
 
 void ViewController::removeFromParentViewController()
 {
+    platform::assertMainThread();
     if (!parent_)
         return;
     parent_->children_.removeAll(this);
@@ -144,6 +157,7 @@ void ViewController::removeFromParentViewController()
 
 NavigationController* ViewController::navigationController() const
 {
+    platform::assertMainThread();
     for (ViewController* c = parent_; c; c = c->parent_) {
         if (auto* navigation = qobject_cast<NavigationController*>(c))
             return navigation;
@@ -153,6 +167,7 @@ NavigationController* ViewController::navigationController() const
 
 bool ViewController::isViewInWindow() const
 {
+    platform::assertMainThread();
     if (!view_)
         return false;
     QWidget* top = view_->window();
@@ -180,6 +195,7 @@ void ViewController::finishPresentationNow()
 void ViewController::presentViewController(ViewController* controller, bool animated,
                                            std::function<void()> completion)
 {
+    platform::assertMainThread();
     if (dismissing_)
         finishPresentationNow();
     if (!controller || controller == this || presented_ || controller->presenting_
@@ -242,6 +258,7 @@ void ViewController::presentViewController(ViewController* controller, bool anim
 
 void ViewController::dismissViewController(bool animated, std::function<void()> completion)
 {
+    platform::assertMainThread();
     if (!presented_) {
         if (presenting_)
             presenting_->dismissViewController(animated, std::move(completion));
@@ -309,26 +326,31 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
 
 ViewController* ViewController::presentedViewController() const
 {
+    platform::assertMainThread();
     return presented_;
 }
 
 ViewController* ViewController::presentingViewController() const
 {
+    platform::assertMainThread();
     return presenting_;
 }
 
 bool ViewController::shouldAutorotate() const
 {
+    platform::assertMainThread();
     return true;
 }
 
 unsigned ViewController::supportedInterfaceOrientations() const
 {
+    platform::assertMainThread();
     return InterfaceOrientationMask::All;
 }
 
 InterfaceOrientation ViewController::preferredInterfaceOrientationForPresentation() const
 {
+    platform::assertMainThread();
     const unsigned mask = supportedInterfaceOrientations();
     for (auto orientation : {InterfaceOrientation::Portrait, InterfaceOrientation::LandscapeLeft,
                              InterfaceOrientation::LandscapeRight,
@@ -341,6 +363,7 @@ InterfaceOrientation ViewController::preferredInterfaceOrientationForPresentatio
 
 void ViewController::viewWillTransitionToSize(const QSize& size)
 {
+    platform::assertMainThread();
     const QList<ViewController*> children = children_;
     for (const QPointer<ViewController> child : children) {
         if (child)
@@ -352,10 +375,12 @@ void ViewController::viewWillTransitionToSize(const QSize& size)
 
 void ViewController::didReceiveMemoryWarning()
 {
+    platform::assertMainThread();
 }
 
 void ViewController::beginAppearanceTransition(bool appearing, bool animated)
 {
+    platform::assertMainThread();
     if (appearing == viewcontroller_detail::isShowing(appearance_))
         return;
     appearance_ = appearing ? Appearance::Appearing : Appearance::Disappearing;
@@ -379,6 +404,7 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated)
 
 void ViewController::endAppearanceTransition()
 {
+    platform::assertMainThread();
     if (appearance_ == Appearance::Appearing) {
         appearance_ = Appearance::Appeared;
         viewDidAppear(appearanceAnimated_);
@@ -397,6 +423,7 @@ void ViewController::endAppearanceTransition()
 
 ViewController::Appearance ViewController::appearance() const
 {
+    platform::assertMainThread();
     return appearance_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/ViewController.h"
 
 #include <QGuiApplication>
@@ -36,6 +37,7 @@ ViewController* presentedOver(ViewController* controller)
 Window::Window(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
+    platform::assertMainThread();
     // The screens are laid out for a landscape area of this size.
     resize(1024, 768);
 }
@@ -48,11 +50,13 @@ Window::~Window()
 
 ViewController* Window::rootViewController() const
 {
+    platform::assertMainThread();
     return root_;
 }
 
 void Window::setRootViewController(ViewController* controller)
 {
+    platform::assertMainThread();
     if (controller == root_)
         return;
     QPointer<ViewController> old = root_;
@@ -84,6 +88,7 @@ void Window::setRootViewController(ViewController* controller)
 
 void Window::makeKeyAndVisible()
 {
+    platform::assertMainThread();
     window_detail::keyWindow() = this;
     show();
     // Headless runs have no stacking order to change.
@@ -94,11 +99,13 @@ void Window::makeKeyAndVisible()
 
 Window* Window::keyWindow()
 {
+    platform::assertMainThread();
     return window_detail::keyWindow();
 }
 
 QWidget* Window::presentingWindow()
 {
+    platform::assertMainThread();
     if (QWidget* active = QApplication::activeWindow())
         return active->window();
     if (Window* key = keyWindow(); key && key->isVisible())
@@ -114,6 +121,7 @@ QWidget* Window::presentingWindow()
 
 void Window::addOverlayView(QWidget* view, bool fillWindow)
 {
+    platform::assertMainThread();
     if (!view)
         return;
     overlays_.removeIf([view](const Overlay& o) { return !o.view || o.view == view; });
@@ -127,6 +135,7 @@ void Window::addOverlayView(QWidget* view, bool fillWindow)
 
 void Window::bringOverlaysToFront()
 {
+    platform::assertMainThread();
     overlays_.removeIf([](const Overlay& o) { return !o.view; });
     for (const Overlay& overlay : std::as_const(overlays_))
         overlay.view->raise();
@@ -134,6 +143,7 @@ void Window::bringOverlaysToFront()
 
 ViewController* Window::frontViewController() const
 {
+    platform::assertMainThread();
     ViewController* front = root_;
     if (!front)
         return nullptr;

@@ -1,5 +1,6 @@
 #include "ui/base/VQNCollectionView.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/CollectionView.h"
 #include "platform/uikit/CollectionViewFlowLayout.h"
 #include "ui/base/VQNCollectionReusableView.h"
@@ -17,6 +18,7 @@ VQNCollectionView::VQNCollectionView(const QRect& frame, QWidget* parent)
     , maxWidth_(frame.width())
     , maxHeight_(frame.height())
 {
+    platform::assertMainThread();
     setGeometry(frame);
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
@@ -33,141 +35,169 @@ VQNCollectionView::~VQNCollectionView()
 
 CollectionView* VQNCollectionView::collectonView() const
 {
+    platform::assertMainThread();
     return collectonView_;
 }
 
 bool VQNCollectionView::autoFitContentSize() const
 {
+    platform::assertMainThread();
     return autoFitContentSize_;
 }
 
 void VQNCollectionView::setAutoFitContentSize(bool autoFit)
 {
+    platform::assertMainThread();
     autoFitContentSize_ = autoFit;
 }
 
 qreal VQNCollectionView::maxWidth() const
 {
+    platform::assertMainThread();
     return maxWidth_;
 }
 
 void VQNCollectionView::setMaxWidth(qreal width)
 {
+    platform::assertMainThread();
     maxWidth_ = width;
 }
 
 qreal VQNCollectionView::maxHeight() const
 {
+    platform::assertMainThread();
     return maxHeight_;
 }
 
 void VQNCollectionView::setMaxHeight(qreal height)
 {
+    platform::assertMainThread();
     maxHeight_ = height;
 }
 
 std::shared_ptr<platform::ui::CollectionViewFlowLayout> VQNCollectionView::flowLayout() const
 {
+    platform::assertMainThread();
     return flowLayout_;
 }
 
 void VQNCollectionView::setFlowLayout(std::shared_ptr<platform::ui::CollectionViewFlowLayout> layout)
 {
+    platform::assertMainThread();
     flowLayout_ = std::move(layout);
 }
 
 QSizeF VQNCollectionView::headerViewSize() const
 {
+    platform::assertMainThread();
     return headerViewSize_;
 }
 
 void VQNCollectionView::setHeaderViewSize(const QSizeF& size)
 {
+    platform::assertMainThread();
     headerViewSize_ = size;
 }
 
 QString VQNCollectionView::headerViewReuseIdentifier() const
 {
+    platform::assertMainThread();
     return headerViewReuseIdentifier_;
 }
 
 void VQNCollectionView::setHeaderViewReuseIdentifier(const QString& identifier)
 {
+    platform::assertMainThread();
     headerViewReuseIdentifier_ = identifier;
 }
 
 platform::ui::ViewClass<platform::ui::CollectionReusableView> VQNCollectionView::headerViewClass() const
 {
+    platform::assertMainThread();
     return headerViewClass_;
 }
 
 void VQNCollectionView::setHeaderViewClass(const platform::ui::ViewClass<platform::ui::CollectionReusableView>& viewClass)
 {
+    platform::assertMainThread();
     headerViewClass_ = viewClass;
 }
 
 QString VQNCollectionView::cellReuseIdentifier() const
 {
+    platform::assertMainThread();
     return cellReuseIdentifier_;
 }
 
 void VQNCollectionView::setCellReuseIdentifier(const QString& identifier)
 {
+    platform::assertMainThread();
     cellReuseIdentifier_ = identifier;
 }
 
 platform::ui::ViewClass<platform::ui::CollectionViewCell> VQNCollectionView::cellClass() const
 {
+    platform::assertMainThread();
     return cellClass_;
 }
 
 void VQNCollectionView::setCellClass(const platform::ui::ViewClass<platform::ui::CollectionViewCell>& cellClass)
 {
+    platform::assertMainThread();
     cellClass_ = cellClass;
 }
 
 platform::ui::EdgeInsets VQNCollectionView::itemEdgeInsets() const
 {
+    platform::assertMainThread();
     return itemEdgeInsets_;
 }
 
 void VQNCollectionView::setItemEdgeInsets(const platform::ui::EdgeInsets& insets)
 {
+    platform::assertMainThread();
     itemEdgeInsets_ = insets;
 }
 
 std::optional<VQNCollectionView::ModelList> VQNCollectionView::modelList() const
 {
+    platform::assertMainThread();
     return modelList_;
 }
 
 void VQNCollectionView::setModelList(std::optional<ModelList> models)
 {
+    platform::assertMainThread();
     modelList_ = std::move(models);
 }
 
 std::optional<VQNCollectionView::ModelList> VQNCollectionView::sectionDatas() const
 {
+    platform::assertMainThread();
     return sectionDatas_;
 }
 
 void VQNCollectionView::setSectionDatas(std::optional<ModelList> sections)
 {
+    platform::assertMainThread();
     sectionDatas_ = std::move(sections);
 }
 
 std::map<VQNCollectionView::Model, VQNCollectionView::ModelList> VQNCollectionView::sectionAndCellMap() const
 {
+    platform::assertMainThread();
     return sectionAndCellMap_;
 }
 
 void VQNCollectionView::setSectionAndCellMap(std::map<Model, ModelList> map)
 {
+    platform::assertMainThread();
     sectionAndCellMap_ = std::move(map);
 }
 
 void VQNCollectionView::setupCollectionView()
 {
+    platform::assertMainThread();
     if (collectonView_) {
         collectonView_->setDataSource(nullptr);
         collectonView_->setDelegate(nullptr);
@@ -224,18 +254,21 @@ void VQNCollectionView::fitToContent(bool flag, const QSizeF& measured)
 
 void VQNCollectionView::reloadData()
 {
+    platform::assertMainThread();
     if (collectonView_)
         collectonView_->reloadData();
 }
 
 void VQNCollectionView::reloadItemsAtIndexPaths(const QList<IndexPath>& paths)
 {
+    platform::assertMainThread();
     if (collectonView_)
         collectonView_->reloadItemsAtIndexPaths(paths);
 }
 
 void VQNCollectionView::allowsMultipleSelection(bool allow)
 {
+    platform::assertMainThread();
     if (!collectonView_)
         return;
     collectonView_->setAllowsMultipleSelection(allow);
@@ -244,6 +277,7 @@ void VQNCollectionView::allowsMultipleSelection(bool allow)
 
 void VQNCollectionView::selectItemAtIndexPaths(const QList<IndexPath>& paths)
 {
+    platform::assertMainThread();
     if (!collectonView_)
         return;
     for (const IndexPath& path : paths)
@@ -252,6 +286,7 @@ void VQNCollectionView::selectItemAtIndexPaths(const QList<IndexPath>& paths)
 
 void VQNCollectionView::selectItemAtIndexPath(qint64 row)
 {
+    platform::assertMainThread();
     const qint64 count = modelList_ ? modelList_->size() : 0;
     if (row < 0 || row == std::numeric_limits<qint64>::max() || row >= count || !collectonView_)
         return;
@@ -265,12 +300,14 @@ void VQNCollectionView::selectItemAtIndexPath(qint64 row)
 
 void VQNCollectionView::selectItemOnlyRefreshUIAtIndexPath(qint64 row)
 {
+    platform::assertMainThread();
     if (collectonView_)
         collectonView_->selectItemAtIndexPath(IndexPath(static_cast<int>(row), 0), true, None);
 }
 
 void VQNCollectionView::deSelectItemAtIndexPath(qint64 row)
 {
+    platform::assertMainThread();
     if (!collectonView_)
         return;
     const IndexPath path(static_cast<int>(row), 0);
@@ -280,6 +317,7 @@ void VQNCollectionView::deSelectItemAtIndexPath(qint64 row)
 
 void VQNCollectionView::scrollToTop()
 {
+    platform::assertMainThread();
     if (!collectonView_)
         return;
     collectonView_->scrollRectToVisible(QRectF(0, 0, 1, 1), true);
@@ -306,6 +344,7 @@ VQNCollectionViewCell* VQNCollectionView::tileAt(const IndexPath& path) const
 
 int VQNCollectionView::numberOfSectionsInCollectionView(CollectionView*)
 {
+    platform::assertMainThread();
     if (sectionDatas_)
         return static_cast<int>(sectionDatas_->size());
     return modelList_ ? 1 : 0;
@@ -313,6 +352,7 @@ int VQNCollectionView::numberOfSectionsInCollectionView(CollectionView*)
 
 int VQNCollectionView::numberOfItemsInSection(CollectionView*, int section)
 {
+    platform::assertMainThread();
     const ModelList* items = itemsOfSection(section);
     return items ? static_cast<int>(items->size()) : 0;
 }
@@ -320,6 +360,7 @@ int VQNCollectionView::numberOfItemsInSection(CollectionView*, int section)
 platform::ui::CollectionViewCell* VQNCollectionView::cellForItemAtIndexPath(CollectionView* view,
                                                                            const IndexPath& path)
 {
+    platform::assertMainThread();
     platform::ui::CollectionViewCell* cell = view->dequeueReusableCell(cellReuseIdentifier_, path);
     if (auto* tile = qobject_cast<VQNCollectionViewCell*>(cell)) {
         tile->setCollectonView(view);
@@ -335,6 +376,7 @@ platform::ui::CollectionReusableView* VQNCollectionView::viewForSupplementaryEle
                                                                                          const QString& kind,
                                                                                          const IndexPath& path)
 {
+    platform::assertMainThread();
     if (kind != QLatin1String(CollectionElementKindSectionHeader))
         return nullptr;
     platform::ui::CollectionReusableView* header =
@@ -350,18 +392,21 @@ platform::ui::CollectionReusableView* VQNCollectionView::viewForSupplementaryEle
 std::optional<QSizeF> VQNCollectionView::sizeForItemAtIndexPath(CollectionView*, platform::ui::CollectionViewLayout*,
                                                                 const IndexPath&)
 {
+    platform::assertMainThread();
     return flowLayout_ ? flowLayout_->itemSize() : QSizeF();
 }
 
 std::optional<platform::ui::EdgeInsets>
 VQNCollectionView::insetForSectionAtIndex(CollectionView*, platform::ui::CollectionViewLayout*, int)
 {
+    platform::assertMainThread();
     return itemEdgeInsets_;
 }
 
 std::optional<qreal> VQNCollectionView::minimumLineSpacingForSectionAtIndex(CollectionView* view,
                                                                             platform::ui::CollectionViewLayout*, int)
 {
+    platform::assertMainThread();
     auto layout = std::dynamic_pointer_cast<platform::ui::CollectionViewFlowLayout>(view->collectionViewLayout());
     return layout ? std::optional<qreal>(layout->minimumLineSpacing()) : std::nullopt;
 }
@@ -370,6 +415,7 @@ std::optional<qreal> VQNCollectionView::minimumInteritemSpacingForSectionAtIndex
                                                                                  platform::ui::CollectionViewLayout*,
                                                                                  int)
 {
+    platform::assertMainThread();
     auto layout = std::dynamic_pointer_cast<platform::ui::CollectionViewFlowLayout>(view->collectionViewLayout());
     return layout ? std::optional<qreal>(layout->minimumInteritemSpacing()) : std::nullopt;
 }
@@ -377,28 +423,33 @@ std::optional<qreal> VQNCollectionView::minimumInteritemSpacingForSectionAtIndex
 std::optional<QSizeF> VQNCollectionView::referenceSizeForHeaderInSection(CollectionView*,
                                                                          platform::ui::CollectionViewLayout*, int)
 {
+    platform::assertMainThread();
     return sectionDatas_ ? headerViewSize_ : QSizeF(0, 0);
 }
 
 bool VQNCollectionView::shouldHighlightItemAtIndexPath(CollectionView*, const IndexPath&)
 {
+    platform::assertMainThread();
     return true;
 }
 
 void VQNCollectionView::didHighlightItemAtIndexPath(CollectionView*, const IndexPath& path)
 {
+    platform::assertMainThread();
     if (VQNCollectionViewCell* tile = tileAt(path))
         tile->didHighlightItem(path);
 }
 
 void VQNCollectionView::didUnhighlightItemAtIndexPath(CollectionView*, const IndexPath& path)
 {
+    platform::assertMainThread();
     if (VQNCollectionViewCell* tile = tileAt(path))
         tile->didUnhighlightItem(path);
 }
 
 bool VQNCollectionView::shouldSelectItemAtIndexPath(CollectionView*, const IndexPath& path)
 {
+    platform::assertMainThread();
     return shouldSelectItemForCollectionViewCompletionBlock
         ? shouldSelectItemForCollectionViewCompletionBlock(this, path)
         : true;
@@ -406,6 +457,7 @@ bool VQNCollectionView::shouldSelectItemAtIndexPath(CollectionView*, const Index
 
 bool VQNCollectionView::shouldDeselectItemAtIndexPath(CollectionView*, const IndexPath& path)
 {
+    platform::assertMainThread();
     return shouldDeselectItemForCollectionViewCompletionBlock
         ? shouldDeselectItemForCollectionViewCompletionBlock(this, path)
         : true;
@@ -413,6 +465,7 @@ bool VQNCollectionView::shouldDeselectItemAtIndexPath(CollectionView*, const Ind
 
 void VQNCollectionView::didSelectItemAtIndexPath(CollectionView*, const IndexPath& path)
 {
+    platform::assertMainThread();
     QPointer<VQNCollectionView> self(this);
     if (VQNCollectionViewCell* tile = tileAt(path))
         tile->didSelectItem(path);
@@ -422,6 +475,7 @@ void VQNCollectionView::didSelectItemAtIndexPath(CollectionView*, const IndexPat
 
 void VQNCollectionView::didDeselectItemAtIndexPath(CollectionView*, const IndexPath& path)
 {
+    platform::assertMainThread();
     QPointer<VQNCollectionView> self(this);
     if (VQNCollectionViewCell* tile = tileAt(path))
         tile->didDeselectItem(path);
@@ -431,12 +485,14 @@ void VQNCollectionView::didDeselectItemAtIndexPath(CollectionView*, const IndexP
 
 void VQNCollectionView::scrollViewDidScroll(platform::ui::ScrollView*)
 {
+    platform::assertMainThread();
     if (didScrollBlock)
         didScrollBlock();
 }
 
 void VQNCollectionView::actionForCollectionViewCell(VQNCollectionViewCell* cell, const Model& data)
 {
+    platform::assertMainThread();
     if (actionCompletionBlock)
         actionCompletionBlock(cell, data);
 }
@@ -444,6 +500,7 @@ void VQNCollectionView::actionForCollectionViewCell(VQNCollectionViewCell* cell,
 void VQNCollectionView::actionForCollectionViewCell(VQNCollectionViewCell* cell, const QString& selectorName,
                                                     const Model& data)
 {
+    platform::assertMainThread();
     if (actionSelectorNameCompletionBlock)
         actionSelectorNameCompletionBlock(cell, selectorName, data);
 }

@@ -1,5 +1,6 @@
 #include "ui/fields/VQKeyboardAnimation.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/KeyboardNotifications.h"
 
 #include <QPropertyAnimation>
@@ -13,6 +14,7 @@ VQKeyboardAnimation::~VQKeyboardAnimation() = default;
 
 void VQKeyboardAnimation::animationView(QWidget* view, QWidget* baseLineView, const platform::Notification& keyboardNoti)
 {
+    platform::assertMainThread();
     if (!view)
         return;
     const bool pairOpen = movedView_ == view;
@@ -42,6 +44,7 @@ void VQKeyboardAnimation::animationView(QWidget* view, QWidget* baseLineView, co
 
 void VQKeyboardAnimation::backAnimationView(QWidget* view, const platform::Notification& withNoti)
 {
+    platform::assertMainThread();
     if (!view)
         return;
     if (movedView_ == view)
@@ -51,11 +54,13 @@ void VQKeyboardAnimation::backAnimationView(QWidget* view, const platform::Notif
 
 QRectF VQKeyboardAnimation::originRect() const
 {
+    platform::assertMainThread();
     return originRect_;
 }
 
 QPropertyAnimation* VQKeyboardAnimation::animation() const
 {
+    platform::assertMainThread();
     return animation_;
 }
 

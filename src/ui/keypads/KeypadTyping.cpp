@@ -1,5 +1,6 @@
 #include "ui/keypads/KeypadTyping.h"
 
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/TextField.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@ namespace ui {
 
 bool changeCharactersOfField(platform::ui::TextField* field, int start, int length, const QString& replacement)
 {
+    platform::assertMainThread();
     if (!field)
         return false;
     // The field asks its delegate, applies the edit and sends editing-changed.
@@ -20,6 +22,7 @@ bool changeCharactersOfField(platform::ui::TextField* field, int start, int leng
 
 void typeKeyIntoField(platform::ui::TextField* field, const QAbstractButton* key)
 {
+    platform::assertMainThread();
     if (!field || !key)
         return;
     changeCharactersOfField(field, static_cast<int>(field->text().size()), 0, key->text());
@@ -27,6 +30,7 @@ void typeKeyIntoField(platform::ui::TextField* field, const QAbstractButton* key
 
 void deleteLastCharacterOfField(platform::ui::TextField* field)
 {
+    platform::assertMainThread();
     if (!field)
         return;
     const int length = static_cast<int>(field->text().size());

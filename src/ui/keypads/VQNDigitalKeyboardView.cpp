@@ -5,6 +5,7 @@
 #include "core/screens/ViewHelpers.h"
 #include "foundation/VQInternationalControl.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/NibLoading.h"
 #include "platform/uikit/StyleClass.h"
 #include "platform/uikit/TextField.h"
@@ -49,6 +50,7 @@ QPushButton#okButton:pressed { background: #d93233; }
 VQNDigitalKeyboardView::VQNDigitalKeyboardView(QWidget* parent)
     : QWidget(parent)
 {
+    platform::assertMainThread();
     using namespace vqndigitalkeyboardview_detail;
     // What the interface file lays out: three columns in a centred panel.
     setObjectName(QStringLiteral("VQNDigitalKeyboardView"));
@@ -131,6 +133,7 @@ QPushButton* VQNDigitalKeyboardView::makeKey(QWidget* column, const QString& nam
 
 void VQNDigitalKeyboardView::awakeFromNib()
 {
+    platform::assertMainThread();
     localizationString();
     initBind();
     buttonSizeToFit();
@@ -182,26 +185,31 @@ void VQNDigitalKeyboardView::customConstraints() {}
 
 platform::ui::TextField* VQNDigitalKeyboardView::textField() const
 {
+    platform::assertMainThread();
     return textField_;
 }
 
 void VQNDigitalKeyboardView::setTextField(platform::ui::TextField* textField)
 {
+    platform::assertMainThread();
     textField_ = textField;
 }
 
 VQNDigitalKeyboardViewDelegate* VQNDigitalKeyboardView::delegate() const
 {
+    platform::assertMainThread();
     return delegate_;
 }
 
 void VQNDigitalKeyboardView::setDelegate(VQNDigitalKeyboardViewDelegate* delegate)
 {
+    platform::assertMainThread();
     delegate_ = delegate;
 }
 
 void VQNDigitalKeyboardView::configCheckBoxWithDefaultOn(bool on)
 {
+    platform::assertMainThread();
     if (checkBox_)
         return;
     checkBox_ = VQViewManager::loadViewOfClass<VQNCheckBox>();
@@ -222,12 +230,14 @@ void VQNDigitalKeyboardView::configCheckBoxWithDefaultOn(bool on)
 
 void VQNDigitalKeyboardView::setCheckBoxOn(bool on)
 {
+    platform::assertMainThread();
     if (checkBox_)
         checkBox_->setCheckBoxOn(on);
 }
 
 void VQNDigitalKeyboardView::hideLargeQuantityView()
 {
+    platform::assertMainThread();
     const QRect quick = largeQuantityView_->geometry();
     largeQuantityView_->hide();
     QRect operation = operationView_->geometry();
@@ -241,21 +251,25 @@ void VQNDigitalKeyboardView::hideLargeQuantityView()
 
 void VQNDigitalKeyboardView::tapLetter(QAbstractButton* button)
 {
+    platform::assertMainThread();
     ui::typeKeyIntoField(textField_, button);
 }
 
 void VQNDigitalKeyboardView::delLetter(QAbstractButton*)
 {
+    platform::assertMainThread();
     ui::deleteLastCharacterOfField(textField_);
 }
 
 void VQNDigitalKeyboardView::changeTextFieldCharactersInRange(int start, int length, const QString& replacement)
 {
+    platform::assertMainThread();
     ui::changeCharactersOfField(textField_, start, length, replacement);
 }
 
 bool VQNDigitalKeyboardView::textFieldShouldClear(platform::ui::TextField*)
 {
+    platform::assertMainThread();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/VQImageHelper.h"
 #include "foundation/VQInternationalControl.h"
 #include "foundation/screens/VQDrawLine.h"
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/ImageView.h"
 #include "platform/uikit/NibLoading.h"
 #include "platform/uikit/StyleClass.h"
@@ -67,6 +68,7 @@ QPixmap arrowImage(const QString& name, platform::ui::PopoverArrowDirection dire
 VQNSmallDigitalKeyboardView::VQNSmallDigitalKeyboardView(QWidget* parent)
     : QWidget(parent)
 {
+    platform::assertMainThread();
     using namespace vqnsmalldigitalkeyboardview_detail;
     // What the interface file lays out: the digit panel with room for the arrow.
     setObjectName(QStringLiteral("VQNSmallDigitalKeyboardView"));
@@ -122,6 +124,7 @@ VQNSmallDigitalKeyboardView::~VQNSmallDigitalKeyboardView()
 
 void VQNSmallDigitalKeyboardView::awakeFromNib()
 {
+    platform::assertMainThread();
     isUserEnabled_ = true;
     localizationString();
     initBind();
@@ -158,6 +161,7 @@ QPushButton* VQNSmallDigitalKeyboardView::makeCodeKey(QWidget* parent, const QSt
 
 void VQNSmallDigitalKeyboardView::addOKButton()
 {
+    platform::assertMainThread();
     using namespace vqnsmalldigitalkeyboardview_detail;
     if (okButton_)
         return;
@@ -206,6 +210,7 @@ void VQNSmallDigitalKeyboardView::placeCommandView()
 
 void VQNSmallDigitalKeyboardView::disableDotButton()
 {
+    platform::assertMainThread();
     dDotButton_->setEnabled(false);
 }
 
@@ -213,6 +218,7 @@ void VQNSmallDigitalKeyboardView::addSmallDigitalKeyboardView(platform::ui::Text
                                                               const QPointF& center, qint64 arrowDirection,
                                                               qreal arrowXPos)
 {
+    platform::assertMainThread();
     using namespace vqnsmalldigitalkeyboardview_detail;
     if (textField_) {
         textField_->setInputView(new QWidget);
@@ -252,6 +258,7 @@ void VQNSmallDigitalKeyboardView::addSmallDigitalKeyboardView(platform::ui::Text
 void VQNSmallDigitalKeyboardView::addSmallDigitalKeyboardView(platform::ui::TextField* textField, QWidget* onView,
                                                               qint64 arrowDirection)
 {
+    platform::assertMainThread();
     if (!textField || !onView)
         return;
     const auto direction = arrowDirection == ArrowUp ? platform::ui::PopoverArrowDirection::Up
@@ -264,27 +271,32 @@ void VQNSmallDigitalKeyboardView::addSmallDigitalKeyboardView(platform::ui::Text
 
 void VQNSmallDigitalKeyboardView::dismiss()
 {
+    platform::assertMainThread();
     if (textField_)
         textField_->resignFirstResponder();
 }
 
 void VQNSmallDigitalKeyboardView::tapLetter(QAbstractButton* button)
 {
+    platform::assertMainThread();
     ui::typeKeyIntoField(textField_, button);
 }
 
 void VQNSmallDigitalKeyboardView::delLetter(QAbstractButton*)
 {
+    platform::assertMainThread();
     ui::deleteLastCharacterOfField(textField_);
 }
 
 void VQNSmallDigitalKeyboardView::changeTextFieldCharactersInRange(int start, int length, const QString& replacement)
 {
+    platform::assertMainThread();
     ui::changeCharactersOfField(textField_, start, length, replacement);
 }
 
 void VQNSmallDigitalKeyboardView::tapCoverView()
 {
+    platform::assertMainThread();
     if (textField_)
         textField_->resignFirstResponder();
 }
@@ -313,6 +325,7 @@ void VQNSmallDigitalKeyboardView::tapNegative()
 
 void VQNSmallDigitalKeyboardView::textFieldDidBeginEditing(platform::ui::TextField*)
 {
+    platform::assertMainThread();
     if (!isUserEnabled_ || !onView_)
         return;
     if (coverViewOnView_) {
@@ -330,6 +343,7 @@ void VQNSmallDigitalKeyboardView::textFieldDidBeginEditing(platform::ui::TextFie
 
 void VQNSmallDigitalKeyboardView::textFieldDidEndEditing(platform::ui::TextField* textField)
 {
+    platform::assertMainThread();
     if (textField && textField->text().isEmpty())
         textField->setText(QStringLiteral("0"));
     if (coverViewOnView_)
@@ -340,6 +354,7 @@ void VQNSmallDigitalKeyboardView::textFieldDidEndEditing(platform::ui::TextField
 bool VQNSmallDigitalKeyboardView::shouldChangeCharactersInRange(platform::ui::TextField* textField, int start,
                                                                 int length, const QString& replacement)
 {
+    platform::assertMainThread();
     return delegate_ ? delegate_->textField(textField, start, length, replacement) : true;
 }
 
@@ -357,6 +372,7 @@ bool VQNSmallDigitalKeyboardView::eventFilter(QObject* watched, QEvent* event)
 
 void VQNSmallDigitalKeyboardView::setCoverViewOnView(QWidget* coverView)
 {
+    platform::assertMainThread();
     if (coverViewOnView_)
         coverViewOnView_->removeEventFilter(this);
     coverViewOnView_ = coverView;

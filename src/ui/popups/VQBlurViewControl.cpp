@@ -2,6 +2,7 @@
 
 #include "core/neighbours/VQNTradeVersionControl.h"
 #include "foundation/VQImageHelper.h"
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/EdgePin.h"
 #include "platform/uikit/ImageBlur.h"
 #include "platform/uikit/ImageView.h"
@@ -42,6 +43,7 @@ QImage applicationImage(const QString& name)
 
 void VQBlurViewControl::addBlurViewInRect(const QRect& rect, QWidget* view, const std::function<void(QWidget*)>& block)
 {
+    platform::assertMainThread();
     getDefaultImage([&](const QImage& image) {
         if (image.isNull())
             return;
@@ -54,6 +56,7 @@ void VQBlurViewControl::addBlurViewInRect(const QRect& rect, QWidget* view, cons
 void VQBlurViewControl::addBlurViewFromBackgroundViewInRect(const QRect& rect, QWidget* view,
                                                             const std::function<void(QWidget*)>& block)
 {
+    platform::assertMainThread();
     const QImage image = getImageFromBackgroundView(view);
     if (image.isNull())
         return;
@@ -64,11 +67,13 @@ void VQBlurViewControl::addBlurViewFromBackgroundViewInRect(const QRect& rect, Q
 
 QImage VQBlurViewControl::getImageFromBackgroundView(const QWidget* view)
 {
+    platform::assertMainThread();
     return platform::ui::renderViewImage(view, vqblurviewcontrol_detail::SnapshotScale, true);
 }
 
 void VQBlurViewControl::getDefaultImage(const std::function<void(const QImage&)>& block)
 {
+    platform::assertMainThread();
     const QString name = vqblurviewcontrol_detail::isArtTrainVersionOrBeautyVersion() ? QStringLiteral("bg_main_beauty")
                                                                                         : QStringLiteral("bg_main.jpg");
     const QImage image = vqblurviewcontrol_detail::applicationImage(name);
@@ -79,6 +84,7 @@ void VQBlurViewControl::getDefaultImage(const std::function<void(const QImage&)>
 platform::ui::ImageView* VQBlurViewControl::addBlurViewForOfficialInRect(const QRect& rect, const QImage& sourceImage,
                                                                         QWidget* view)
 {
+    platform::assertMainThread();
     if (!view)
         return nullptr;
     auto* background = new platform::ui::ImageView(QPixmap::fromImage(sourceImage), view);
@@ -97,6 +103,7 @@ platform::ui::ImageView* VQBlurViewControl::addBlurViewForOfficialInRect(const Q
 platform::ui::ImageView* VQBlurViewControl::addBlurViewForCustomizeInRect(const QRect& rect, const QImage& sourceImage,
                                                                          QWidget* view)
 {
+    platform::assertMainThread();
     if (!view)
         return nullptr;
     const QImage blurred =
@@ -110,6 +117,7 @@ platform::ui::ImageView* VQBlurViewControl::addBlurViewForCustomizeInRect(const 
 
 platform::ui::VisualEffectView* VQBlurViewControl::effectViewWithFrame(const QRect& frame)
 {
+    platform::assertMainThread();
     auto* effect = new platform::ui::VisualEffectView(platform::ui::BlurEffectStyle::Dark);
     effect->setAlpha(0.6);
     effect->setGeometry(frame);
@@ -118,6 +126,7 @@ platform::ui::VisualEffectView* VQBlurViewControl::effectViewWithFrame(const QRe
 
 void VQBlurViewControl::addRealTimeBlurViewToView(QWidget* view)
 {
+    platform::assertMainThread();
     if (!view)
         return;
     platform::ui::VisualEffectView* effect = effectViewWithFrame(view->rect());
@@ -131,12 +140,14 @@ void VQBlurViewControl::addRealTimeBlurViewToView(QWidget* view)
 
 void VQBlurViewControl::removeRealTimeBlurViewFromeView(QWidget* view)
 {
+    platform::assertMainThread();
     if (QWidget* layer = platform::ui::viewWithTag(view, RealTimeBlurTag))
         platform::ui::removeFromSuperview(layer);
 }
 
 void VQBlurViewControl::layoutBlurView(QWidget* blurView, QWidget* onView)
 {
+    platform::assertMainThread();
     if (!blurView || !onView)
         return;
     platform::ui::pinEdges(blurView, onView);

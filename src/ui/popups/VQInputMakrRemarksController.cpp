@@ -1,6 +1,7 @@
 #include "ui/popups/VQInputMakrRemarksController.h"
 
 #include "foundation/VQInternationalControl.h"
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/TextField.h"
 
 #include <QLabel>
@@ -34,6 +35,7 @@ QWidget* section(QWidget* parent, const QString& name, int y, int height)
 VQInputMakrRemarksController::VQInputMakrRemarksController(QObject* parent)
     : platform::ui::ViewController(parent)
 {
+    platform::assertMainThread();
 }
 
 VQInputMakrRemarksController::~VQInputMakrRemarksController() = default;
@@ -159,6 +161,7 @@ void VQInputMakrRemarksController::initData()
 
 void VQInputMakrRemarksController::setFirstResponder()
 {
+    platform::assertMainThread();
     if (!isViewLoaded())
         return;
     switch (inputMakrRemarksType) {
@@ -176,6 +179,7 @@ void VQInputMakrRemarksController::setFirstResponder()
 
 void VQInputMakrRemarksController::ok()
 {
+    platform::assertMainThread();
     if (!isViewLoaded())
         return;
     if (OkBlock block = okBlock)

@@ -1,6 +1,7 @@
 #include "ui/popups/VQNRemarksController.h"
 
 #include "foundation/VQInternationalControl.h"
+#include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/KeyboardAppearanceObserver.h"
 #include "platform/uikit/StyleClass.h"
 
@@ -32,6 +33,7 @@ QPushButton[styleClass~="VQRed20PXButton"]:pressed { background: #d93233; }
 VQNRemarksController::VQNRemarksController(QObject* parent)
     : platform::ui::ViewController(parent)
 {
+    platform::assertMainThread();
 }
 
 VQNRemarksController::~VQNRemarksController() = default;
@@ -129,6 +131,7 @@ void VQNRemarksController::initWithTitle(const QString& title, const QString& ca
                                          const QString& okButtonTitle, const QString& remarks, TextBlock okBlock,
                                          TextBlock cancelBlock, CloseBlock closeBlock)
 {
+    platform::assertMainThread();
     loadViewIfNeeded();
     titleLabel_->setText(title);
     textView_->setPlainText(remarks);

@@ -4,15 +4,14 @@
 #include "platform/dispatch/DispatchSourceTimer.h"
 #include "platform/dispatch/ManualClockFixture.h"
 #include "support/EventLoop.h"
+#include "support/LogGuard.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QStringList>
 #include <QThreadPool>
 #include <atomic>
 #include <future>
 #include <gtest/gtest.h>
-#include <mutex>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -22,46 +21,7 @@ using AtQuit = platform::DispatchQueue::AtQuit;
 
 namespace {
 
-// The dispatch warnings logged while it lives.
-class DispatchWarnings {
-public:
-    DispatchWarnings()
-    {
-        {
-            std::lock_guard lock(mutex());
-            messages().clear();
-        }
-        previous_ = qInstallMessageHandler(&DispatchWarnings::handle);
-    }
-    ~DispatchWarnings() { qInstallMessageHandler(previous_); }
-
-    QStringList all() const
-    {
-        std::lock_guard lock(mutex());
-        return messages();
-    }
-    int count(const QString& part) const { return all().filter(part).size(); }
-
-private:
-    static std::mutex& mutex()
-    {
-        static std::mutex m;
-        return m;
-    }
-    static QStringList& messages()
-    {
-        static QStringList list;
-        return list;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtWarningMsg && context.category && QByteArray(context.category) == "ledrix.platform.dispatch") {
-            std::lock_guard lock(mutex());
-            messages() << message;
-        }
-    }
-    QtMessageHandler previous_ = nullptr;
-};
+const QString kDispatch = QStringLiteral("ledrix.platform.dispatch");
 
 // A block that keeps its queue busy until quit begins.
 void untilQuitBegins()
@@ -108,7 +68,7 @@ TEST_F(ShutdownTest, QueuedWorkFinishesOrIsDroppedAsEachQueueDeclared)
     capture.reset();
     platform::dispatchMain([&] { mainRan = true; });
 
-    DispatchWarnings warnings;
+    const testsupport::ExpectedLog mainRefused(kDispatch, QStringLiteral("\"main\": a sync block refused"), true);
     EXPECT_TRUE(DispatchShutdown::shutdown());
     EXPECT_TRUE(DispatchShutdown::endedCleanly());
     EXPECT_EQ(finished.load(), 50);
@@ -116,7 +76,7 @@ TEST_F(ShutdownTest, QueuedWorkFinishesOrIsDroppedAsEachQueueDeclared)
     EXPECT_FALSE(droppedRan.load());
     EXPECT_TRUE(captured.expired()); // the dropped blocks are gone, not parked
     EXPECT_FALSE(mainSyncRan.load());
-    EXPECT_EQ(warnings.count(QStringLiteral("\"main\": a sync block refused")), 1);
+    EXPECT_EQ(mainRefused.count(), 1);
     for (const auto& queue : {finishing, other, dropping, droppingConcurrent, DispatchQueue::main()})
         EXPECT_TRUE(queue->isStopped()) << qPrintable(queue->label());
     // What the main queue held when quit began never runs.
@@ -141,7 +101,7 @@ TEST_F(ShutdownManualClockTest, NothingStartsAfterShutdownAndDroppedWorkStaysDro
     timer->resume();
     ASSERT_TRUE(DispatchShutdown::shutdown());
 
-    DispatchWarnings warnings;
+    const testsupport::ExpectedLog refused(kDispatch, QStringLiteral("refused"), true);
     const std::shared_ptr<DispatchQueue> queues[] = {serial, concurrent, DispatchQueue::main(), DispatchQueue::global(),
                                                     DispatchQueue::global(DispatchQueue::Priority::Low)};
     for (const auto& queue : queues) {
@@ -160,7 +120,7 @@ TEST_F(ShutdownManualClockTest, NothingStartsAfterShutdownAndDroppedWorkStaysDro
     testsupport::processEvents();
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(ran.load(), 0);
-    EXPECT_EQ(warnings.count(QStringLiteral("refused")), 4 * 5 + 2) << qPrintable(warnings.all().join('\n'));
+    EXPECT_EQ(refused.count(), 4 * 5 + 2);
 
     // A restart: the same queues take work again; what was dropped stays dropped.
     DispatchShutdown::restartForTesting();
@@ -188,7 +148,11 @@ TEST_F(ShutdownTest, AStuckBlockCostsTheBoundAndNothingQueuedBehindItStarts)
     // Waiting behind the stuck block, or arriving once quit has begun: turned away either way.
     std::thread caller([&] { queue->sync([&] { syncRan = true; }); });
 
-    DispatchWarnings warnings;
+    const testsupport::ExpectedLog stillRunning(
+        kDispatch, QStringLiteral("still running after 200 ms (com.ledrix.test.stuck)"), true);
+    const testsupport::ExpectedLog leftBusy(
+        kDispatch, QStringLiteral("\"com.ledrix.test.stuck\": its worker is still busy at quit"), true);
+    const testsupport::ExpectedLog syncRefused(kDispatch, QStringLiteral("a sync block refused"));
     QElapsedTimer elapsed;
     elapsed.start();
     EXPECT_FALSE(DispatchShutdown::shutdown(200ms));
@@ -197,9 +161,8 @@ TEST_F(ShutdownTest, AStuckBlockCostsTheBoundAndNothingQueuedBehindItStarts)
     caller.join();
     EXPECT_FALSE(syncRan.load());
     EXPECT_FALSE(DispatchShutdown::endedCleanly());
-    EXPECT_EQ(warnings.count(QStringLiteral("still running after 200 ms (com.ledrix.test.stuck)")), 1)
-        << qPrintable(warnings.all().join('\n'));
-    EXPECT_EQ(warnings.count(QStringLiteral("\"com.ledrix.test.stuck\": its worker is still busy at quit")), 1);
+    EXPECT_EQ(stillRunning.count(), 1);
+    EXPECT_EQ(leftBusy.count(), 1);
     EXPECT_FALSE(queue->isStopped());
 
     // Left to end by itself once its block returns; nothing behind it starts.
