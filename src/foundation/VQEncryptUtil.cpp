@@ -14,6 +14,9 @@
 #include <climits>
 #include <cstring>
 #include <mutex>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcEncryptUtil, "ledrix.foundation.crypto")
 
 namespace vqencryptutil_detail {
 
@@ -233,7 +236,7 @@ std::optional<QByteArray> VQEncryptUtil::encryptData(const QByteArray& data, Key
     vqencryptutil_detail::PkeyCtx ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr), EVP_PKEY_CTX_free);
     if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) != 1
         || EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) != 1) {
-        qWarning("SecKeyEncrypt fail. Error Code: %d", int(ERR_get_error() & INT_MAX));
+        qCWarning(lcEncryptUtil, "SecKeyEncrypt fail. Error Code: %d", int(ERR_get_error() & INT_MAX));
         ERR_clear_error();
         return std::nullopt;
     }
@@ -247,7 +250,7 @@ std::optional<QByteArray> VQEncryptUtil::encryptData(const QByteArray& data, Key
         if (EVP_PKEY_encrypt(ctx.get(), reinterpret_cast<unsigned char*>(block.data()), &outLength,
                              reinterpret_cast<const unsigned char*>(data.constData() + offset), size_t(length))
             != 1) {
-            qWarning("SecKeyEncrypt fail. Error Code: %d", int(ERR_get_error() & INT_MAX));
+            qCWarning(lcEncryptUtil, "SecKeyEncrypt fail. Error Code: %d", int(ERR_get_error() & INT_MAX));
             ERR_clear_error();
             return std::nullopt;
         }

@@ -5,6 +5,9 @@
 #include <QtGlobal>
 #include <cmath>
 #include <mutex>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcDispatchClock, "ledrix.platform.dispatch")
 
 namespace platform {
 
@@ -87,7 +90,7 @@ void Clock::setManual(const QDateTime& wallTime)
 void Clock::advance(Duration by)
 {
     if (by < Duration::zero()) {
-        qWarning("Clock::advance: negative step ignored");
+        qCWarning(lcDispatchClock, "Clock::advance: negative step ignored");
         return;
     }
     DelayScheduler::instance().advanceManual(by);

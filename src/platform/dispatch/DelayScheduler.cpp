@@ -7,6 +7,9 @@
 #include <exception>
 #include <pthread.h>
 #include <thread>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcDispatchScheduler, "ledrix.platform.dispatch")
 
 namespace platform {
 
@@ -114,9 +117,9 @@ void DelayScheduler::invoke(Deliver& deliver)
     try {
         deliver();
     } catch (const std::exception& e) {
-        qCritical("DelayScheduler: a delivery threw: %s", e.what());
+        qCCritical(lcDispatchScheduler, "DelayScheduler: a delivery threw: %s", e.what());
     } catch (...) {
-        qCritical("DelayScheduler: a delivery threw");
+        qCCritical(lcDispatchScheduler, "DelayScheduler: a delivery threw");
     }
     deliver = nullptr;
 }
@@ -140,7 +143,7 @@ void DelayScheduler::advanceManual(Duration by)
 {
     std::lock_guard delivering(deliveryMutex_);
     if (!Clock::isManual()) {
-        qWarning("Clock::advance: the clock is not in manual mode");
+        qCWarning(lcDispatchScheduler, "Clock::advance: the clock is not in manual mode");
         return;
     }
     const Duration target = Clock::monotonic() + by;

@@ -17,6 +17,9 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcDispatchQueue, "ledrix.platform.dispatch")
 
 namespace platform {
 
@@ -103,7 +106,7 @@ private:
     void post(Block block, Block dropped = nullptr)
     {
         if (!QCoreApplication::instance()) {
-            qWarning("DispatchQueue: no application object; a block for the main queue is dropped");
+            qCWarning(lcDispatchQueue, "DispatchQueue: no application object; a block for the main queue is dropped");
             return;
         }
         auto run = [this, block = std::move(block), dropped, generation = queueshutdown::generation()] {

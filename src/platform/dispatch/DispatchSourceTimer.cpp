@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <mutex>
 #include <thread>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcDispatchTimer, "ledrix.platform.dispatch")
 
 namespace platform {
 
@@ -53,7 +56,7 @@ public:
     {
         std::lock_guard lock(mutex_);
         if (suspendCount_ == 0) {
-            qWarning("DispatchSourceTimer: resumed more often than suspended; ignored");
+            qCWarning(lcDispatchTimer, "DispatchSourceTimer: resumed more often than suspended; ignored");
             return;
         }
         if (--suspendCount_ > 0 || cancelled_)

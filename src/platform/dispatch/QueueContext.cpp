@@ -3,6 +3,9 @@
 #include <QtGlobal>
 #include <exception>
 #include <vector>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcDispatchBlocks, "ledrix.platform.dispatch")
 
 namespace platform::queuecontext {
 
@@ -56,9 +59,9 @@ void runGuarded(const Block& block, const QString& label)
     try {
         block();
     } catch (const std::exception& e) {
-        qCritical("DispatchQueue \"%s\": a block threw: %s", qPrintable(label), e.what());
+        qCCritical(lcDispatchBlocks, "DispatchQueue \"%s\": a block threw: %s", qPrintable(label), e.what());
     } catch (...) {
-        qCritical("DispatchQueue \"%s\": a block threw a non-standard exception", qPrintable(label));
+        qCCritical(lcDispatchBlocks, "DispatchQueue \"%s\": a block threw a non-standard exception", qPrintable(label));
     }
 }
 

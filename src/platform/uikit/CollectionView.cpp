@@ -8,6 +8,9 @@
 #include "platform/uikit/CollectionViewLayout.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcUiCollectionView, "ledrix.platform.uikit")
 
 namespace platform::ui {
 
@@ -123,7 +126,7 @@ CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifie
     const ViewClass<CollectionViewCell> cellClass = cellClasses_.value(identifier);
     CollectionViewCell* cell = cellClass ? cellClass.instantiate() : nullptr;
     if (!cell) {
-        qWarning() << "CollectionView: no cell class registered for" << identifier;
+        qCWarning(lcUiCollectionView) << "CollectionView: no cell class registered for" << identifier;
         cell = new CollectionViewCell;
     }
     adopt(cell, identifier);
@@ -143,7 +146,7 @@ CollectionReusableView* CollectionView::dequeueReusableSupplementaryView(const Q
     const ViewClass<CollectionReusableView> viewClass = supplementaryClasses_.value(key);
     CollectionReusableView* view = viewClass ? viewClass.instantiate() : nullptr;
     if (!view) {
-        qWarning() << "CollectionView: no view class registered for" << kind << identifier;
+        qCWarning(lcUiCollectionView) << "CollectionView: no view class registered for" << kind << identifier;
         view = new CollectionReusableView;
     }
     adopt(view, identifier);
@@ -553,7 +556,7 @@ CollectionReusableView* CollectionView::viewFor(const CollectionViewLayoutAttrib
     if (a.isCell()) {
         CollectionViewCell* cell = dataSource_->cellForItemAtIndexPath(this, a.indexPath);
         if (!cell) {
-            qWarning() << "CollectionView: the data source gave no cell for" << a.indexPath;
+            qCWarning(lcUiCollectionView) << "CollectionView: the data source gave no cell for" << a.indexPath;
             return nullptr;
         }
         if (cell->collectionView_ != this)

@@ -7,6 +7,9 @@
 #include <QPropertyAnimation>
 #include <QWidget>
 #include <functional>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcUiNavigation, "ledrix.platform.uikit")
 
 namespace platform::ui {
 
@@ -97,7 +100,7 @@ void NavigationController::pushViewController(ViewController* controller, bool a
 {
     if (!controller || controller == this || controller->parentViewController() == this
         || controller->presentingViewController()) {
-        qWarning("NavigationController: push ignored");
+        qCWarning(lcUiNavigation, "NavigationController: push ignored");
         return;
     }
     finishTransitionNow();

@@ -8,6 +8,9 @@
 #include <QDebug>
 #include <QLabel>
 #include <algorithm>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcUiTableView, "ledrix.platform.uikit")
 
 namespace platform::ui {
 
@@ -197,7 +200,7 @@ TableViewCell* TableView::dequeueReusableCell(const QString& identifier, const I
     platform::assertMainThread();
     if (TableViewCell* cell = dequeueReusableCell(identifier))
         return cell;
-    qWarning() << "TableView: no cell class registered for" << identifier;
+    qCWarning(lcUiTableView) << "TableView: no cell class registered for" << identifier;
     auto* cell = new TableViewCell(TableViewCell::Style::Default, identifier);
     adopt(cell, identifier);
     ++instantiated_;
@@ -617,7 +620,7 @@ void TableView::performLayout()
         if (!self)
             return;
         if (!cell) {
-            qWarning() << "TableView: the data source gave no cell for" << path;
+            qCWarning(lcUiTableView) << "TableView: the data source gave no cell for" << path;
             continue;
         }
         if (cell->tableView_ != this)

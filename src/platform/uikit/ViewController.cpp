@@ -8,6 +8,9 @@
 #include <QPropertyAnimation>
 #include <QWidget>
 #include <utility>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcUiViewController, "ledrix.platform.uikit")
 
 namespace platform::ui {
 
@@ -136,7 +139,7 @@ void ViewController::addChildViewController(ViewController* child)
     if (!child || child == this || child->parent_ == this)
         return;
     if (child->presenting_) {
-        qWarning("ViewController: a presented controller cannot become a child");
+        qCWarning(lcUiViewController, "ViewController: a presented controller cannot become a child");
         return;
     }
     if (child->parent_)
@@ -200,11 +203,11 @@ void ViewController::presentViewController(ViewController* controller, bool anim
         finishPresentationNow();
     if (!controller || controller == this || presented_ || controller->presenting_
         || controller->parent_) {
-        qWarning("ViewController: presentation ignored");
+        qCWarning(lcUiViewController, "ViewController: presentation ignored");
         return;
     }
     if (!view_) {
-        qWarning("ViewController: cannot present from a controller whose view is not loaded");
+        qCWarning(lcUiViewController, "ViewController: cannot present from a controller whose view is not loaded");
         return;
     }
     QWidget* host = view_->window();

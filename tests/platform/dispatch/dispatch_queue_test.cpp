@@ -2,6 +2,7 @@
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/ManualClockFixture.h"
 #include "support/EventLoop.h"
+#include "support/LogGuard.h"
 
 #include <QElapsedTimer>
 #include <atomic>
@@ -132,6 +133,8 @@ TEST(SerialQueueTest, QueuedBlocksStillRunAfterTheLastReferenceGoes)
 
 TEST(DispatchQueueTest, AnExceptionInABlockIsLoggedAndTheQueueGoesOn)
 {
+    // Swallowed, but said: a test that does not expect it fails.
+    const testsupport::ExpectedLog threw(QStringLiteral("ledrix.platform.dispatch"), QStringLiteral("a block threw"), true);
     auto queue = DispatchQueue::serial(QStringLiteral("com.ledrix.test.throws"));
     std::atomic<bool> after{false};
     queue->async([] { throw std::runtime_error("boom"); });
@@ -142,7 +145,7 @@ TEST(DispatchQueueTest, AnExceptionInABlockIsLoggedAndTheQueueGoesOn)
     std::atomic<bool> globalAfter{false};
     platform::dispatchGlobal([] { throw std::runtime_error("boom"); });
     platform::dispatchGlobal([&] { globalAfter = true; });
-    EXPECT_TRUE(testsupport::waitUntil([&] { return globalAfter.load(); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return globalAfter.load() && threw.count() == 3; }));
 }
 
 TEST(DispatchQueueTest, MainAndGlobalQueuesKnowWhereTheyRun)

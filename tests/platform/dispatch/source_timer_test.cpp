@@ -2,6 +2,7 @@
 #include "platform/dispatch/DispatchSourceTimer.h"
 #include "platform/dispatch/ManualClockFixture.h"
 #include "support/EventLoop.h"
+#include "support/LogGuard.h"
 
 #include <atomic>
 #include <future>
@@ -47,6 +48,8 @@ protected:
 
 TEST_F(SourceTimerTest, SuspendAndResumeNestAndAMissedFiringComesAtResumeThenTheGridGoesOn)
 {
+    // An unbalanced resume on purpose.
+    const testsupport::ExpectedLog expectedLog(QStringLiteral("ledrix.platform.dispatch"), QStringLiteral("resumed more often than suspended"), true);
     auto timer = makeRecordingTimer();
     EXPECT_EQ(timer->suspensionCount(), 1);
     advanceAndDrain(20);

@@ -3,6 +3,7 @@
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/Window.h"
 #include "support/EventLoop.h"
+#include "support/LogGuard.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -67,6 +68,8 @@ TEST_F(WindowedTest, AReleasedViewBelowTheTopIsLoadedAgainWhenItComesBack)
 
 TEST_F(WindowedTest, PresentedScreenCoversTheWindowUntilItDismissesItself)
 {
+    // A second presentation is refused on purpose.
+    const testsupport::ExpectedLog expectedLog(QStringLiteral("ledrix.platform.uikit"), QStringLiteral("presentation ignored"), true);
     QPointer<RecordingController> modal = new RecordingController("M", log);
     int presented = 0;
     root->presentViewController(modal, false, [&] { ++presented; });
