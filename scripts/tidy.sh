@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (the narrow checks of .clang-tidy) on the C++ files changed
-# since a base revision (default: origin/main if present, else HEAD), using
-# the optimised test build's compile commands (one file at a time, not unity).
+# since a base revision (default: origin/main if present, else HEAD), using the
+# compile commands of build/tidy (one file at a time, no precompiled headers:
+# clang cannot read GCC's).
 #   ./scripts/tidy.sh              changed files against the base
 #   ./scripts/tidy.sh --base REV   another base
 #   ./scripts/tidy.sh --format     also show clang-format's changes to those files' changed lines
@@ -42,11 +43,12 @@ if ((${#files[@]} == 0)); then
   exit 0
 fi
 
-BUILD="${LEDRIX_TIDY_BUILD_DIR:-$ROOT/build/opt}"
+BUILD="${LEDRIX_TIDY_BUILD_DIR:-$ROOT/build/tidy}"
 if [ ! -f "$BUILD/compile_commands.json" ]; then
   echo "== Configuring $BUILD for its compile commands"
   "$ROOT/scripts/setup.sh"
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEDRIX_BUILD_TESTS=ON
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEDRIX_BUILD_TESTS=ON \
+    -DCMAKE_UNITY_BUILD=OFF -DLEDRIX_PRECOMPILED_HEADERS=OFF
 fi
 # Generated headers (moc, resources) must exist for clang-tidy to parse.
 cmake --build "$BUILD" --target ledrix_logic_autogen ledrix_gui_autogen >/dev/null 2>&1 || true
