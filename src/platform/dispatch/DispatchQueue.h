@@ -10,9 +10,9 @@ namespace platform {
 // A block of work.
 using Block = std::function<void()>;
 
-// Stand-in for the dispatch queues the system relies on: the main queue (the Qt
-// main thread), the global concurrent queues (Qt's thread pools) and named serial
-// queues, each with one worker thread of its own.
+// Where work runs: the main queue (the Qt main thread), the global concurrent
+// queues (Qt's thread pools) and named serial queues, each with one worker
+// thread of its own.
 //
 // An exception escaping a block is logged and swallowed; it never ends a worker.
 //
