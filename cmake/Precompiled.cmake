@@ -22,4 +22,9 @@ function(ledrix_precompile target)
     list(APPEND headers <gtest/gtest.h>)
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
+  if(CCACHE_PROGRAM)
+    # Lets ccache cache files compiled with the precompiled header (with
+    # CCACHE_SLOPPINESS=pch_defines,time_macros, which the scripts set).
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
 endfunction()

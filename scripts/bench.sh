@@ -7,6 +7,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/scripts/setup.sh"
 BUILD="${LEDRIX_BUILD_DIR:-$ROOT/build/bench}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
+# Files compiled with a precompiled header are cached only with these.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 echo "== Configuring the benchmarks in $BUILD"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DLEDRIX_BUILD_TESTS=OFF -DLEDRIX_BUILD_BENCH=ON

@@ -5,6 +5,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/scripts/setup.sh"
 BUILD="${LEDRIX_BUILD_DIR:-$ROOT/build/app}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
+# Files compiled with a precompiled header are cached only with these.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 echo "== Configuring the application build in $BUILD"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLEDRIX_BUILD_TESTS=OFF

@@ -27,6 +27,8 @@ done
 JOBS="${LEDRIX_JOBS:-$(nproc)}"
 # Lets a fresh clone in another folder reuse the compiler cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
+# Files compiled with a precompiled header are cached only with these.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 SECONDS=0
 
 build_and_test() { # <name> <build folder> <cmake arguments...>
