@@ -13,6 +13,7 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/uikit/WidgetPrompts.h"
 #include "platform/uikit/Window.h"
+#include "push/screens/RootNavigationReminders.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -87,6 +88,7 @@ int run(int& argc, char** argv)
     foundation::installControlConveniences();
     ui::installTextFieldTint();
     platform::Prompts::install(std::make_shared<platform::ui::WidgetPrompts>());
+    installRootNavigationReminders();
     DatabaseAlerts::setSendToSupportHook([] { VQNUploadDB::uploadDB(); });
 
     auto owned = std::make_unique<VQAppDelegate>();

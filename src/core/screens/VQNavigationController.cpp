@@ -3,16 +3,13 @@
 #include "core/VQAppContext.h"
 #include "core/VQUserOption.h"
 #include "core/screens/MainScreen.h"
+#include "core/screens/RootNavigationHooks.h"
 #include "core/screens/VQViewManager.h"
-#include "devices/VQSoundService.h"
 #include "foundation/VQInternationalControl.h"
-#include "orders/VQOrderNotice.h"
-#include "orders/VQOrderNoticeDao.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/DispatchSourceTimer.h"
 #include "platform/prompts/Prompts.h"
-#include "push/screens/VQNMessageRemindingView.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
@@ -28,6 +25,12 @@ void showInformationPanel(QPointer<VQNavigationController> controller, const QSt
         platform::Prompts::shared().toast(title, QString(), platform::Prompts::ToastStyle::Info,
                                           VQNavigationController::InformationPanelSeconds);
     });
+}
+
+void playMessageSound()
+{
+    if (const auto play = RootNavigationHooks::current().playMessageSound)
+        play();
 }
 
 bool isDiningMainScreen(const QObject* controller)
@@ -128,18 +131,14 @@ bool VQNavigationController::isCheckingOrderNoticeNoDelivery() const
 
 void VQNavigationController::timerForOrderNoticeNoDelivery()
 {
-    const QList<std::shared_ptr<VQOrderNotice>> notices = VQOrderNoticeDao::findAllNoDelivery();
-    for (const std::shared_ptr<VQOrderNotice>& notice : notices) {
-        if (!notice->isDelivery) {
-            noticeNoDelivery();
-            return;
-        }
-    }
+    const auto waiting = RootNavigationHooks::current().hasUndeliveredOrder;
+    if (waiting && waiting())
+        noticeNoDelivery();
 }
 
 void VQNavigationController::noticeNoDelivery()
 {
-    VQSoundService::playSound(VQSoundService::MessageIn);
+    vqnavigationcontroller_detail::playMessageSound();
     vqnavigationcontroller_detail::showInformationPanel(
         this, VQInternationalControl::localizedText(QStringLiteral("亲，还有网络订单未处理，请抽空处理哦！")));
 }
@@ -149,19 +148,19 @@ void VQNavigationController::newReservationDepositWithNotification(const platfor
     const bool onMainScreen = vqnavigationcontroller_detail::isDiningMainScreen(topViewController());
     const QString text = VQInternationalControl::localizedText(QStringLiteral("您有新的预约，请及时处理！"));
     dismissMessageRemindingView();
-    VQSoundService::playSound(VQSoundService::MessageIn);
+    vqnavigationcontroller_detail::playMessageSound();
 
     if (!onMainScreen) {
         vqnavigationcontroller_detail::showInformationPanel(this, text);
         return;
     }
 
-    auto* reminder = VQViewManager::loadViewOfClass<VQNMessageRemindingView>();
-    if (!reminder)
+    const auto makeReminder = RootNavigationHooks::current().makeReminder;
+    if (!makeReminder)
         return;
     QPointer<VQNavigationController> self(this);
-    reminder->showTitle(
-        QString(), text,
+    QWidget* reminder = makeReminder(
+        text,
         [self] {
             if (!self)
                 return;
@@ -173,6 +172,8 @@ void VQNavigationController::newReservationDepositWithNotification(const platfor
             if (self)
                 self->dismissMessageRemindingView();
         });
+    if (!reminder)
+        return;
 
     QWidget* host = view();
     reminder->setParent(host);
@@ -197,14 +198,14 @@ void VQNavigationController::dismissMessageRemindingView()
 {
     if (!messageRemindingView_)
         return;
-    QPointer<VQNMessageRemindingView> reminder = messageRemindingView_;
+    QPointer<QWidget> reminder = messageRemindingView_;
     messageRemindingView_ = nullptr;
     reminder->hide();
     // Deleted from the event loop: the reminder's own button may be asking.
     reminder->deleteLater();
 }
 
-VQNMessageRemindingView* VQNavigationController::messageRemindingView() const
+QWidget* VQNavigationController::messageRemindingView() const
 {
     return messageRemindingView_;
 }

@@ -4,6 +4,7 @@
 #include "platform/uikit/NavigationController.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include <cstdint>
 #include <memory>
@@ -11,7 +12,6 @@
 namespace platform {
 class DispatchSourceTimer;
 }
-class VQNMessageRemindingView;
 
 // Posted (no object) when the window changes size; open small keypads close.
 inline constexpr char DismissSmallDigitalKeyboardViewNotification[] = "DismissSmallDigitalKeyboardViewNotification";
@@ -63,14 +63,14 @@ public:
     void newReservationDepositWithNotification(const platform::Notification& notification);
     void dismissMessageRemindingView();
 
-    VQNMessageRemindingView* messageRemindingView() const;
+    QWidget* messageRemindingView() const;
 
 protected:
     void viewDidLoad() override;
 
 private:
     std::shared_ptr<platform::DispatchSourceTimer> checkOrderNoticeNoDeliveryTimer_;
-    QPointer<VQNMessageRemindingView> messageRemindingView_;
+    QPointer<QWidget> messageRemindingView_;
     platform::NotificationCenter::Token reservationObserver_;
     // Throttling of the reservation notices: only the last of a burst counts.
     std::uint64_t reservationGeneration_ = 0;

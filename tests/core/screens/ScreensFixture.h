@@ -2,6 +2,7 @@
 
 #include "core/VQNConfigControl.h"
 #include "core/VQOptionControl.h"
+#include "push/screens/RootNavigationReminders.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/prompts/Prompts.h"
 #include "support/EventLoop.h"
@@ -25,6 +26,7 @@ protected:
         VQOptionControl::resetForTesting();
         VQNConfigControl::resetForTesting();
         services = std::make_unique<testsupport::RecordingServices>();
+        installRootNavigationReminders();
     }
     void TearDown() override
     {

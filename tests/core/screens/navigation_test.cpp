@@ -183,7 +183,7 @@ TEST_F(RootNavigation, ABurstOfReservationsOnTheDiningScreenGivesOneReminderWhos
     settle();
     EXPECT_EQ(count(kMessageIn), 1);
 
-    QPointer<VQNMessageRemindingView> reminder = navigation->messageRemindingView();
+    QPointer<VQNMessageRemindingView> reminder = qobject_cast<VQNMessageRemindingView*>(navigation->messageRemindingView());
     ASSERT_FALSE(reminder.isNull());
     QWidget* host = navigation->view();
     EXPECT_EQ(reminder->parentWidget(), host);
@@ -201,7 +201,7 @@ TEST_F(RootNavigation, ABurstOfReservationsOnTheDiningScreenGivesOneReminderWhos
     settle();
     EXPECT_EQ(count(kMessageIn), 2);
     EXPECT_TRUE(reminder.isNull());
-    reminder = navigation->messageRemindingView();
+    reminder = qobject_cast<VQNMessageRemindingView*>(navigation->messageRemindingView());
     ASSERT_FALSE(reminder.isNull());
 
     QTest::mouseClick(reminder->okButton(), Qt::LeftButton);
