@@ -7,11 +7,11 @@
 #include "api/VQAPISettings.h"
 #include "api/VQHTTPSession.h"
 #include "api/VQTokenAccesser.h"
-#include "core/DBConnection.h"
-#include "core/VQDBManager.h"
-#include "core/VQDatabase.h"
-#include "core/VQOptionDao.h"
-#include "foundation/JsonHelpers.h"
+#include "core/database/DBConnection.h"
+#include "core/database/VQDBManager.h"
+#include "core/database/VQDatabase.h"
+#include "core/database/VQOptionDao.h"
+#include "foundation/json/JsonHelpers.h"
 #include "support/cloud/StandinCloud.h"
 
 #include <benchmark/benchmark.h>

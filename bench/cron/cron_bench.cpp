@@ -1,7 +1,7 @@
 // Matching the rule times of 500 promotion rules against one moment, as the
 // promotion processors do for every cart recalculation. The rules are fixed
 // (made from a seeded generator), so runs are comparable.
-#include "foundation/VQParseCronExpression.h"
+#include "foundation/time/VQParseCronExpression.h"
 
 #include <benchmark/benchmark.h>
 

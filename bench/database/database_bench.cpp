@@ -1,9 +1,9 @@
 // The database layer against the bare SQLCipher interface on the same
 // encrypted file: a large insert in one transaction through the database
 // queue, connection open time, and the cost of a queued block.
-#include "core/DBConnection.h"
-#include "core/DBQueue.h"
-#include "core/VQDatabase.h"
+#include "core/database/DBConnection.h"
+#include "core/database/DBQueue.h"
+#include "core/database/VQDatabase.h"
 #include "platform/decimal/Decimal.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // amounts (fixed seed, up to four fraction digits). Each benchmark iteration
 // goes through all the amounts; items per second is amounts per second.
 // The fixed-point texts are also checked against the C library's "%.2f".
-#include "foundation/VQDecimalPlaceControl.h"
+#include "foundation/money/VQDecimalPlaceControl.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Wrapping the lines of a long receipt, as the print queue does for every
 // receipt with a left margin: 60 lines of names, remarks and addresses.
-#include "foundation/StringPrintWidth.h"
+#include "foundation/text/StringPrintWidth.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 
 #include "api/VQAPIRequest.h"
 #include "api/VQHTTPSession.h"
-#include "core/VQClientVersion.h"
+#include "core/support/VQClientVersion.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "api/VQAPIOperation.h"
 #include "api/VQAPISettings.h"
-#include "core/VQAppContext.h"
-#include "foundation/VQInternationalControl.h"
+#include "core/options/VQAppContext.h"
+#include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/UserDefaults.h"
 

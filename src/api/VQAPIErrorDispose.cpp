@@ -2,9 +2,9 @@
 
 #include "api/VQAPIClient.h"
 #include "api/VQAPITokenOperation.h"
-#include "core/VQAppContext.h"
-#include "foundation/JsonHelpers.h"
-#include "foundation/VQInternationalControl.h"
+#include "core/options/VQAppContext.h"
+#include "foundation/json/JsonHelpers.h"
+#include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/prompts/Prompts.h"
 

@@ -4,8 +4,8 @@
 #include "api/VQAPIErrorDispose.h"
 #include "api/VQAPISettings.h"
 #include "api/VQTokenAccesser.h"
-#include "core/VQAppContext.h"
-#include "foundation/VQInternationalControl.h"
+#include "core/options/VQAppContext.h"
+#include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
 

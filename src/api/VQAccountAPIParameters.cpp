@@ -1,6 +1,6 @@
 #include "api/VQAccountAPIParameters.h"
 
-#include "core/VQAppContext.h"
+#include "core/options/VQAppContext.h"
 
 QVariantMap VQAccountAPIParameters::requestParameters()
 {

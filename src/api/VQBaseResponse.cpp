@@ -1,6 +1,6 @@
 #include "api/VQBaseResponse.h"
 
-#include "foundation/JsonHelpers.h"
+#include "foundation/json/JsonHelpers.h"
 
 VQBaseResponse VQBaseResponse::fromJson(const QJsonObject& object)
 {

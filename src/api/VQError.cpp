@@ -1,8 +1,8 @@
 #include "api/VQError.h"
 
 #include "api/VQHTTPSession.h"
-#include "foundation/JsonHelpers.h"
-#include "foundation/VQInternationalControl.h"
+#include "foundation/json/JsonHelpers.h"
+#include "foundation/text/VQInternationalControl.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
 #include "api/VQFuncError.h"
 
-#include "foundation/VQInternationalControl.h"
+#include "foundation/text/VQInternationalControl.h"
 
 VQFuncError VQFuncError::errorResultModelWithErrorCode(std::uint64_t errorCode, const QString& errorMsg,
                                                        const QVariant& responseObject)

@@ -1,7 +1,7 @@
 #include "api/VQHTTPSession.h"
 
 #include "api/VQAPISettings.h"
-#include "foundation/VQInternationalControl.h"
+#include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DelayScheduler.h"
 

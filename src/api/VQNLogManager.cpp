@@ -2,9 +2,9 @@
 
 #include "api/VQHttpRequest.h"
 #include "api/VQNUploadDB.h"
-#include "core/ApplicationInfo.h"
-#include "core/VQAppContext.h"
-#include "foundation/DateFormats.h"
+#include "core/support/ApplicationInfo.h"
+#include "core/options/VQAppContext.h"
+#include "foundation/time/DateFormats.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/Folders.h"

@@ -1,8 +1,8 @@
 #include "api/VQNMainHttpManagerSupport.h"
 
-#include "core/VQAppContext.h"
-#include "foundation/DateFormats.h"
-#include "foundation/VQInternationalControl.h"
+#include "core/options/VQAppContext.h"
+#include "foundation/time/DateFormats.h"
+#include "foundation/text/VQInternationalControl.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QJsonValue>

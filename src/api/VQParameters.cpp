@@ -1,8 +1,8 @@
 #include "api/VQParameters.h"
 
-#include "foundation/DateFormats.h"
-#include "foundation/JsonWriter.h"
-#include "foundation/VQPropertyUtil.h"
+#include "foundation/time/DateFormats.h"
+#include "foundation/json/JsonWriter.h"
+#include "foundation/json/VQPropertyUtil.h"
 
 #include <QDateTime>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "api/VQPostBackParameter.h"
 
-#include "foundation/JsonHelpers.h"
+#include "foundation/json/JsonHelpers.h"
 
 VQPostBackParameter VQPostBackParameter::fromJson(const QJsonObject& object)
 {

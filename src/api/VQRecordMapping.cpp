@@ -1,7 +1,7 @@
 #include "api/VQRecordMapping.h"
 
-#include "foundation/DateFormats.h"
-#include "foundation/JsonHelpers.h"
+#include "foundation/time/DateFormats.h"
+#include "foundation/json/JsonHelpers.h"
 #include "platform/decimal/Decimal.h"
 
 #include <QDateTime>

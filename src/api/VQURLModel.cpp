@@ -1,6 +1,6 @@
 #include "api/VQURLModel.h"
 
-#include "foundation/JsonHelpers.h"
+#include "foundation/json/JsonHelpers.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "api/VQWebReportRequest.h"
 
-#include "core/ApplicationInfo.h"
-#include "core/SupportSettings.h"
-#include "core/VQAppContext.h"
-#include "core/VQDeviceInfo.h"
-#include "foundation/VQNRandomDigitManager.h"
+#include "core/support/ApplicationInfo.h"
+#include "core/support/SupportSettings.h"
+#include "core/options/VQAppContext.h"
+#include "core/options/VQDeviceInfo.h"
+#include "foundation/crypto/VQNRandomDigitManager.h"
 #include "platform/dispatch/DispatchQueue.h"
 
 #include <cstdint>

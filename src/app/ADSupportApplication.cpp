@@ -1,6 +1,6 @@
 #include "app/ADSupportApplication.h"
 
-#include "core/VQAppContext.h"
+#include "core/options/VQAppContext.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/DispatchSourceTimer.h"

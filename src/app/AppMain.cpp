@@ -1,13 +1,13 @@
 #include "app/AppMain.h"
 
-#include "core/ApplicationLog.h"
+#include "core/support/ApplicationLog.h"
 #include "ui/fields/TextFieldMoney.h"
 
 #include "api/VQNUploadDB.h"
 #include "app/ADSupportApplication.h"
 #include "app/ShutdownProbe.h"
 #include "app/VQAppDelegate.h"
-#include "core/DatabaseAlerts.h"
+#include "core/database/DatabaseAlerts.h"
 #include "core/screens/ViewHelpers.h"
 #include "platform/foundation/Folders.h"
 #include "platform/prompts/Prompts.h"

@@ -1,7 +1,7 @@
 #include "app/ShutdownProbe.h"
 
-#include "core/DBConnection.h"
-#include "core/VQDatabase.h"
+#include "core/database/DBConnection.h"
+#include "core/database/VQDatabase.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/DispatchShutdown.h"
 #include "platform/dispatch/DispatchSourceTimer.h"

@@ -1,6 +1,6 @@
 #include "catalog/VQProductDao.h"
 
-#include "core/DBConnection.h"
+#include "core/database/DBConnection.h"
 
 #include <cstdio>
 

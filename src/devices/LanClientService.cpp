@@ -1,6 +1,6 @@
 #include "devices/LanClientService.h"
 
-#include "core/ServiceSlot.h"
+#include "core/options/ServiceSlot.h"
 
 #include <utility>
 

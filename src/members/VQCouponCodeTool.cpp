@@ -1,6 +1,6 @@
 #include "members/VQCouponCodeTool.h"
 
-#include "foundation/SecureRandom.h"
+#include "foundation/crypto/SecureRandom.h"
 
 #include <QByteArray>
 

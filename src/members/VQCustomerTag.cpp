@@ -1,6 +1,6 @@
 #include "members/VQCustomerTag.h"
 
-#include "core/DBResultSet.h"
+#include "core/database/DBResultSet.h"
 
 VQCustomerTag::VQCustomerTag(DBResultSet& rs, DBConnection&)
 {

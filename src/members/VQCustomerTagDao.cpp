@@ -1,7 +1,7 @@
 #include "members/VQCustomerTagDao.h"
 
-#include "core/VQDatabase.h"
-#include "core/VQDatabaseHelpers.h"
+#include "core/database/VQDatabase.h"
+#include "core/database/VQDatabaseHelpers.h"
 
 std::shared_ptr<VQCustomerTag> VQCustomerTagDao::findByUid(std::int64_t uid)
 {

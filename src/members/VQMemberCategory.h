@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VQObject.h"
+#include "core/database/VQObject.h"
 #include "platform/decimal/Decimal.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "members/VQShoppingCardManager.h"
 
 #include "api/VQRecordMapping.h"
-#include "foundation/DateFormats.h"
+#include "foundation/time/DateFormats.h"
 #include "members/VQShoppingCardRuleDao.h"
 #include "platform/dispatch/Clock.h"
 

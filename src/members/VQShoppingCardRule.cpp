@@ -1,6 +1,6 @@
 #include "members/VQShoppingCardRule.h"
 
-#include "core/DBResultSet.h"
+#include "core/database/DBResultSet.h"
 
 VQShoppingCardRule::VQShoppingCardRule(DBResultSet& rs, DBConnection&)
 {

@@ -1,7 +1,7 @@
 #include "members/VQShoppingCardRuleDao.h"
 
-#include "core/VQDatabase.h"
-#include "core/VQDatabaseHelpers.h"
+#include "core/database/VQDatabase.h"
+#include "core/database/VQDatabaseHelpers.h"
 
 std::shared_ptr<VQShoppingCardRule> VQShoppingCardRuleDao::findByUid(std::int64_t uid)
 {

@@ -1,6 +1,6 @@
 #include "orders/VQOrderNotice.h"
 
-#include "core/DBResultSet.h"
+#include "core/database/DBResultSet.h"
 
 VQOrderNotice::VQOrderNotice(DBResultSet& rs, DBConnection&)
     : isDelivery(rs.boolForColumn(QStringLiteral("is_delivery")))

@@ -1,8 +1,8 @@
 #include "orders/VQOrderNoticeDao.h"
 
-#include "core/VQDBManager.h"
-#include "core/VQDatabase.h"
-#include "core/VQDatabaseHelpers.h"
+#include "core/database/VQDBManager.h"
+#include "core/database/VQDatabase.h"
+#include "core/database/VQDatabaseHelpers.h"
 #include "orders/VQOrderNotice.h"
 
 QList<std::shared_ptr<VQOrderNotice>> VQOrderNoticeDao::findAllNoDelivery()

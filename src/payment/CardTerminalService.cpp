@@ -1,6 +1,6 @@
 #include "payment/CardTerminalService.h"
 
-#include "core/ServiceSlot.h"
+#include "core/options/ServiceSlot.h"
 
 #include <utility>
 

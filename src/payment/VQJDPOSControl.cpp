@@ -1,8 +1,8 @@
 #include "payment/VQJDPOSControl.h"
 
-#include "core/DBConnection.h"
-#include "core/VQDBManager.h"
-#include "core/VQDatabase.h"
+#include "core/database/DBConnection.h"
+#include "core/database/VQDBManager.h"
+#include "core/database/VQDatabase.h"
 #include "platform/dispatch/Clock.h"
 
 void VQJDPOSControl::deleteJDPOSAmountBeforeThreeDaysInfo()

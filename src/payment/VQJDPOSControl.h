@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VQObject.h"
+#include "core/database/VQObject.h"
 
 // Card-terminal housekeeping of the local records.
 class VQJDPOSControl : public VQObject {

@@ -1,6 +1,6 @@
 #include "printing/BluetoothPrinterService.h"
 
-#include "core/ServiceSlot.h"
+#include "core/options/ServiceSlot.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "promotion/VQPromotionCoupon.h"
 
-#include "core/DBResultSet.h"
+#include "core/database/DBResultSet.h"
 
 VQPromotionCoupon::VQPromotionCoupon(DBResultSet& rs, DBConnection&)
 {

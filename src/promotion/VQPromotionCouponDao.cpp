@@ -1,7 +1,7 @@
 #include "promotion/VQPromotionCouponDao.h"
 
-#include "core/VQDatabase.h"
-#include "core/VQDatabaseHelpers.h"
+#include "core/database/VQDatabase.h"
+#include "core/database/VQDatabaseHelpers.h"
 
 std::shared_ptr<VQPromotionCoupon> VQPromotionCouponDao::findByCouponUid(std::int64_t uid)
 {

@@ -1,6 +1,6 @@
 #include "promotion/VQPromotionRule.h"
 
-#include "core/DBResultSet.h"
+#include "core/database/DBResultSet.h"
 
 VQPromotionRule::VQPromotionRule(DBResultSet& rs, DBConnection&)
 {

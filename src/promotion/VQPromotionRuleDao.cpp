@@ -1,7 +1,7 @@
 #include "promotion/VQPromotionRuleDao.h"
 
-#include "core/VQDatabase.h"
-#include "core/VQDatabaseHelpers.h"
+#include "core/database/VQDatabase.h"
+#include "core/database/VQDatabaseHelpers.h"
 
 std::shared_ptr<VQPromotionRule> VQPromotionRuleDao::findByPromotionCouponUid(std::int64_t couponUid)
 {

@@ -1,6 +1,6 @@
 #include "push/MessageCentreService.h"
 
-#include "core/ServiceSlot.h"
+#include "core/options/ServiceSlot.h"
 #include "platform/dispatch/DispatchQueue.h"
 
 #include <utility>

@@ -1,9 +1,9 @@
 #include "sale/VQNProductAssist.h"
 
 #include "catalog/VQProductDao.h"
-#include "core/DBConnection.h"
-#include "core/VQDatabase.h"
-#include "foundation/JsonHelpers.h"
+#include "core/database/DBConnection.h"
+#include "core/database/VQDatabase.h"
+#include "foundation/json/JsonHelpers.h"
 
 #include <QJsonObject>
 

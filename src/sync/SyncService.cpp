@@ -1,6 +1,6 @@
 #include "sync/SyncService.h"
 
-#include "core/ServiceSlot.h"
+#include "core/options/ServiceSlot.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "ApiFixture.h"
 
 #include "api/VQAPIClient.h"
-#include "core/VQDeviceInfo.h"
-#include "foundation/VQBundle.h"
+#include "core/options/VQDeviceInfo.h"
+#include "foundation/text/VQBundle.h"
 #include "support/LogGuard.h"
 
 #include <QCryptographicHash>

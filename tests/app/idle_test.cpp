@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "core/VQAppContext.h"
+#include "core/options/VQAppContext.h"
 #include "core/screens/BannerCarouselView.h"
 #include "core/screens/VQNavigationController.h"
 #include "platform/dispatch/DispatchSourceTimer.h"

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
-#include "core/VQAppContext.h"
-#include "core/VQUserOption.h"
+#include "core/options/VQAppContext.h"
+#include "core/options/VQUserOption.h"
 #include "core/screens/VQNavigationController.h"
 
 namespace {

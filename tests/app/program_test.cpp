@@ -1,8 +1,8 @@
 #include "app/AppMain.h"
-#include "core/CoreTesting.h"
-#include "core/DBConnection.h"
-#include "core/DBResultSet.h"
-#include "core/VQDatabase.h"
+#include "core/options/CoreTesting.h"
+#include "core/database/DBConnection.h"
+#include "core/database/DBResultSet.h"
+#include "core/database/VQDatabase.h"
 #include "support/TestHome.h"
 
 #include <QProcess>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/CoreTesting.h"
-#include "core/DBConnection.h"
-#include "core/VQDBManager.h"
-#include "core/VQDatabase.h"
+#include "core/options/CoreTesting.h"
+#include "core/database/DBConnection.h"
+#include "core/database/VQDBManager.h"
+#include "core/database/VQDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "CoreFixture.h"
 
-#include "core/DeviceModelName.h"
-#include "core/VQAppContext.h"
-#include "core/VQDeviceInfo.h"
-#include "core/VQOptionDao.h"
+#include "core/options/DeviceModelName.h"
+#include "core/options/VQAppContext.h"
+#include "core/options/VQDeviceInfo.h"
+#include "core/database/VQOptionDao.h"
 #include "core/neighbours/VQUser.h"
 #include "members/VQGlobalVariableManager.h"
 #include "members/VQMember.h"

@@ -1,8 +1,8 @@
 #include "CoreFixture.h"
 
-#include "core/DBQueue.h"
-#include "core/VQDatabaseHelpers.h"
-#include "core/VQObject.h"
+#include "core/database/DBQueue.h"
+#include "core/database/VQDatabaseHelpers.h"
+#include "core/database/VQObject.h"
 #include "platform/foundation/Folders.h"
 #include "support/LogGuard.h"
 

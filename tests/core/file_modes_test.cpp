@@ -1,6 +1,6 @@
 #include "CoreFixture.h"
 
-#include "core/ApplicationLog.h"
+#include "core/support/ApplicationLog.h"
 #include "platform/foundation/Folders.h"
 #include "platform/foundation/UserDefaults.h"
 

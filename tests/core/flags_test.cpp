@@ -1,8 +1,8 @@
 #include "CoreFixture.h"
 
-#include "core/VQUserConfig.h"
-#include "core/VQUserConfigAssist.h"
-#include "core/VQUserConfigDao.h"
+#include "core/options/VQUserConfig.h"
+#include "core/options/VQUserConfigAssist.h"
+#include "core/options/VQUserConfigDao.h"
 #include "core/neighbours/VQLocalCategoryType.h"
 #include "support/LogGuard.h"
 

@@ -1,6 +1,6 @@
 #include "CoreFixture.h"
 
-#include "core/VQDatabaseHelpers.h"
+#include "core/database/VQDatabaseHelpers.h"
 #include "platform/foundation/Folders.h"
 #include "support/TestHome.h"
 #include "support/LogGuard.h"

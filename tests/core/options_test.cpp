@@ -1,7 +1,7 @@
 #include "CoreFixture.h"
 
-#include "core/VQOptionDao.h"
-#include "core/VQUserDefaults.h"
+#include "core/database/VQOptionDao.h"
+#include "core/options/VQUserDefaults.h"
 #include "platform/foundation/UserDefaults.h"
 #include "support/LogGuard.h"
 

@@ -1,6 +1,6 @@
 #include "CoreFixture.h"
 
-#include "core/VQDBUpdateManager.h"
+#include "core/database/VQDBUpdateManager.h"
 
 namespace {
 

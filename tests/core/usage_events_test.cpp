@@ -2,11 +2,11 @@
 #include "FormListener.h"
 
 #include "api/VQWebReportRequest.h"
-#include "core/SupportSettings.h"
-#include "core/VQAppContext.h"
-#include "core/VQDeviceInfo.h"
-#include "core/VQOptionDao.h"
-#include "core/VQWebReportOper.h"
+#include "core/support/SupportSettings.h"
+#include "core/options/VQAppContext.h"
+#include "core/options/VQDeviceInfo.h"
+#include "core/database/VQOptionDao.h"
+#include "core/support/VQWebReportOper.h"
 #include "platform/dispatch/Clock.h"
 #include "support/EventLoop.h"
 

@@ -1,9 +1,9 @@
 #include "CoreFixture.h"
 
-#include "core/DBResultSet.h"
-#include "core/LocalDataWipe.h"
-#include "core/LocalSchema.h"
-#include "core/VQOptionDao.h"
+#include "core/database/DBResultSet.h"
+#include "core/database/LocalDataWipe.h"
+#include "core/database/LocalSchema.h"
+#include "core/database/VQOptionDao.h"
 #include "core/neighbours/VQNTradeVersionControl.h"
 #include "platform/foundation/UserDefaults.h"
 #include "support/EventLoop.h"

@@ -1,5 +1,5 @@
 // Store addresses whose region arrived written as a province.
-#include "foundation/VQUserAddressControl.h"
+#include "foundation/text/VQUserAddressControl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Rule times of promotion rules: the expression grammar as the cloud sends it,
 // field-by-field matching and the excluded days. Times are local (Asia/Shanghai).
-#include "foundation/VQCronExpression.h"
-#include "foundation/VQParseCronExpression.h"
+#include "foundation/time/VQCronExpression.h"
+#include "foundation/time/VQParseCronExpression.h"
 
 #include <gtest/gtest.h>
 

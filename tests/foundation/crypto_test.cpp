@@ -1,5 +1,5 @@
-#include "foundation/StringDigests.h"
-#include "foundation/VQEncryptUtil.h"
+#include "foundation/crypto/StringDigests.h"
+#include "foundation/crypto/VQEncryptUtil.h"
 
 #include <gtest/gtest.h>
 

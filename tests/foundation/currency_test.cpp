@@ -1,6 +1,6 @@
 // The money sign of the device's currency and money texts.
-#include "foundation/MoneyTextHelpers.h"
-#include "foundation/VQCurrentLocaleControl.h"
+#include "foundation/money/MoneyTextHelpers.h"
+#include "foundation/money/VQCurrentLocaleControl.h"
 #include "platform/foundation/NotificationCenter.h"
 
 #include <gtest/gtest.h>

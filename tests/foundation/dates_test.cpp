@@ -1,11 +1,11 @@
 // Date patterns, parsing and calendar arithmetic. The test main runs in
 // zh_CN.UTF-8 and Asia/Shanghai; tests that need another zone switch TZ for
 // their own duration.
-#include "foundation/CalendarDates.h"
-#include "foundation/DateFormats.h"
-#include "foundation/DateFormatter.h"
-#include "foundation/DateHelper.h"
-#include "foundation/VQDateFormatter.h"
+#include "foundation/time/CalendarDates.h"
+#include "foundation/time/DateFormats.h"
+#include "foundation/time/DateFormatter.h"
+#include "foundation/time/DateHelper.h"
+#include "foundation/time/VQDateFormatter.h"
 #include "platform/dispatch/Clock.h"
 
 #include <gtest/gtest.h>

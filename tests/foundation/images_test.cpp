@@ -1,8 +1,8 @@
 // Picture helpers: downloaded pictures brought to 640 points, exact-size
 // redraws turned upright, colour images, bundle pictures and picture folders.
-#include "foundation/ImageHelpers.h"
-#include "foundation/VQFileManager.h"
-#include "foundation/VQImageHelper.h"
+#include "foundation/images/ImageHelpers.h"
+#include "foundation/images/VQFileManager.h"
+#include "foundation/images/VQImageHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // JSON texts, null-tolerant reads, deep copies, membership and property lists.
-#include "foundation/CollectionHelpers.h"
-#include "foundation/JsonHelpers.h"
-#include "foundation/JsonWriter.h"
-#include "foundation/VQPropertyUtil.h"
+#include "foundation/json/CollectionHelpers.h"
+#include "foundation/json/JsonHelpers.h"
+#include "foundation/json/JsonWriter.h"
+#include "foundation/json/VQPropertyUtil.h"
 
 #include <gtest/gtest.h>
 

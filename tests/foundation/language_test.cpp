@@ -1,6 +1,6 @@
-#include "foundation/VQBundle.h"
-#include "foundation/VQInternationalControl.h"
-#include "foundation/VQLocalization.h"
+#include "foundation/text/VQBundle.h"
+#include "foundation/text/VQInternationalControl.h"
+#include "foundation/text/VQLocalization.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 

@@ -1,7 +1,7 @@
 // Amount texts, decimal rounding, the currency behaviour and the cash rounding.
-#include "foundation/DecimalHelpers.h"
-#include "foundation/VQCurrencyDecimalBehavior.h"
-#include "foundation/VQDecimalPlaceControl.h"
+#include "foundation/money/DecimalHelpers.h"
+#include "foundation/money/VQCurrencyDecimalBehavior.h"
+#include "foundation/money/VQDecimalPlaceControl.h"
 #include "support/LogGuard.h"
 
 #include <gtest/gtest.h>

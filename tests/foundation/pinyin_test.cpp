@@ -1,5 +1,5 @@
 // Pinyin spellings for product initials and guider pictures.
-#include "foundation/VQPinyinManager.h"
+#include "foundation/text/VQPinyinManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/StringPrintWidth.h"
+#include "foundation/text/StringPrintWidth.h"
 
 #include <gtest/gtest.h>
 

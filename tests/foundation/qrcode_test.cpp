@@ -1,6 +1,6 @@
 // QR pictures for printed receipts: sizes, hard module edges, and a real
 // decoder reading the text back.
-#include "foundation/VQQRPagerGold.h"
+#include "foundation/images/VQQRPagerGold.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Text transforms used by print templates, receipts, scanners and the push login.
-#include "foundation/StringTransforms.h"
-#include "foundation/URLHelper.h"
-#include "foundation/VQLanguageAngleControl.h"
+#include "foundation/text/StringTransforms.h"
+#include "foundation/text/URLHelper.h"
+#include "foundation/text/VQLanguageAngleControl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Checks of what the cashier types: numbers, codes, phone numbers, e-mail,
 // IPv4 addresses, refused characters and keyword patterns.
-#include "foundation/HelperUtil.h"
-#include "foundation/StringChecks.h"
-#include "foundation/VQNValidateData.h"
-#include "foundation/VQRegularExpressionHelper.h"
-#include "foundation/VQVerifyData.h"
-#include "foundation/VQVerifyIP.h"
+#include "foundation/text/HelperUtil.h"
+#include "foundation/text/StringChecks.h"
+#include "foundation/text/VQNValidateData.h"
+#include "foundation/text/VQRegularExpressionHelper.h"
+#include "foundation/text/VQVerifyData.h"
+#include "foundation/text/VQVerifyIP.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/VQDelay.h"
-#include "foundation/VQSourceTimer.h"
+#include "foundation/time/VQDelay.h"
+#include "foundation/time/VQSourceTimer.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/ManualClockFixture.h"

@@ -1,5 +1,5 @@
-#include "foundation/VQCodeGenerator.h"
-#include "foundation/VQNRandomDigitManager.h"
+#include "foundation/crypto/VQCodeGenerator.h"
+#include "foundation/crypto/VQNRandomDigitManager.h"
 #include "platform/dispatch/Clock.h"
 
 #include <gtest/gtest.h>

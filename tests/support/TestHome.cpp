@@ -1,6 +1,6 @@
 #include "support/TestHome.h"
 
-#include "core/CoreTesting.h"
+#include "core/options/CoreTesting.h"
 
 #include <QDir>
 #include <QTemporaryDir>

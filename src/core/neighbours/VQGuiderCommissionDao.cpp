@@ -1,7 +1,7 @@
 #include "core/neighbours/VQGuiderCommissionDao.h"
 
-#include "core/DBConnection.h"
-#include "core/LocalDataWipe.h"
+#include "core/database/DBConnection.h"
+#include "core/database/LocalDataWipe.h"
 
 bool VQGuiderCommissionDao::deleteAllWithDB(DBConnection& db)
 {

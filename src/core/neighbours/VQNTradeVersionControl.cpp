@@ -1,6 +1,6 @@
 #include "core/neighbours/VQNTradeVersionControl.h"
 
-#include "core/LocalDataWipe.h"
+#include "core/database/LocalDataWipe.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/UserDefaults.h"
 

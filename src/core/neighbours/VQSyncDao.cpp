@@ -1,6 +1,6 @@
 #include "core/neighbours/VQSyncDao.h"
 
-#include "core/DBConnection.h"
+#include "core/database/DBConnection.h"
 #include "platform/dispatch/Clock.h"
 
 bool VQSyncDao::deleteAllocationByBeforeOneMonth(DBConnection& db)

@@ -1,6 +1,6 @@
 #include "core/screens/ViewHelpers.h"
 
-#include "foundation/ColorHelpers.h"
+#include "foundation/images/ColorHelpers.h"
 #include "core/screens/EnlargedHitArea.h"
 #include "core/screens/FontShrinker.h"
 #include "core/screens/InterfaceFiles.h"

@@ -1,6 +1,6 @@
 #include "push/screens/VQNMessageRemindingView.h"
 
-#include "foundation/VQInternationalControl.h"
+#include "foundation/text/VQInternationalControl.h"
 #include "core/screens/InterfaceFiles.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VQObject.h"
+#include "core/database/VQObject.h"
 
 // Base of the models shown in lists whose rows can be chosen (tags,
 // categories, pay methods): whether the row shows as chosen.

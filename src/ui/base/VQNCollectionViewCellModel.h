@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VQObject.h"
+#include "core/database/VQObject.h"
 
 // Base of the models shown in grids (products, pay methods, system-menu
 // entries): whether the tile shows as chosen.

@@ -1,7 +1,7 @@
 #include "ui/base/VQNTableViewCell.h"
 
-#include "core/VQObject.h"
-#include "foundation/ColorHelpers.h"
+#include "core/database/VQObject.h"
+#include "foundation/images/ColorHelpers.h"
 #include "foundation/screens/VQDrawLine.h"
 #include "platform/uikit/ItemViewSupport.h"
 

@@ -1,6 +1,6 @@
 #include "ui/chrome/AlertViewStyled.h"
 
-#include "foundation/VQInternationalControl.h"
+#include "foundation/text/VQInternationalControl.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 #include "ui/fields/SSTextField.h"
 
-#include "foundation/StringChecks.h"
-#include "foundation/TextNumberScan.h"
-#include "foundation/VQVerifyData.h"
+#include "foundation/text/StringChecks.h"
+#include "foundation/text/TextNumberScan.h"
+#include "foundation/text/VQVerifyData.h"
 #include "platform/uikit/StyleClass.h"
 
 #include <limits>

@@ -1,9 +1,9 @@
 #include "ui/fields/TextFieldMoney.h"
 
-#include "foundation/ColorHelpers.h"
-#include "foundation/DecimalHelpers.h"
-#include "foundation/MoneyTextHelpers.h"
-#include "foundation/VQCurrentLocaleControl.h"
+#include "foundation/images/ColorHelpers.h"
+#include "foundation/money/DecimalHelpers.h"
+#include "foundation/money/MoneyTextHelpers.h"
+#include "foundation/money/VQCurrentLocaleControl.h"
 #include "platform/uikit/StyleClass.h"
 #include "platform/uikit/TextField.h"
 

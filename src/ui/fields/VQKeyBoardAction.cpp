@@ -1,7 +1,7 @@
 #include "ui/fields/VQKeyBoardAction.h"
 
-#include "foundation/VQRegularExpressionHelper.h"
-#include "foundation/VQVerifyData.h"
+#include "foundation/text/VQRegularExpressionHelper.h"
+#include "foundation/text/VQVerifyData.h"
 
 #include <functional>
 

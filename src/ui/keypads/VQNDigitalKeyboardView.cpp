@@ -3,7 +3,7 @@
 #include "core/screens/InterfaceFiles.h"
 #include "core/screens/VQViewManager.h"
 #include "core/screens/ViewHelpers.h"
-#include "foundation/VQInternationalControl.h"
+#include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/NibLoading.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/VQDelay.h"
+#include "foundation/time/VQDelay.h"
 #include "ui/fields/VQNCheckBox.h"
 
 #include <QList>

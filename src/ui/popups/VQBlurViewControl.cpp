@@ -1,7 +1,7 @@
 #include "ui/popups/VQBlurViewControl.h"
 
 #include "core/neighbours/VQNTradeVersionControl.h"
-#include "foundation/VQImageHelper.h"
+#include "foundation/images/VQImageHelper.h"
 #include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/EdgePin.h"
 #include "platform/uikit/ImageBlur.h"

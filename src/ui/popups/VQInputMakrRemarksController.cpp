@@ -1,6 +1,6 @@
 #include "ui/popups/VQInputMakrRemarksController.h"
 
-#include "foundation/VQInternationalControl.h"
+#include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/TextField.h"
 

@@ -1,6 +1,6 @@
 #include "ui/popups/VQNRemarksController.h"
 
-#include "foundation/VQInternationalControl.h"
+#include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/KeyboardAppearanceObserver.h"
 #include "platform/uikit/StyleClass.h"

@@ -3,9 +3,9 @@
 #include "api/ApiFixture.h"
 
 #include "api/VQNMainHttpManager.h"
-#include "core/VQUserConfigAssist.h"
-#include "core/VQUserConfigDao.h"
-#include "foundation/VQInternationalControl.h"
+#include "core/options/VQUserConfigAssist.h"
+#include "core/options/VQUserConfigDao.h"
+#include "foundation/text/VQInternationalControl.h"
 
 #include <QJsonArray>
 

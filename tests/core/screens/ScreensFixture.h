@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/VQNConfigControl.h"
-#include "core/VQOptionControl.h"
+#include "core/options/VQNConfigControl.h"
+#include "core/options/VQOptionControl.h"
 #include "push/screens/RootNavigationReminders.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/prompts/Prompts.h"

@@ -1,12 +1,12 @@
 #include "ScreensFixture.h"
 
-#include "core/VQNConfigControl.h"
-#include "core/VQOptionControl.h"
-#include "foundation/ColorHelpers.h"
-#include "foundation/VQAttributeGenerator.h"
-#include "foundation/VQGraphics.h"
-#include "foundation/VQInternationalControl.h"
-#include "foundation/VQLanguageBundle.h"
+#include "core/options/VQNConfigControl.h"
+#include "core/options/VQOptionControl.h"
+#include "foundation/images/ColorHelpers.h"
+#include "foundation/text/VQAttributeGenerator.h"
+#include "foundation/images/VQGraphics.h"
+#include "foundation/text/VQInternationalControl.h"
+#include "foundation/text/VQLanguageBundle.h"
 #include "platform/foundation/UserDefaults.h"
 
 #include <QColor>

@@ -1,9 +1,9 @@
 #include "ScreensFixture.h"
 
-#include "core/DBConnection.h"
-#include "core/VQAppContext.h"
-#include "core/VQDatabase.h"
-#include "core/VQUserOption.h"
+#include "core/database/DBConnection.h"
+#include "core/options/VQAppContext.h"
+#include "core/database/VQDatabase.h"
+#include "core/options/VQUserOption.h"
 #include "core/screens/MainScreen.h"
 #include "core/screens/VQNavigationController.h"
 #include "core/screens/VQViewController.h"

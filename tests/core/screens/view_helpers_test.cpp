@@ -1,7 +1,7 @@
 #include "ScreensFixture.h"
 
-#include "core/DBConnection.h"
-#include "core/VQDatabase.h"
+#include "core/database/DBConnection.h"
+#include "core/database/VQDatabase.h"
 #include "core/screens/EnlargedHitArea.h"
 #include "core/screens/FontShrinker.h"
 #include "core/screens/InterfaceFiles.h"
@@ -9,7 +9,7 @@
 #include "core/screens/VQView.h"
 #include "core/screens/VQViewManager.h"
 #include "core/screens/ViewHelpers.h"
-#include "foundation/AlertHelpers.h"
+#include "foundation/text/AlertHelpers.h"
 #include "payment/VQJDPOSControl.h"
 #include "platform/uikit/ViewTag.h"
 #include "support/ScriptedPrompts.h"

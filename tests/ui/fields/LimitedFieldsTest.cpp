@@ -1,6 +1,6 @@
 #include "FieldsTestSupport.h"
 
-#include "foundation/VQCurrentLocaleControl.h"
+#include "foundation/money/VQCurrentLocaleControl.h"
 #include "ui/fields/SSTextField.h"
 #include "ui/fields/TextFieldMoney.h"
 

@@ -1,7 +1,7 @@
 #include "PopupsTestSupport.h"
 
 #include "core/screens/VQViewManager.h"
-#include "foundation/VQCurrentLocaleControl.h"
+#include "foundation/money/VQCurrentLocaleControl.h"
 #include "platform/uikit/ImageView.h"
 #include "platform/uikit/InputViewHost.h"
 #include "platform/uikit/TextField.h"

@@ -1,9 +1,0 @@
-#include "foundation/VQBundleHelper.h"
-
-#include <QGuiApplication>
-
-QString VQBundleHelper::getBundleDisplayName()
-{
-    const QString name = QGuiApplication::applicationDisplayName();
-    return name.isEmpty() ? QString() : name;
-}

@@ -1,7 +1,0 @@
-#include "foundation/VQRuntimeManager.h"
-
-void VQRuntimeManager::computeRuntimeWithBlock(const std::function<void()>& block)
-{
-    if (block)
-        block();
-}
