@@ -1,6 +1,10 @@
 #pragma once
 
 #include "catalog/VQCateSettingDao.h"
+#include "catalog/VQFlavorProductDao.h"
+#include "catalog/VQProductAttributeDao.h"
+#include "catalog/VQProductAttributeMappingDao.h"
+#include "catalog/VQProductAttributePackageDao.h"
 #include "catalog/VQProductDao.h"
 #include "catalog/VQTypeDao.h"
 #include "catalog/VQTypeOptionDao.h"
@@ -33,6 +37,10 @@ protected:
             EXPECT_TRUE(VQTypeDao::createTableWithDB(db));
             EXPECT_TRUE(VQTypeOptionDao::createTableWithDB(db));
             EXPECT_TRUE(VQCateSettingDao::createTableWithDB(db));
+            EXPECT_TRUE(VQProductAttributeDao::createTableWithDB(db));
+            EXPECT_TRUE(VQProductAttributeMappingDao::createTableWithDB(db));
+            EXPECT_TRUE(VQFlavorProductDao::createTableWithDB(db));
+            EXPECT_TRUE(VQProductAttributePackageDao::createTableWithDB(db));
         }));
     }
 

@@ -145,6 +145,8 @@ TEST_F(CatalogTest, NewColumnsMarkTheirEntitiesForAFullDownloadOnce)
     const QStringList entities = {
         QStringLiteral("SyncProduct"),          QStringLiteral("SyncCategory"),
         QStringLiteral("SyncCategoryOption"),   QStringLiteral("SyncCate"),
+        QStringLiteral("SyncProductAttribute"), QStringLiteral("SyncProductAttributeMapping"),
+        QStringLiteral("SyncFlavorProduct"),    QStringLiteral("SyncProductAttributePackage"),
     };
     const auto first = VQDBUpdateManager::tableNameAndIsUpdateDict();
     for (const QString& entity : entities)
