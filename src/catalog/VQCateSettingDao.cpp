@@ -30,7 +30,7 @@ std::shared_ptr<VQCateSetting> VQCateSettingDao::findByProductUid(std::int64_t p
 std::shared_ptr<VQCateSetting> VQCateSettingDao::findByProductUid(std::int64_t productUid)
 {
     std::shared_ptr<VQCateSetting> setting;
-    VQDatabase::inDatabase([&](DBConnection& db) { setting = findByProductUid(productUid, db); });
+    catalogdb::read([&](DBConnection& db) { setting = findByProductUid(productUid, db); });
     return setting;
 }
 

@@ -1,6 +1,8 @@
 #include "catalog/VQFlavorProductDao.h"
 
+#include "catalog/CatalogDatabase.h"
 #include "core/database/DBConnection.h"
+#include "core/database/DBResultSet.h"
 #include "core/database/LocalSchema.h"
 #include "core/database/VQDBManager.h"
 #include "core/database/VQDBUpdateManager.h"
@@ -32,7 +34,7 @@ std::optional<VQFlavorProductModel> VQFlavorProductDao::findByID(std::int64_t pr
 std::optional<VQFlavorProductModel> VQFlavorProductDao::findByID(std::int64_t productattributeUid)
 {
     std::optional<VQFlavorProductModel> row;
-    VQDatabase::inDatabase([&](DBConnection& db) { row = findByID(productattributeUid, db); });
+    catalogdb::read([&](DBConnection& db) { row = findByID(productattributeUid, db); });
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/time/DateFormats.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace vqproduct_detail {
 

@@ -1,5 +1,6 @@
 #include "catalog/VQProductAttribute.h"
 
+#include "catalog/CatalogDatabase.h"
 #include "catalog/VQFlavorProductDao.h"
 #include "catalog/VQProduct.h"
 #include "catalog/VQProductDao.h"
@@ -59,8 +60,10 @@ std::shared_ptr<VQProductAttribute> VQProductAttribute::copyWithZone() const
 std::shared_ptr<VQProduct> VQProductAttribute::linkProduct()
 {
     if (!linkProduct_) {
-        if (const auto flavor = VQFlavorProductDao::findByID(uid))
-            linkProduct_ = VQProductDao::findByUid(flavor->productUid);
+        catalogdb::read([&](DBConnection& db) {
+            if (const auto flavor = VQFlavorProductDao::findByID(uid, db))
+                linkProduct_ = VQProductDao::findByUid(flavor->productUid, db);
+        });
     }
     return linkProduct_;
 }
@@ -68,8 +71,10 @@ std::shared_ptr<VQProduct> VQProductAttribute::linkProduct()
 bool VQProductAttribute::canChoose()
 {
     const auto product = linkProduct();
-    canChoose_ = !(product && VQNProductAssist::isSellStateWithProductUid(product->uid)
-                   && product->stock <= platform::Decimal::zero());
+    bool limited = false;
+    if (product && product->stock <= platform::Decimal::zero())
+        catalogdb::read([&](DBConnection& db) { limited = VQNProductAssist::isSellStateWithProductUid(product->uid, db); });
+    canChoose_ = !limited;
     return canChoose_;
 }
 

@@ -50,7 +50,7 @@ bool VQProductAttributeDao::createTableWithDB(DBConnection& db)
 VQProductAttributeDao::List VQProductAttributeDao::findAll()
 {
     List rows;
-    VQDatabase::inDatabase([&](DBConnection& db) {
+    catalogdb::read([&](DBConnection& db) {
         rows = fetchEntity<VQProductAttribute>(db, QStringLiteral("select * from `product_attribute`"));
     });
     return rows;
@@ -70,7 +70,7 @@ std::shared_ptr<VQProductAttribute> VQProductAttributeDao::findByUid(std::int64_
     if (uid == 0)
         return nullptr;
     std::shared_ptr<VQProductAttribute> attribute;
-    VQDatabase::inDatabase([&](DBConnection& db) { attribute = findByUid(uid, db); });
+    catalogdb::read([&](DBConnection& db) { attribute = findByUid(uid, db); });
     return attribute;
 }
 
@@ -79,7 +79,7 @@ VQProductAttributeDao::List VQProductAttributeDao::findByPackageUID(std::int64_t
     if (packageUid == 0)
         return {};
     List rows;
-    VQDatabase::inDatabase([&](DBConnection& db) {
+    catalogdb::read([&](DBConnection& db) {
         rows = fetchEntity<VQProductAttribute>(db, QStringLiteral("select * from `product_attribute` where `packageUid`=?"),
                                                QString::number(packageUid));
     });

@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogDatabase.h"
 #include "core/database/DBConnection.h"
+#include "core/database/DBResultSet.h"
 #include "core/database/LocalSchema.h"
 #include "core/database/VQDatabase.h"
 #include "core/database/VQDatabaseHelpers.h"
@@ -22,7 +23,7 @@ bool VQProductAttributeMappingDao::createTableWithDB(DBConnection& db)
 VQProductAttributeMappingDao::List VQProductAttributeMappingDao::findAll()
 {
     List rows;
-    VQDatabase::inDatabase([&](DBConnection& db) {
+    catalogdb::read([&](DBConnection& db) {
         rows = fetchEntity<VQProductAttributeMapping>(
             db, QStringLiteral("select`product_attribute_uid`,`product_uid`,`suggest` from `product_attribute_mapping`"));
     });
@@ -46,7 +47,7 @@ VQProductAttributeMappingDao::List VQProductAttributeMappingDao::findByProductUi
     if (productUid == 0)
         return {};
     List rows;
-    VQDatabase::inDatabase([&](DBConnection& db) { rows = findByProductUid(productUid, db); });
+    catalogdb::read([&](DBConnection& db) { rows = findByProductUid(productUid, db); });
     return rows;
 }
 

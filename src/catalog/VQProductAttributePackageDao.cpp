@@ -29,14 +29,14 @@ VQProductAttributePackageDao::List VQProductAttributePackageDao::findAll(DBConne
 VQProductAttributePackageDao::List VQProductAttributePackageDao::findAll()
 {
     List rows;
-    VQDatabase::inDatabase([&](DBConnection& db) { rows = findAll(db); });
+    catalogdb::read([&](DBConnection& db) { rows = findAll(db); });
     return rows;
 }
 
 std::shared_ptr<VQProductAttributePackage> VQProductAttributePackageDao::findByUid(std::int64_t uid)
 {
     std::shared_ptr<VQProductAttributePackage> package;
-    VQDatabase::inDatabase([&](DBConnection& db) {
+    catalogdb::read([&](DBConnection& db) {
         const auto rows = fetchEntity<VQProductAttributePackage>(
             db,
             QStringLiteral("select distinct `uid`, `packageName`, `packageType`, `sortValue` from "

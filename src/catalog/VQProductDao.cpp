@@ -54,7 +54,7 @@ std::shared_ptr<VQProduct> VQProductDao::findByUid(std::int64_t uid, DBConnectio
 std::shared_ptr<VQProduct> VQProductDao::findByUid(std::int64_t uid)
 {
     std::shared_ptr<VQProduct> product;
-    VQDatabase::inDatabase([&](DBConnection& db) { product = findByUid(uid, db); });
+    catalogdb::read([&](DBConnection& db) { product = findByUid(uid, db); });
     return product;
 }
 

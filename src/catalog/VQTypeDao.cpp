@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogDatabase.h"
 #include "core/database/DBConnection.h"
+#include "core/database/DBResultSet.h"
 #include "core/database/LocalSchema.h"
 #include "core/database/VQDatabase.h"
 #include "core/database/VQDatabaseHelpers.h"
@@ -24,7 +25,7 @@ QList<std::shared_ptr<VQType>> categories(bool keepHidden)
 {
     QList<std::shared_ptr<VQType>> list;
     QHash<std::int64_t, Placement> placements;
-    VQDatabase::inDatabase([&](DBConnection& db) {
+    catalogdb::read([&](DBConnection& db) {
         list = fetchEntity<VQType>(db, QStringLiteral("select * from `type` where `enabled`=1"));
         auto rs = db.executeQuery(QStringLiteral(
             "select `categoryUid`,`categoryOrder`,`hideFromClient` from `type_option` order by `categoryOrder`"));
