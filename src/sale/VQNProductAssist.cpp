@@ -1,5 +1,6 @@
 #include "sale/VQNProductAssist.h"
 
+#include "catalog/VQCateSettingDao.h"
 #include "catalog/VQProductDao.h"
 #include "core/database/DBConnection.h"
 #include "core/database/VQDatabase.h"
@@ -20,4 +21,16 @@ bool VQNProductAssist::updateCloudStockUseTransactionWithProductList(const QJson
         }
     });
     return committed && all;
+}
+
+bool VQNProductAssist::isSellStateWithProductUid(std::int64_t productUid, DBConnection& db)
+{
+    const auto setting = VQCateSettingDao::findByProductUid(productUid, db);
+    return setting && setting->sellState == 1;
+}
+
+bool VQNProductAssist::isSellStateWithProductUid(std::int64_t productUid)
+{
+    const auto setting = VQCateSettingDao::findByProductUid(productUid);
+    return setting && setting->sellState == 1;
 }

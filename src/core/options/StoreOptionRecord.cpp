@@ -2,10 +2,16 @@
 
 #include "core/database/DBConnection.h"
 #include "foundation/json/JsonHelpers.h"
+#include "foundation/time/DateFormats.h"
 
 #include <QVariantList>
 
 namespace storeoptionrecord {
+
+QString jsonDateText(const QDateTime& date)
+{
+    return DateFormats::string(date);
+}
 
 QVariant bindValue(const QJsonValue& value)
 {

@@ -4,6 +4,7 @@
 #include "core/database/VQDatabaseHelpers.h"
 #include "platform/decimal/Decimal.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -16,46 +17,99 @@
 
 class DBConnection;
 
-// The field table behind the store-option rows: one entry per column, naming
-// the column and the member it fills, so that reading a row, the JSON form and
-// the row replacement from cloud JSON are one piece of code for every class.
+// The field table behind the store-option rows and the other row records:
+// one entry per field, naming the column and the member it fills, so that
+// reading a row, the JSON form and the row replacement from cloud JSON are one
+// piece of code for every class.
 namespace storeoptionrecord {
 
 template <class T>
 struct Field {
+    // The JSON key (the property's name), and the column read unless `column`
+    // says otherwise.
     const char* name;
     std::int32_t T::*int32 = nullptr;
     platform::Decimal T::*decimal = nullptr;
     QString T::*text = nullptr;
+    // Identifiers: the column's text read exactly (uidForColumn).
+    std::int64_t T::*int64 = nullptr;
+    // Flags: the column's integer is non-zero.
+    bool T::*flag = nullptr;
+    // Dates: the column's text through `parseDate` (absent when it gives none).
+    QDateTime T::*date = nullptr;
+    QDateTime (*parseDate)(const QString& text) = nullptr;
+    // The column, when it differs from the key; "" for a field that no column
+    // fills (it keeps what the record's constructor gave it).
+    const char* column = nullptr;
 };
 
 template <class T>
-constexpr Field<T> int32Field(const char* name, std::int32_t T::*member) { return {name, member, nullptr, nullptr}; }
-template <class T>
-constexpr Field<T> decimalField(const char* name, platform::Decimal T::*member)
+constexpr Field<T> int32Field(const char* name, std::int32_t T::*member, const char* column = nullptr)
 {
-    return {name, nullptr, member, nullptr};
+    return {.name = name, .int32 = member, .column = column};
 }
 template <class T>
-constexpr Field<T> textField(const char* name, QString T::*member) { return {name, nullptr, nullptr, member}; }
+constexpr Field<T> decimalField(const char* name, platform::Decimal T::*member, const char* column = nullptr)
+{
+    return {.name = name, .decimal = member, .column = column};
+}
+template <class T>
+constexpr Field<T> textField(const char* name, QString T::*member, const char* column = nullptr)
+{
+    return {.name = name, .text = member, .column = column};
+}
+template <class T>
+constexpr Field<T> int64Field(const char* name, std::int64_t T::*member, const char* column = nullptr)
+{
+    return {.name = name, .int64 = member, .column = column};
+}
+template <class T>
+constexpr Field<T> flagField(const char* name, bool T::*member, const char* column = nullptr)
+{
+    return {.name = name, .flag = member, .column = column};
+}
+template <class T>
+constexpr Field<T> dateField(const char* name, QDateTime T::*member, QDateTime (*parse)(const QString&),
+                             const char* column = nullptr)
+{
+    return {.name = name, .date = member, .parseDate = parse, .column = column};
+}
+
+// A date's text in the JSON forms of the records: "yyyy-MM-dd HH:mm:ss".
+QString jsonDateText(const QDateTime& date);
 
 // Integers with the integer reader, decimals with the decimal reader (NULL or
-// no number gives 0), texts as stored (NULL gives a null text).
+// no number gives 0), identifiers exactly from the column's text (NULL or no
+// number gives 0), flags as non-zero integers, dates through their parser,
+// texts as stored (NULL gives a null text). A column the query does not
+// select reads as NULL.
 template <class T>
 void readFields(T& row, const DBResultSet& rs, std::span<const Field<T>> fields)
 {
     for (const Field<T>& f : fields) {
-        const QString column = QString::fromLatin1(f.name);
+        if (f.column && !*f.column)
+            continue;
+        const int index = rs.columnIndexForName(QString::fromLatin1(f.column ? f.column : f.name));
         if (f.int32)
-            row.*(f.int32) = rs.intForColumn(column);
+            row.*(f.int32) = rs.intForColumnIndex(index);
         else if (f.decimal)
-            row.*(f.decimal) = decimalForColumn(rs, column);
+            row.*(f.decimal) = decimalForColumnIndex(rs, index);
         else if (f.text)
-            row.*(f.text) = rs.stringForColumn(column);
+            row.*(f.text) = rs.stringForColumnIndex(index);
+        else if (f.int64)
+            row.*(f.int64) = uidForColumnIndex(rs, index);
+        else if (f.flag)
+            row.*(f.flag) = rs.intForColumnIndex(index) != 0;
+        else if (f.date) {
+            const QString text = rs.stringForColumnIndex(index);
+            row.*(f.date) = text.isNull() || !f.parseDate ? QDateTime() : f.parseDate(text);
+        }
     }
 }
 
-// Decimals go out as their exact text; a null text as JSON null.
+// Decimals go out as their exact text, identifiers as exact integers, flags
+// as booleans, dates as "yyyy-MM-dd HH:mm:ss"; a null text or an absent date
+// as JSON null.
 template <class T>
 void writeJson(const T& row, QJsonObject& json, std::span<const Field<T>> fields)
 {
@@ -67,6 +121,12 @@ void writeJson(const T& row, QJsonObject& json, std::span<const Field<T>> fields
             json.insert(key, (row.*(f.decimal)).stringValue());
         else if (f.text)
             json.insert(key, (row.*(f.text)).isNull() ? QJsonValue() : QJsonValue(row.*(f.text)));
+        else if (f.int64)
+            json.insert(key, static_cast<qint64>(row.*(f.int64)));
+        else if (f.flag)
+            json.insert(key, row.*(f.flag));
+        else if (f.date)
+            json.insert(key, (row.*(f.date)).isValid() ? QJsonValue(jsonDateText(row.*(f.date))) : QJsonValue());
     }
 }
 
