@@ -1,6 +1,11 @@
 #include "PrintingFixture.h"
 
 #include "api/VQAPIDispatcher.h"
+#include "core/options/StoreOptionQRImage.h"
+#include "core/options/VQUserOption.h"
+#include "core/options/VQUserOptionExt.h"
+#include "printing/VQElectronicInvoiceManager.h"
+#include "printing/VQStoreLogo.h"
 #include "printing/VQImageDataTransverter.h"
 #include "printing/VQNStringAssist.h"
 #include "support/LogGuard.h"
@@ -197,6 +202,41 @@ TEST_F(PrinterImageTest, AMissingPictureIsLookedForAgainNextTime)
     missing = false;
     EXPECT_FALSE(fetchPair().first.isNull());
     EXPECT_EQ(cloud.requestCount(QStringLiteral("storeimage/p1.png")), 2);
+}
+
+TEST_F(PrinterImageTest, MarkersPrintTheirOwnPictures)
+{
+    setOption(QStringLiteral("Option_ticket_left_margin_length"), QStringLiteral("3"));
+    const auto framed = [](const QImage& image, QSizeF size, int align, int margin) {
+        return VQImageDataTransverter::imageToThermalData(image, size, true, align, margin);
+    };
+    // The QR marker takes the picture of the printing document's own template.
+    storeoptionqrimage::refreshStoredImage(QStringLiteral("https://receipt.example/q"), VQUserOption::PrinterTemplateQRImageKey);
+    storeoptionqrimage::refreshStoredImage(QStringLiteral("https://chit.example/other"),
+                                           VQUserOptionExt::PrinterTemplateQRImageExtKey);
+    const QString qr = QStringLiteral("VQ@QRBB@VQhttps://receipt.example/q");
+    const QByteArray receipt = VQPrintManager::getDatasByPrintImageType(5, qr, 10, printmarkup::DocumentKind::Receipt);
+    const QByteArray chit = VQPrintManager::getDatasByPrintImageType(5, qr, 10, printmarkup::DocumentKind::DeliveryChit);
+    EXPECT_EQ(receipt, framed(VQUserOption::directQRImage(), {384, 384}, 1, 0));
+    EXPECT_EQ(chit, framed(storeoptionqrimage::storedImage(VQUserOptionExt::PrinterTemplateQRImageExtKey), {384, 384}, 1, 0));
+    EXPECT_NE(receipt, chit);
+
+    // The invoice link starts at its "http"; its tags and the margin apply.
+    const QString invoice = QStringLiteral("VQ@EI@VQ-#大小<200*200>-#align<left>https://invoice.example/t?sn=1");
+    EXPECT_EQ(VQPrintManager::getDatasByPrintImageType(7, invoice, 8),
+              framed(VQElectronicInvoiceManager::getInvoiceImageWithURL(QStringLiteral("https://invoice.example/t?sn=1")),
+                     {200, 200}, 0, 30));
+    EXPECT_TRUE(VQPrintManager::getDatasByPrintImageType(7, QStringLiteral("VQ@EI@VQ no link"), 8).isEmpty());
+
+    // The logo is rendered once, until a new logo is set.
+    VQStoreLogo::setStoreLogo(filled(96, 48, Qt::black));
+    const QByteArray logo = VQPrintManager::getDatasByPrintImageType(6, QStringLiteral("VQ@LOGOBB@VQlogo"), 12);
+    EXPECT_EQ(logo, framed(filled(96, 48, Qt::black), {384, 384}, 1, 0));
+    EXPECT_TRUE(VQNPhotoManager::sharedInstance().hasPrintImageDataOfType(6));
+    VQStoreLogo::setStoreLogo(filled(96, 48, Qt::white));
+    EXPECT_EQ(VQPrintManager::getDatasByPrintImageType(6, QStringLiteral("VQ@LOGOBB@VQlogo"), 12),
+              framed(filled(96, 48, Qt::white), {384, 384}, 1, 0));
+    VQStoreLogo::setStoreLogo(QImage());
 }
 
 TEST(PrinterImageAddress, PathsMayNotLeaveTheImageHost)

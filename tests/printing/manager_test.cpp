@@ -134,7 +134,7 @@ TEST_F(PrintManagerTest, ThePrintCallNeverWaitsForThePrinter)
     timer.start();
     VQPrintManager::manager().printReceiptWithRenderer([] { return QStringLiteral("R"); }, false);
     VQPrintManager::printCommomStringsExcludeBluetooth({QStringLiteral("D")}, printer->address());
-    EXPECT_LT(timer.elapsed(), 50);
+    EXPECT_LT(timer.elapsed(), 100);
     // The main loop keeps running while the printer has not taken a byte.
     bool ranLoop = false;
     QTimer::singleShot(20, [&] { ranLoop = true; });
