@@ -50,6 +50,9 @@ QString signatureKindOfPath(const QString& path)
         return QStringLiteral("unsigned");
     if (has("ledrix-dispatch/dispatch/queryAreaDomainConfig.do"))
         return QStringLiteral("none");
+    // Pictures on the store image host are fetched with a plain GET.
+    if (has("/storeimage/"))
+        return QStringLiteral("image");
     if (has("auth/user/signin") || has("auth/user/update/info"))
         return QStringLiteral("password");
     if (has("cashier/quick/signin"))
@@ -468,6 +471,11 @@ void StandinCloud::Impl::check(Request& request, bool& tokenExpired)
 {
     tokenExpired = false;
     const QString kind = request.signatureKind;
+    if (kind == QLatin1String("image")) {
+        if (request.method != "GET")
+            request.problems << QStringLiteral("method %1").arg(QString::fromLatin1(request.method));
+        return;
+    }
     auto need = [&](const char* name) {
         if (!request.hasHeader(name))
             request.problems << QStringLiteral("missing header %1").arg(QLatin1String(name));

@@ -1,0 +1,24 @@
+#include "printing/VQBluetoothPrinterService.h"
+
+void VQBluetoothPrinterService::printWithType(int type, const QStringList& content)
+{
+    printWithType(type, content, false);
+}
+
+void VQBluetoothPrinterService::printWithType(int type, const QStringList& content, bool isNewLabelTemplate)
+{
+    std::lock_guard lock(mutex_);
+    jobs_.append(Job{type, content, isNewLabelTemplate});
+}
+
+QList<VQBluetoothPrinterService::Job> VQBluetoothPrinterService::jobs() const
+{
+    std::lock_guard lock(mutex_);
+    return jobs_;
+}
+
+QList<VQBluetoothPrinterService::Job> VQBluetoothPrinterService::takeJobs()
+{
+    std::lock_guard lock(mutex_);
+    return std::exchange(jobs_, {});
+}

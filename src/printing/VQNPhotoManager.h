@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QMap>
+#include <QSizeF>
+#include <QString>
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+namespace platform {
+class DispatchQueue;
+}
+
+// The printer images 1 to 4 (downloaded from the store image host into four
+// slots before a document prints), the tags of their placeholders, and the
+// printer bytes already rendered from a picture. Every field lives on the
+// manager's serial queue; the reads wait for it and must not be called from it.
+class VQNPhotoManager {
+public:
+    using ImageCompletion = std::function<void(bool success, const QImage& image)>;
+    using PairCompletion = std::function<void(const QImage& first, const QImage& second)>;
+
+    // What rendered bytes depend on: the print image type, the size, the
+    // alignment and the margin they were rendered with.
+    struct RenderKey {
+        int type = 0;
+        int width = 0;
+        int height = 0;
+        int alignment = 1;
+        int margin = 0;
+        friend bool operator<(const RenderKey& a, const RenderKey& b)
+        {
+            return std::tie(a.type, a.width, a.height, a.alignment, a.margin)
+                < std::tie(b.type, b.width, b.height, b.alignment, b.margin);
+        }
+    };
+
+    static VQNPhotoManager& sharedInstance();
+
+    // Downloads one picture off the calling thread; the completion runs on a
+    // worker, with false and a null image on any failure (no address, refused
+    // address, HTTP error, not a picture).
+    static void downloadPrinterImageWithURL(const QUrl& url, ImageCompletion completion);
+
+    QImage fetchPrinterImage1();
+    QImage fetchPrinterImage2();
+    QImage fetchPrinterImage3();
+    QImage fetchPrinterImage4();
+    // 1 to 4; null otherwise.
+    QImage fetchPrinterImage(int number);
+
+    // Fill slots 1 and 2 from the records "图片1" and "图片2" (slots 3 and 4
+    // from the two names), then call the completion once, on the manager's
+    // queue, with both slots. A slot whose picture is held and already rendered
+    // is not downloaded again until its rendered bytes are cleared.
+    void getPrinterImagesCompletionBlock(PairCompletion completion);
+    void getPrinterImagesWithImageName1(const QString& imageName1, const QString& imageName2,
+                                        PairCompletion completion);
+
+    // The picture's address: the store image base address followed by the
+    // path. Null when the path is null or there is no base; also null (with a
+    // log line) when the joined address leaves the base's host, carries user
+    // info, or is not https (plain http is allowed on loopback only).
+    static QString urlStringWithImagePath(const QString& imagePath);
+    static QUrl urlWithImagePath(const QString& imagePath);
+    // The plain join of base and path, or null when the result is refused as above.
+    static QString joinImageUrl(const QString& base, const QString& imagePath);
+
+    // Size and alignment tags of a markup segment; sizes are clamped to the
+    // widest paper (576 dots) and 4,000 dots of height.
+    static QSizeF loadImageSize(const QString& segment);
+    static int loadImageAlign(const QString& segment);
+    static int returnAlignType(const QString& word);
+    // The receipt left margin in dots (columns × 10).
+    static std::int32_t loadLeftMargin();
+
+    // Rendered bytes. Empty bytes are not kept: a picture that was missing is
+    // looked for again next time.
+    void setPrintImageData(const QByteArray& data, const RenderKey& key);
+    std::optional<QByteArray> getPrintImageData(const RenderKey& key);
+    bool hasPrintImageDataOfType(int type);
+    void clearPrintImageDataCacheByByPrintImageType(int type);
+    void clearPrintImageDataCache();
+    void clearCache();
+
+    static constexpr int kMaxWidth = 576;
+    static constexpr int kMaxHeight = 4000;
+
+    // Tests: waits for the queued work, empties the slots and the cache, and
+    // counts the renders and downloads from zero.
+    void resetForTesting();
+    int downloadsForTesting() const;
+
+    VQNPhotoManager(const VQNPhotoManager&) = delete;
+    VQNPhotoManager& operator=(const VQNPhotoManager&) = delete;
+
+private:
+    VQNPhotoManager();
+    void fillPair(int firstSlot, const QString& firstName, int secondSlot, const QString& secondName,
+                  PairCompletion completion);
+    void fillSlot(int slot, const QString& name, std::function<void()> then);
+
+    std::shared_ptr<platform::DispatchQueue> syncQueue_;
+    // On syncQueue_ only.
+    QImage printerImages_[4];
+    QMap<RenderKey, QByteArray> printImageTypeAndImageDataCache_;
+};
