@@ -2,6 +2,7 @@
 
 #include "core/database/DBResultSet.h"
 #include "core/database/VQDatabaseHelpers.h"
+#include "foundation/time/DateFormats.h"
 #include "platform/decimal/Decimal.h"
 
 #include <QDateTime>
@@ -33,8 +34,14 @@ QVariant columnValue(const QMetaType& type, const DBResultSet& rs, int index)
         return QVariant(rs.doubleForColumnIndex(index));
     case QMetaType::QString:
         return QVariant(rs.stringForColumnIndex(index));
-    case QMetaType::QDateTime:
+    case QMetaType::QDateTime: {
+        // Dates the cloud sent are stored as their text; dates the device
+        // made as seconds since the epoch.
+        const QVariant stored = rs.objectForColumnIndex(index);
+        if (stored.typeId() == QMetaType::QString)
+            return QVariant(DateFormats::dateWithFormat(stored.toString(), DateFormats::dbFormatString()));
         return QVariant(rs.dateForColumnIndex(index));
+    }
     default:
         break;
     }

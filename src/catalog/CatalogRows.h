@@ -11,7 +11,8 @@
 // column's text with no digit lost (0 for NULL), 32-bit integers as stored,
 // decimals exactly (zero for NULL or a text that is no number), doubles as
 // real numbers, flags off for NULL or 0, texts as stored (null for NULL),
-// dates as seconds since the epoch. A column the query does not select leaves
+// dates from their text ("yyyy-MM-dd HH:mm:ss", else with milliseconds;
+// none when neither fits) or from seconds since the epoch. A column the query does not select leaves
 // the property as it was.
 
 #include <QHash>
