@@ -26,7 +26,9 @@ class VQMemberCategory;
 class VQMemberUpdate;
 class VQNLocalCoupon;
 class VQProduct;
+class VQProductStock;
 class VQSyncEntityKey;
+class VQUnPackCaseProductRequestModel;
 
 // The cloud endpoints, one class operation each. An operation builds the
 // body, sends it through its context's API service and returns at once; the
@@ -101,6 +103,16 @@ public:
     // Refreshes one product's stock into the local table and the record.
     static void getProductStock(const std::shared_ptr<VQProduct>& product, VoidBlock block);
     static void getAllProductsStockWithCompletionBlock(VoidBlock block);
+
+    // Asks the cloud to open cases of the request's item product. The answer's
+    // stocks (of the products the unpack changed) reach the success block; a
+    // failure answer that still carries stocks hands them to the failure block
+    // beside the error (nothing otherwise). No indicator, no alert.
+    using ProductStockList = QList<std::shared_ptr<VQProductStock>>;
+    using UnPackSuccessBlock = std::function<void(const ProductStockList& stocks)>;
+    using UnPackFailureBlock = std::function<void(const VQError& error, const std::optional<ProductStockList>& stocks)>;
+    static void requestUnPackByNeedStock(const std::shared_ptr<VQUnPackCaseProductRequestModel>& request,
+                                         UnPackSuccessBlock successBlock, UnPackFailureBlock failureBlock);
     using MemberBlock = std::function<void(const std::shared_ptr<VQMember>& member)>;
     static void getMemberInfoWithCode(const QString& code, MemberBlock withCompletionBlock);
     using MemberWithExtBlock =

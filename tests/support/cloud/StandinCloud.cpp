@@ -69,6 +69,29 @@ QJsonObject failAnswer(int code, const QString& message)
                        {QStringLiteral("message"), message}};
 }
 
+// "pos/v1/product/unPackByNeedStock": the item product's stock becomes the
+// needed quantity. Item uids 5011 to 5016 stand for the cloud's unpack
+// failures of those codes; 5013 (the cases do not cover the need) still
+// carries the item's current stock, 0, the others no stocks.
+QJsonObject unpackAnswer(const QJsonObject& body)
+{
+    const QJsonValue item = body.value(QStringLiteral("caseItemProductUid"));
+    const qint64 itemUid = item.toInteger();
+    if (itemUid >= 5011 && itemUid <= 5016) {
+        QJsonObject answer = failAnswer(static_cast<int>(itemUid), QStringLiteral("拆箱失败 %1").arg(itemUid));
+        if (itemUid == 5013)
+            answer.insert(QStringLiteral("data"),
+                          QJsonArray{QJsonObject{{QStringLiteral("productUid"), item}, {QStringLiteral("stock"), 0}}});
+        return answer;
+    }
+    const QJsonArray stocks{QJsonObject{{QStringLiteral("productUid"), item},
+                                        {QStringLiteral("stock"),
+                                         body.value(QStringLiteral("atLeastNeedCaseItemProductStock"))}}};
+    return QJsonObject{{QStringLiteral("status"), QStringLiteral("success")},
+                       {QStringLiteral("errorCode"), 0},
+                       {QStringLiteral("data"), stocks}};
+}
+
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
@@ -736,6 +759,8 @@ void StandinCloud::Impl::loadRoutes()
             h = [this](const Request& r) { return signin(r, QStringLiteral("quick_signin.json")); };
         else if (handler == QLatin1String("refresh"))
             h = [this](const Request& r) { return refresh(r); };
+        else if (handler == QLatin1String("unpackByNeedStock"))
+            h = [](const Request& r) { return Answer::json(standincloud_detail::unpackAnswer(r.json())); };
         else if (route.contains(QStringLiteral("byBodyKey"))) {
             // One fixture per value of a body key (paged answers); "answer"
             // for any other value.
