@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <cstdint>
 #include <initializer_list>
@@ -16,9 +17,10 @@
 
 class DBConnection;
 
-// The field table behind the store-option rows: one entry per column, naming
-// the column and the member it fills, so that reading a row, the JSON form and
-// the row replacement from cloud JSON are one piece of code for every class.
+// The field table behind the rows of the local tables (the store options, the
+// sale documents): one entry per column, naming the column and the member it
+// fills, so that reading a row, the JSON form, the row's column values and the
+// row replacement from cloud JSON are one piece of code for every class.
 namespace storeoptionrecord {
 
 template <class T>
@@ -27,17 +29,44 @@ struct Field {
     std::int32_t T::*int32 = nullptr;
     platform::Decimal T::*decimal = nullptr;
     QString T::*text = nullptr;
+    std::int64_t T::*uid = nullptr; // a 64-bit id kept as decimal text
+    double T::*real = nullptr;      // a binary quantity kept as "%lf" text
+    bool T::*flag = nullptr;        // 0 or 1
 };
 
 template <class T>
-constexpr Field<T> int32Field(const char* name, std::int32_t T::*member) { return {name, member, nullptr, nullptr}; }
+constexpr Field<T> int32Field(const char* name, std::int32_t T::*member)
+{
+    return {name, member, nullptr, nullptr, nullptr, nullptr, nullptr};
+}
 template <class T>
 constexpr Field<T> decimalField(const char* name, platform::Decimal T::*member)
 {
-    return {name, nullptr, member, nullptr};
+    return {name, nullptr, member, nullptr, nullptr, nullptr, nullptr};
 }
 template <class T>
-constexpr Field<T> textField(const char* name, QString T::*member) { return {name, nullptr, nullptr, member}; }
+constexpr Field<T> textField(const char* name, QString T::*member)
+{
+    return {name, nullptr, nullptr, member, nullptr, nullptr, nullptr};
+}
+template <class T>
+constexpr Field<T> uidField(const char* name, std::int64_t T::*member)
+{
+    return {name, nullptr, nullptr, nullptr, member, nullptr, nullptr};
+}
+template <class T>
+constexpr Field<T> realField(const char* name, double T::*member)
+{
+    return {name, nullptr, nullptr, nullptr, nullptr, member, nullptr};
+}
+template <class T>
+constexpr Field<T> flagField(const char* name, bool T::*member)
+{
+    return {name, nullptr, nullptr, nullptr, nullptr, nullptr, member};
+}
+
+// "%lf" of the value (six decimals, "." whatever the locale).
+QString realText(double value);
 
 // Integers with the integer reader, decimals with the decimal reader (NULL or
 // no number gives 0), texts as stored (NULL gives a null text).
@@ -52,6 +81,35 @@ void readFields(T& row, const DBResultSet& rs, std::span<const Field<T>> fields)
             row.*(f.decimal) = decimalForColumn(rs, column);
         else if (f.text)
             row.*(f.text) = rs.stringForColumn(column);
+        else if (f.uid)
+            row.*(f.uid) = uidForColumn(rs, column);
+        else if (f.real)
+            row.*(f.real) = rs.doubleForColumn(column);
+        else if (f.flag)
+            row.*(f.flag) = rs.intForColumn(column) != 0;
+    }
+}
+
+// The row's column values as a statement binds them: integers and flags as
+// numbers, ids and decimals as their exact text, quantities as "%lf" text; a
+// null text or a NaN decimal as NULL.
+template <class T>
+void writeRow(const T& row, QVariantMap& values, std::span<const Field<T>> fields)
+{
+    for (const Field<T>& f : fields) {
+        const QString column = QString::fromLatin1(f.name);
+        if (f.int32)
+            values.insert(column, static_cast<qint64>(row.*(f.int32)));
+        else if (f.decimal)
+            values.insert(column, (row.*(f.decimal)).isNaN() ? QVariant() : QVariant((row.*(f.decimal)).stringValue()));
+        else if (f.text)
+            values.insert(column, (row.*(f.text)).isNull() ? QVariant() : QVariant(row.*(f.text)));
+        else if (f.uid)
+            values.insert(column, QString::number(row.*(f.uid)));
+        else if (f.real)
+            values.insert(column, realText(row.*(f.real)));
+        else if (f.flag)
+            values.insert(column, static_cast<qint64>(row.*(f.flag) ? 1 : 0));
     }
 }
 
@@ -67,6 +125,12 @@ void writeJson(const T& row, QJsonObject& json, std::span<const Field<T>> fields
             json.insert(key, (row.*(f.decimal)).stringValue());
         else if (f.text)
             json.insert(key, (row.*(f.text)).isNull() ? QJsonValue() : QJsonValue(row.*(f.text)));
+        else if (f.uid)
+            json.insert(key, QString::number(row.*(f.uid)));
+        else if (f.real)
+            json.insert(key, row.*(f.real));
+        else if (f.flag)
+            json.insert(key, row.*(f.flag));
     }
 }
 
