@@ -156,6 +156,10 @@ TEST_F(OrderNumberTest, TableCardCounterFoldsIntoTheRange)
     }
     EXPECT_EQ(marks, (QList<int>{5, 6, 7, 5}));
 
+    // A minimum above the maximum (a broken setting) must not divide by zero.
+    setOption(QStringLiteral("vq_tablet_no_min"), QStringLiteral("8"));
+    EXPECT_EQ(VQOrderNumberControl::getMarkNo(), 4);
+
     setOption(QStringLiteral("vq_display_tablet_no_setting"), QStringLiteral("0"));
     EXPECT_EQ(VQOrderNumberControl::getMarkNo(), 4);
 }

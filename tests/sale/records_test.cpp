@@ -257,6 +257,8 @@ TEST_F(OrderRecordTest, PaidOrderReadsBackFieldByField)
     EXPECT_EQ(combo.package->sellPrice, dec("19.9"));
     EXPECT_EQ(combo.package->qty, 2.0);
     EXPECT_EQ(*combo.discountDetails[0], *written->items[0]->discountDetails[0]);
+    // Quantities are stored in their six-decimal form, whatever the locale.
+    EXPECT_EQ(written->items[1]->rowValues().value("quantity"), QVariant(QStringLiteral("1.500000")));
     const VQItem& tea = *read->items[1];
     EXPECT_EQ(tea.quantity, 1.5);
     EXPECT_EQ(tea.existingRemark, written->items[1]->existingRemark);
