@@ -6,11 +6,23 @@
 
 #include <QVariantList>
 
+#include <charconv>
+#include <system_error>
+
 namespace storeoptionrecord {
 
 QString jsonDateText(const QDateTime& date)
 {
     return DateFormats::string(date);
+}
+
+QString realText(double value)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    if (result.ec != std::errc())
+        return QStringLiteral("0.000000");
+    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
 }
 
 QVariant bindValue(const QJsonValue& value)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <cstdint>
 #include <initializer_list>
@@ -17,10 +18,11 @@
 
 class DBConnection;
 
-// The field table behind the store-option rows and the other row records:
-// one entry per field, naming the column and the member it fills, so that
-// reading a row, the JSON form and the row replacement from cloud JSON are one
-// piece of code for every class.
+// The field table behind the rows of the local tables (the store options, the
+// catalogue, the sale documents): one entry per field, naming the column and
+// the member it fills, so that reading a row, the JSON form, the row's column
+// values and the row replacement from cloud JSON are one piece of code for
+// every class.
 namespace storeoptionrecord {
 
 template <class T>
@@ -41,6 +43,10 @@ struct Field {
     // The column, when it differs from the key; "" for a field that no column
     // fills (it keeps what the record's constructor gave it).
     const char* column = nullptr;
+    // A 64-bit id kept as decimal text (in its column and its JSON form).
+    std::int64_t T::*uid = nullptr;
+    // A binary quantity kept as "%lf" text.
+    double T::*real = nullptr;
 };
 
 template <class T>
@@ -74,6 +80,19 @@ constexpr Field<T> dateField(const char* name, QDateTime T::*member, QDateTime (
 {
     return {.name = name, .date = member, .parseDate = parse, .column = column};
 }
+template <class T>
+constexpr Field<T> uidField(const char* name, std::int64_t T::*member, const char* column = nullptr)
+{
+    return {.name = name, .column = column, .uid = member};
+}
+template <class T>
+constexpr Field<T> realField(const char* name, double T::*member, const char* column = nullptr)
+{
+    return {.name = name, .column = column, .real = member};
+}
+
+// "%lf" of the value (six decimals, "." whatever the locale).
+QString realText(double value);
 
 // A date's text in the JSON forms of the records: "yyyy-MM-dd HH:mm:ss".
 QString jsonDateText(const QDateTime& date);
@@ -103,7 +122,40 @@ void readFields(T& row, const DBResultSet& rs, std::span<const Field<T>> fields)
         else if (f.date) {
             const QString text = rs.stringForColumnIndex(index);
             row.*(f.date) = text.isNull() || !f.parseDate ? QDateTime() : f.parseDate(text);
-        }
+        } else if (f.uid)
+            row.*(f.uid) = uidForColumnIndex(rs, index);
+        else if (f.real)
+            row.*(f.real) = rs.doubleForColumnIndex(index);
+    }
+}
+
+// The row's column values as a statement binds them: integers and flags as
+// numbers, ids kept as text and decimals as their exact text, quantities as
+// "%lf" text, dates as "yyyy-MM-dd HH:mm:ss"; a null text, a NaN decimal or an
+// absent date as NULL.
+template <class T>
+void writeRow(const T& row, QVariantMap& values, std::span<const Field<T>> fields)
+{
+    for (const Field<T>& f : fields) {
+        if (f.column && !*f.column)
+            continue;
+        const QString column = QString::fromLatin1(f.column ? f.column : f.name);
+        if (f.int32)
+            values.insert(column, static_cast<qint64>(row.*(f.int32)));
+        else if (f.decimal)
+            values.insert(column, (row.*(f.decimal)).isNaN() ? QVariant() : QVariant((row.*(f.decimal)).stringValue()));
+        else if (f.text)
+            values.insert(column, (row.*(f.text)).isNull() ? QVariant() : QVariant(row.*(f.text)));
+        else if (f.int64)
+            values.insert(column, static_cast<qint64>(row.*(f.int64)));
+        else if (f.flag)
+            values.insert(column, static_cast<qint64>(row.*(f.flag) ? 1 : 0));
+        else if (f.date)
+            values.insert(column, (row.*(f.date)).isValid() ? QVariant(jsonDateText(row.*(f.date))) : QVariant());
+        else if (f.uid)
+            values.insert(column, QString::number(row.*(f.uid)));
+        else if (f.real)
+            values.insert(column, realText(row.*(f.real)));
     }
 }
 
@@ -127,6 +179,10 @@ void writeJson(const T& row, QJsonObject& json, std::span<const Field<T>> fields
             json.insert(key, row.*(f.flag));
         else if (f.date)
             json.insert(key, (row.*(f.date)).isValid() ? QJsonValue(jsonDateText(row.*(f.date))) : QJsonValue());
+        else if (f.uid)
+            json.insert(key, QString::number(row.*(f.uid)));
+        else if (f.real)
+            json.insert(key, row.*(f.real));
     }
 }
 
