@@ -27,6 +27,11 @@ struct Field {
     std::int32_t T::*int32 = nullptr;
     platform::Decimal T::*decimal = nullptr;
     QString T::*text = nullptr;
+    // Identifiers read from the column's text (no digit lost), flags (non-zero
+    // is true) and the few values a table keeps as a double.
+    std::int64_t T::*int64 = nullptr;
+    bool T::*boolean = nullptr;
+    double T::*real = nullptr;
 };
 
 template <class T>
@@ -38,8 +43,23 @@ constexpr Field<T> decimalField(const char* name, platform::Decimal T::*member)
 }
 template <class T>
 constexpr Field<T> textField(const char* name, QString T::*member) { return {name, nullptr, nullptr, member}; }
+template <class T>
+constexpr Field<T> int64Field(const char* name, std::int64_t T::*member)
+{
+    return {name, nullptr, nullptr, nullptr, member, nullptr, nullptr};
+}
+template <class T>
+constexpr Field<T> boolField(const char* name, bool T::*member)
+{
+    return {name, nullptr, nullptr, nullptr, nullptr, member, nullptr};
+}
+template <class T>
+constexpr Field<T> realField(const char* name, double T::*member)
+{
+    return {name, nullptr, nullptr, nullptr, nullptr, nullptr, member};
+}
 
-// Integers with the integer reader, decimals with the decimal reader (NULL or
+// Integers with the integer reader, identifiers with uidForColumn, decimals with the decimal reader (NULL or
 // no number gives 0), texts as stored (NULL gives a null text).
 template <class T>
 void readFields(T& row, const DBResultSet& rs, std::span<const Field<T>> fields)
@@ -52,6 +72,12 @@ void readFields(T& row, const DBResultSet& rs, std::span<const Field<T>> fields)
             row.*(f.decimal) = decimalForColumn(rs, column);
         else if (f.text)
             row.*(f.text) = rs.stringForColumn(column);
+        else if (f.int64)
+            row.*(f.int64) = uidForColumn(rs, column);
+        else if (f.boolean)
+            row.*(f.boolean) = rs.longLongIntForColumn(column) != 0;
+        else if (f.real)
+            row.*(f.real) = rs.doubleForColumn(column);
     }
 }
 
@@ -67,6 +93,12 @@ void writeJson(const T& row, QJsonObject& json, std::span<const Field<T>> fields
             json.insert(key, (row.*(f.decimal)).stringValue());
         else if (f.text)
             json.insert(key, (row.*(f.text)).isNull() ? QJsonValue() : QJsonValue(row.*(f.text)));
+        else if (f.int64)
+            json.insert(key, QJsonValue(static_cast<qint64>(row.*(f.int64))));
+        else if (f.boolean)
+            json.insert(key, row.*(f.boolean));
+        else if (f.real)
+            json.insert(key, row.*(f.real));
     }
 }
 
