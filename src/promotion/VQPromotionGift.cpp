@@ -65,3 +65,20 @@ const QList<std::shared_ptr<VQItem>>& VQPromotionGift::mergedItems()
         mergedItems_ = VQPromotionUtil::groupItems(requireItems() + giftItems());
     return *mergedItems_;
 }
+
+const QList<std::shared_ptr<VQItem>>& VQPromotionGift::requireSelectionItems()
+{
+    if (!requireSelectionItems_) {
+        requireSelectionItems_ = VQPromotionUtil::parseRequireSelectionSetToRuleItem(requireSelectionSet);
+        if (requireSelectionItems_->isEmpty() && basketProductOptionQuantity == 0)
+            basketProductOptionQuantity = VQPromotionUtil::getSelectionRuleItemQuantity(requireSelectionSet);
+    }
+    return *requireSelectionItems_;
+}
+
+const QList<std::shared_ptr<VQItem>>& VQPromotionGift::giftSelectionItems()
+{
+    if (!giftSelectionItems_)
+        giftSelectionItems_ = VQPromotionUtil::parseRequireSelectionSetToRuleItem(giftSelectionSet);
+    return *giftSelectionItems_;
+}

@@ -42,11 +42,20 @@ public:
     const QList<std::shared_ptr<VQItem>>& giftItems();
     // The required and given lines merged per product (summed quantities).
     const QList<std::shared_ptr<VQItem>>& mergedItems();
+    // The lines the selection sets stand for (through the promotion data
+    // cache; never from a database block or the cache's queue). When the
+    // required selection names no product (a rule admitting every product)
+    // and no basket quantity is set, the quantity of its first entry becomes
+    // the basket quantity.
+    const QList<std::shared_ptr<VQItem>>& requireSelectionItems();
+    const QList<std::shared_ptr<VQItem>>& giftSelectionItems();
 
 private:
     std::optional<QList<std::shared_ptr<VQItem>>> requireItems_;
     std::optional<QList<std::shared_ptr<VQItem>>> giftItems_;
     std::optional<QList<std::shared_ptr<VQItem>>> mergedItems_;
+    std::optional<QList<std::shared_ptr<VQItem>>> requireSelectionItems_;
+    std::optional<QList<std::shared_ptr<VQItem>>> giftSelectionItems_;
 };
 
 inline std::size_t qHash(const VQPromotionGift& row, std::size_t seed = 0) { return qHash(row.uid, seed); }

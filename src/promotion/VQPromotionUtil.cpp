@@ -1,15 +1,21 @@
 #include "promotion/VQPromotionUtil.h"
 
 #include "promotion/PromotionDaoSupport.h"
+#include "promotion/VQPromotionCacheOper.h"
+#include "promotion/VQPromotionComboGroup.h"
+#include "promotion/VQPromotionComboPackage.h"
+#include "promotion/VQPromotionCombosDao.h"
 #include "promotion/VQPromotionOptionPackageDao.h"
 #include "promotion/VQPromotionProductRedemptionNewDao.h"
 #include "promotion/VQPromotionRule.h"
 
 #include <QHash>
+#include <QSet>
 
+#include <algorithm>
 #include <mutex>
 
-namespace {
+namespace vqpromotionutil_detail {
 
 std::mutex& payMethodMutex()
 {
@@ -23,7 +29,27 @@ QStringList& payMethodCodes()
     return codes;
 }
 
-} // namespace
+std::mutex& catalogueMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+VQPromotionUtil::CatalogueReads& catalogueReads()
+{
+    static VQPromotionUtil::CatalogueReads reads;
+    return reads;
+}
+
+VQPromotionUtil::CatalogueReads currentCatalogueReads()
+{
+    std::lock_guard lock(catalogueMutex());
+    return catalogueReads();
+}
+
+} // namespace vqpromotionutil_detail
+
+using namespace vqpromotionutil_detail;
 
 QString VQPromotionUtil::sqlPlaceholder(const QStringList& elements)
 {
@@ -139,4 +165,96 @@ QStringList VQPromotionUtil::currentPayMethodCodes()
     QStringList copy = payMethodCodes();
     copy.detach();
     return copy;
+}
+
+QList<std::shared_ptr<VQItem>> VQPromotionUtil::parseRequireSelectionSetToRuleItem(const QString& selectionSet)
+{
+    QList<std::shared_ptr<VQItem>> items;
+    if (selectionSet.isEmpty())
+        return items;
+    const CatalogueReads catalogue = currentCatalogueReads();
+    QSet<std::int64_t> listed;
+    const auto add = [&](std::int64_t productUid, std::int64_t quantity) {
+        if (listed.contains(productUid))
+            return;
+        listed.insert(productUid);
+        auto item = std::make_shared<VQItem>();
+        item->productUid = productUid;
+        item->quantity = platform::Decimal(static_cast<long long>(quantity));
+        items.append(item);
+    };
+    for (const QString& entry : selectionSet.split(QLatin1Char('|'))) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
+        if (parts.size() != 2)
+            continue;
+        const QString ruleUid = QString::number(leadingInteger(parts.at(0)));
+        const std::int64_t quantity = leadingInteger(parts.at(1));
+        if (!VQPromotionCacheOper::productSelectionRuleWithSelectionRuleUid(ruleUid))
+            continue;
+        for (const auto& ruleItem : VQPromotionCacheOper::productSelectionRuleItemsWithSelectionRuleUid(ruleUid)) {
+            if (ruleItem->entityType == QLatin1String("product")) {
+                add(ruleItem->entityKey, quantity);
+            } else if (ruleItem->entityType == QLatin1String("category")) {
+                if (catalogue.productUidsOfCategory) {
+                    for (const QString& uid : catalogue.productUidsOfCategory(ruleItem->entityKey))
+                        add(leadingInteger(uid), quantity);
+                }
+            } else if (ruleItem->entityType == QLatin1String("productTag")) {
+                const QStringList uids =
+                    VQPromotionCacheOper::productUidsWithProductTagUid(QString::number(ruleItem->entityKey));
+                for (const QString& uid : uids)
+                    add(leadingInteger(uid), quantity);
+            }
+        }
+    }
+    return items;
+}
+
+QList<std::shared_ptr<VQPromotionComboPackage>> VQPromotionUtil::getComboPackageList(const VQPromotionComboGroup& group,
+                                                                                      bool isCheckProduct)
+{
+    auto rows = VQPromotionCombosDao::findByComboGroupUid(group.uid);
+    // Sort texts compare as texts: "10" comes before "2".
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->sortValue < b->sortValue; });
+    const CatalogueReads catalogue = currentCatalogueReads();
+    QList<std::shared_ptr<VQPromotionComboPackage>> packages;
+    QHash<std::int64_t, std::shared_ptr<VQPromotionComboPackage>> byUid;
+    QSet<std::int64_t> missingPackages;
+    for (const auto& row : rows) {
+        if (isCheckProduct && catalogue.productIsSold && !catalogue.productIsSold(row->productUid))
+            continue;
+        const std::int64_t packageUid = row->promotionOptionPackageUid;
+        auto package = byUid.value(packageUid);
+        if (!package) {
+            if (missingPackages.contains(packageUid))
+                continue;
+            package = std::make_shared<VQPromotionComboPackage>();
+            package->packageUid = packageUid;
+            const auto whole = static_cast<std::int32_t>(row->productQuantity);
+            if (packageUid != 0) {
+                const auto stored = VQPromotionOptionPackageDao::findByUid(packageUid);
+                if (!stored) {
+                    missingPackages.insert(packageUid);
+                    continue;
+                }
+                package->packageName = stored->packageName;
+                package->optionQuantity = stored->optionQuantity;
+                package->requiredQuantity = stored->optionQuantity != 0 ? stored->optionQuantity : whole;
+            } else {
+                package->packageName = QStringLiteral("");
+                package->optionQuantity = whole;
+                package->requiredQuantity = whole;
+            }
+            byUid.insert(packageUid, package);
+            packages.append(package);
+        }
+        package->promotionComboList.append(row);
+    }
+    return packages;
+}
+
+void VQPromotionUtil::setCatalogueReads(CatalogueReads reads)
+{
+    std::lock_guard lock(catalogueMutex());
+    catalogueReads() = std::move(reads);
 }

@@ -7,8 +7,11 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+class VQPromotionComboGroup;
+class VQPromotionComboPackage;
 class VQPromotionRule;
 
 // The promotion engine's own helpers that the promotion tables and the cache
@@ -31,6 +34,29 @@ public:
     // The option quantity of the option package named by the redemption
     // group's first product row; 0 when there is none. Opens a database block.
     static int getOptionalQuantityWithRedemptionGroupUid(std::int64_t redemptionGroupUid);
+
+    // The lines a selection set text ("ruleUid:quantity|...") stands for: the
+    // products each named selection rule's entries name (products, the
+    // products of categories and of product tags), each with its entry's
+    // quantity; a product already listed keeps its first quantity; an unknown
+    // rule adds nothing. Reads the promotion data cache: never call it from a
+    // database block or the cache's queue.
+    static QList<std::shared_ptr<VQItem>> parseRequireSelectionSetToRuleItem(const QString& selectionSet);
+    // The choice groups of a combo group: its rows sorted by their sort text,
+    // grouped by option package in the order of each package's first row; a
+    // row naming a package that does not exist is left out, and with the
+    // check, a row whose product is not sold.
+    static QList<std::shared_ptr<VQPromotionComboPackage>> getComboPackageList(const VQPromotionComboGroup& group,
+                                                                              bool isCheckProduct);
+
+    // What the engine needs of the catalogue, installed by it: the products
+    // of a category and whether a product is sold. Without them a category
+    // names no product and every product counts as sold.
+    struct CatalogueReads {
+        std::function<QStringList(std::int64_t categoryUid)> productUidsOfCategory;
+        std::function<bool(std::int64_t productUid)> productIsSold;
+    };
+    static void setCatalogueReads(CatalogueReads reads);
 
     // The rules that suit the current pay methods: a rule without pay-method
     // codes stays; otherwise it stays when every current pay method's code is

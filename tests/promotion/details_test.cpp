@@ -14,6 +14,7 @@
 #include "promotion/VQPromotionProductSelectionRuleDao.h"
 #include "promotion/VQPromotionProductSelectionRuleItemDao.h"
 #include "promotion/VQPromotionSecondDiscountsDao.h"
+#include "promotion/VQPromotionComboPackage.h"
 #include "promotion/VQPromotionTypes.h"
 #include "promotion/VQPromotionUtil.h"
 
@@ -283,4 +284,68 @@ TEST_F(PromotionTest, SavedDiscountKeepsItsSelectionRule)
     EXPECT_EQ(rows->first()->discount, platform::Decimal::fromString(QStringLiteral("85.56")));
     EXPECT_EQ(rows->first()->productUid, 9007199254740993LL);
     EXPECT_EQ(rows->first()->promotionProductSelectionRuleUid, 44);
+}
+
+// Rows sorted by their sort text, grouped by package in the order of each
+// package's first row; a row naming a missing package is left out.
+TEST_F(PromotionTest, ComboChoiceGroupsFollowSortTextAndPackages)
+{
+    exec(QStringLiteral("insert into `promotion_option_package`(`uid`,`optionQuantity`,`packageName`) "
+                        "values('8','2','drinks'),('9','0','sides')"));
+    exec(QStringLiteral("insert into `promotion_combos`(`uid`,`rule_uid`,`product_uid`,`product_quantity`,"
+                        "`combo_group_uid`,`sortValue`,`promotionOptionPackageUid`) values"
+                        "('1','1','500','1','10','2','8'),('2','1','501','3','10','10','9'),"
+                        "('3','1','502','1.5','10','9',NULL),('4','1','503','1','10','1','77'),"
+                        "('5','1','504','1','10','3','8')"));
+    VQPromotionComboGroup group;
+    group.uid = 10;
+    const auto packages = VQPromotionUtil::getComboPackageList(group, false);
+    ASSERT_EQ(packages.size(), 3);
+    EXPECT_EQ(packages.at(0)->packageUid, 9); // "10" sorts first
+    EXPECT_EQ(packages.at(0)->requiredQuantity, 3);
+    EXPECT_EQ(packages.at(0)->packageName, QStringLiteral("sides"));
+    EXPECT_EQ(packages.at(1)->packageUid, 8);
+    EXPECT_EQ(packages.at(1)->optionQuantity, 2);
+    ASSERT_EQ(packages.at(1)->promotionComboList.size(), 2);
+    EXPECT_EQ(packages.at(1)->promotionComboList.at(0)->productUid, 500);
+    EXPECT_EQ(packages.at(1)->promotionComboList.at(1)->productUid, 504);
+    EXPECT_EQ(packages.at(2)->packageUid, 0);
+    EXPECT_EQ(packages.at(2)->packageName, QStringLiteral(""));
+    EXPECT_EQ(packages.at(2)->optionQuantity, 1);
+
+    VQPromotionUtil::setCatalogueReads({{}, [](std::int64_t productUid) { return productUid != 500; }});
+    const auto checked = VQPromotionUtil::getComboPackageList(group, true);
+    VQPromotionUtil::setCatalogueReads({});
+    ASSERT_EQ(checked.size(), 3);
+    EXPECT_EQ(checked.at(1)->promotionComboList.size(), 1);
+}
+
+// Selection sets stand for the products their rules name; a selection that
+// names none takes the basket quantity from its first entry.
+TEST_F(PromotionTest, GiftSelectionSetsExpandThroughTheCache)
+{
+    exec(QStringLiteral("insert into `promotionproductselectionrule`(`uid`,`isIncludeAll`) values('5',0),('6',1)"));
+    exec(QStringLiteral("insert into `promotionproductselectionruleitem`(`uid`,`productSelectionRuleUid`,`entityType`,"
+                        "`entityKey`,`includeType`) values('1','5','product','500',1),('2','5','category','30',1),"
+                        "('3','5','productTag','40',1),('4','5','brand','50',1)"));
+    VQPromotionDBCacheOper::setProductTagReader([](const QString& tag) {
+        return tag == QLatin1String("40") ? QStringList{"500", "502"} : QStringList();
+    });
+    VQPromotionUtil::setCatalogueReads({[](std::int64_t category) {
+                                            return category == 30 ? QStringList{"501"} : QStringList();
+                                        },
+                                        {}});
+    VQPromotionGift gift;
+    gift.requireSelectionSet = QStringLiteral("5:2|99:7");
+    gift.giftSelectionSet = QStringLiteral("x|6:1");
+    EXPECT_EQ(lines(gift.requireSelectionItems()), (QList<QPair<std::int64_t, int>>{{500, 2}, {501, 2}, {502, 2}}));
+    EXPECT_EQ(gift.basketProductOptionQuantity, 0);
+    EXPECT_TRUE(gift.giftSelectionItems().isEmpty());
+
+    VQPromotionGift everything;
+    everything.requireSelectionSet = QStringLiteral("6:4");
+    EXPECT_TRUE(everything.requireSelectionItems().isEmpty());
+    EXPECT_EQ(everything.basketProductOptionQuantity, 4);
+    VQPromotionDBCacheOper::setProductTagReader({});
+    VQPromotionUtil::setCatalogueReads({});
 }
