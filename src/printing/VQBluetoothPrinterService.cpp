@@ -1,5 +1,7 @@
 #include "printing/VQBluetoothPrinterService.h"
 
+#include <utility>
+
 void VQBluetoothPrinterService::printWithType(int type, const QStringList& content)
 {
     printWithType(type, content, false);
@@ -9,6 +11,8 @@ void VQBluetoothPrinterService::printWithType(int type, const QStringList& conte
 {
     std::lock_guard lock(mutex_);
     jobs_.append(Job{type, content, isNewLabelTemplate});
+    if (jobs_.size() > kKeptJobs)
+        jobs_.removeFirst();
 }
 
 QList<VQBluetoothPrinterService::Job> VQBluetoothPrinterService::jobs() const

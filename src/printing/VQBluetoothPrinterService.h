@@ -19,9 +19,12 @@ public:
     void printWithType(int type, const QStringList& content);
     void printWithType(int type, const QStringList& content, bool isNewLabelTemplate);
 
-    // What was handed over, oldest first; takeJobs() also forgets them.
+    // What was handed over, oldest first (the last kKeptJobs only, so a till
+    // that prints all day does not grow); takeJobs() also forgets them.
     QList<Job> jobs() const;
     QList<Job> takeJobs();
+
+    static constexpr qsizetype kKeptJobs = 64;
 
 private:
     mutable std::mutex mutex_;

@@ -20,6 +20,9 @@
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
+#include <QImage>
+
+#include <algorithm>
 #include <exception>
 
 namespace vqprintmanager_detail {

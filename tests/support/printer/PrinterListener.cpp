@@ -6,8 +6,10 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 namespace testsupport {
 
