@@ -51,6 +51,9 @@ bool VQCaseProductDao::saveJsonData(const QJsonObject& json, DBConnection& db)
     const QString caseProductUid = foundation::textValue(json.value(QStringLiteral("caseProductUid")));
     const QString itemUid = foundation::textValue(json.value(QStringLiteral("caseItemProductUid")));
     const QString quantity = foundation::textValue(json.value(QStringLiteral("caseItemProductQuantity")));
+    // Without its identity a relation could never be updated or deleted again.
+    if (uid.isEmpty())
+        return false;
     const auto count = db.intForQuery(QStringLiteral("select count(1) from `case_product` where `uid`=?"), uid);
     if (!count)
         return false;

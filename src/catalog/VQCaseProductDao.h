@@ -30,7 +30,7 @@ public:
     static std::optional<List> findByProductUid(std::int64_t caseProductUid);
     // Saves one relation of a pushed change: inserted, or its case, item and
     // quantity updated. The unit columns come with the table download only,
-    // so an update keeps them.
+    // so an update keeps them. An object without a uid is refused.
     [[nodiscard]] static bool saveJsonData(const QJsonObject& json, DBConnection& db);
     [[nodiscard]] static bool deleteAllWithDB(DBConnection& db);
     [[nodiscard]] static bool deleteByUid(const QString& uid, DBConnection& db);

@@ -81,6 +81,14 @@ TEST_F(CaseProductsTest, PushedRelationSavedAgainKeepsItsUnitColumns)
     const auto inserted = VQCaseProductDao::findByProductUid(902);
     ASSERT_EQ(inserted->size(), 1);
     EXPECT_EQ(inserted->at(0)->caseItemProductQuantity, 2.5);
+
+    // A change with a relation that has no uid is refused as a whole.
+    QJsonObject withoutUid = pushed(QString(), QStringLiteral("903"), QStringLiteral("105"), 1);
+    withoutUid.remove(QStringLiteral("uid"));
+    EXPECT_FALSE(VQCaseProductDao::savePushedJsonArray(
+        {pushed(QStringLiteral("7"), QStringLiteral("903"), QStringLiteral("104"), 1), withoutUid}));
+    EXPECT_TRUE(VQCaseProductDao::findByProductUid(903)->isEmpty());
+    EXPECT_EQ(VQCaseProductDao::findAll().size(), 2);
 }
 
 TEST_F(CaseProductsTest, PushedDeletionRemovesEveryUidAtOnce)
