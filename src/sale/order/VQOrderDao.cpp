@@ -11,6 +11,9 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <iterator>
+
 namespace vqorderdao_detail {
 
 // Column additions, in the order they run, numbered as they were added. The
