@@ -2,12 +2,15 @@
 
 #include "core/database/VQDatabase.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "promotion/VQPromotionUtil.h"
 
 VQPromotionCacheOper::VQPromotionCacheOper()
     : queue_(platform::DispatchQueue::serial(QStringLiteral("VQPromotionCacheOper"),
                                              platform::DispatchQueue::AtQuit::Drop))
 {
+    // Made first so that it outlives the store, which leaves it when destroyed.
+    (void)platform::NotificationCenter::defaultCenter();
 }
 
 VQPromotionCacheOper& VQPromotionCacheOper::sharedInstance()
