@@ -1,5 +1,6 @@
 #include "account/VQWipeData.h"
 
+#include "closing/VQCashierSigninAndSignoutSubmission.h"
 #include "closing/VQHandOverHelper.h"
 #include "core/database/VQDBManager.h"
 #include "core/database/VQOptionDao.h"
@@ -74,7 +75,9 @@ void VQWipeData::wipeDatas()
     platform::assertMainThread();
     cancelNetServices();
     removeDefaults({"RemarkListKey", "GuiderKey", "VerifoneSerialNumberKey", "CashierInfoListForNoSignout",
-                    "CashierInfoListForNoSignin", "StartDateForSearchBookingDatas", "EndDateForSearchBookingDatas"});
+                    "StartDateForSearchBookingDatas", "EndDateForSearchBookingDatas"});
+    // "CashierInfoListForNoSignin", with the passwords its entries keep in the keychain.
+    VQCashierSigninAndSignoutSubmission::clearPendingSignins();
     VQStoreLogo::setStoreLogo(QImage());
     if (!VQAppContext::clearAppContext().wait())
         qCWarning(lcWipe, "the store's passwords could not be removed from the keychain");

@@ -65,6 +65,17 @@ void VQCashierSigninAndSignoutSubmission::processCashierInfoNoSignin(const QVari
     });
 }
 
+void VQCashierSigninAndSignoutSubmission::clearPendingSignins()
+{
+    using namespace vqcashiersigninandsignoutsubmission_detail;
+    queue()->sync([] {
+        platform::UserDefaults& defaults = platform::UserDefaults::standard();
+        for (const QVariant& entry : defaults.object(kListKey).toList())
+            platform::Keychain::remove(passwordKey(entry.toMap()));
+        defaults.remove(kListKey);
+    });
+}
+
 QList<QVariantMap> VQCashierSigninAndSignoutSubmission::pendingSignins()
 {
     using namespace vqcashiersigninandsignoutsubmission_detail;

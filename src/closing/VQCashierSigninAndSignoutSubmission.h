@@ -13,6 +13,9 @@ public:
     // with `insert` true adds the sign-in when there is none. Nothing for an
     // empty sign-in. Returns at once.
     static void processCashierInfoNoSignin(const QVariantMap& signin, bool insert);
+    // Forgets every pending sign-in and its password (a log-off); waits for
+    // queued changes.
+    static void clearPendingSignins();
     // The pending entries as kept, without passwords (waits for queued changes).
     static QList<QVariantMap> pendingSignins();
 
