@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/neighbours/VQCashier.h"
-
 #include <QDateTime>
 #include <QString>
 
@@ -16,6 +14,7 @@
 namespace platform {
 class DispatchQueue;
 }
+class VQCashier;
 class VQUser;
 class VQUserOption;
 class VQUserOptionExt;
@@ -99,8 +98,12 @@ public:
     static bool getIsHost();
     static bool getIsClient();
     static bool getIsSelfHelp();
-    static std::optional<VQCashier> getCashier();
-    static void setCashier(const std::optional<VQCashier>& value);
+    // The signed-in cashier; nullptr when none. The record is shared and must
+    // not change once handed over (a caller that wants to change it copies
+    // it). It belongs to the account subsystem, so the context holds it
+    // without knowing its fields.
+    static std::shared_ptr<const VQCashier> getCashier();
+    static void setCashier(std::shared_ptr<const VQCashier> value);
     static QDateTime getCashierLoginDateTime();
     static void setCashierLoginDateTime(const QDateTime& value);
     static bool getIsReLogin();
@@ -165,7 +168,7 @@ private:
     bool isChainStore_ = false;
     std::int32_t areaId_ = 2147483647;
     std::int64_t clientMode_ = 0;
-    std::optional<VQCashier> cashier_;
+    std::shared_ptr<const VQCashier> cashier_;
     QDateTime cashierLoginDateTime_;
     bool isReLogin_ = false;
 
