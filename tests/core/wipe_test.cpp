@@ -56,8 +56,7 @@ protected:
             for (const QString& table : tablesOf(db)) {
                 if (table.startsWith(QLatin1String("sqlite_")))
                     continue;
-                ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into `%1` default values").arg(table)))
-                    << qPrintable(table);
+                ASSERT_TRUE(db.executeUpdate(rowInsert(db, table))) << qPrintable(table);
             }
         }));
         ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("1"), QStringLiteral("vq_kept")));
@@ -65,6 +64,24 @@ protected:
         platform::UserDefaults::standard().set(QStringLiteral("version"), 8);
         all = tables();
         ASSERT_TRUE(all.contains(QStringLiteral("user_option_ext"))); // made by its owner's creation
+    }
+
+    // An insert of one row: defaults, and "0" in the NOT NULL columns that have none.
+    static QString rowInsert(DBConnection& db, const QString& table)
+    {
+        QStringList required;
+        auto rs = db.executeQuery(QStringLiteral("pragma table_info(`%1`)").arg(table)); // names from sqlite_master
+        while (rs && rs->next()) {
+            if (rs->intForColumn(QStringLiteral("notnull")) != 0 && rs->columnIsNull(QStringLiteral("dflt_value"))
+                && rs->intForColumn(QStringLiteral("pk")) == 0)
+                required << QStringLiteral("`%1`").arg(rs->stringForColumn(QStringLiteral("name")));
+        }
+        if (required.isEmpty())
+            return QStringLiteral("insert into `%1` default values").arg(table);
+        QStringList zeros;
+        for (qsizetype i = 0; i < required.size(); ++i)
+            zeros << QStringLiteral("'0'");
+        return QStringLiteral("insert into `%1`(%2) values(%3)").arg(table, required.join(u','), zeros.join(u','));
     }
 
     static QStringList tablesOf(DBConnection& db)

@@ -414,14 +414,14 @@ bool VQAppContext::getIsSelfHelp()
     return getClientMode() == 2;
 }
 
-std::optional<VQCashier> VQAppContext::getCashier()
+std::shared_ptr<const VQCashier> VQAppContext::getCashier()
 {
     return sharedInstance().read([](VQAppContext& c) { return c.cashier_; });
 }
 
-void VQAppContext::setCashier(const std::optional<VQCashier>& value)
+void VQAppContext::setCashier(std::shared_ptr<const VQCashier> value)
 {
-    sharedInstance().write([value](VQAppContext& c) { c.cashier_ = value; });
+    sharedInstance().write([value = std::move(value)](VQAppContext& c) { c.cashier_ = value; });
 }
 
 QDateTime VQAppContext::getCashierLoginDateTime()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/neighbours/VQCashier.h"
-
 #include <QDateTime>
 #include <QString>
 
@@ -16,6 +14,7 @@
 namespace platform {
 class DispatchQueue;
 }
+class VQCashier;
 class VQUser;
 class VQUserOption;
 class VQUserOptionExt;
@@ -105,8 +104,12 @@ public:
     static bool getIsHost();
     static bool getIsClient();
     static bool getIsSelfHelp();
-    static std::optional<VQCashier> getCashier();
-    static void setCashier(const std::optional<VQCashier>& value);
+    // The signed-in cashier; nullptr when none. The record is shared and must
+    // not change once handed over (a caller that wants to change it copies
+    // it). It belongs to the account subsystem, so the context holds it
+    // without knowing its fields.
+    static std::shared_ptr<const VQCashier> getCashier();
+    static void setCashier(std::shared_ptr<const VQCashier> value);
     static QDateTime getCashierLoginDateTime();
     static void setCashierLoginDateTime(const QDateTime& value);
     static bool getIsReLogin();
@@ -173,7 +176,7 @@ private:
     std::int64_t loginModell_ = 0;
     QString parentUserId_;
     std::int64_t clientMode_ = 0;
-    std::optional<VQCashier> cashier_;
+    std::shared_ptr<const VQCashier> cashier_;
     QDateTime cashierLoginDateTime_;
     bool isReLogin_ = false;
 
