@@ -1,5 +1,6 @@
 #include "api/VQAPITokenOperation.h"
 
+#include "account/VQCashier.h"
 #include "api/VQAPIDispatcher.h"
 #include "api/VQAPIErrorDispose.h"
 #include "api/VQAPISettings.h"
@@ -26,14 +27,6 @@ VQAPIRequest tokenRequest(const QString& path, const QVariantMap& body)
 bool isSuccessStatus(const QJsonObject& answer)
 {
     return answer.value(QStringLiteral("status")).toString().compare(QLatin1String("success"), Qt::CaseInsensitive) == 0;
-}
-
-// The cashier's cloud id, once the cashier record carries one.
-template <class Cashier>
-void addCashierUid(QVariantMap& body, const Cashier& cashier)
-{
-    if constexpr (requires { cashier.uid; })
-        body.insert(QStringLiteral("cashierUid"), static_cast<qlonglong>(cashier.uid));
 }
 
 } // namespace vqapitokenoperation_detail
@@ -149,8 +142,8 @@ void VQAPITokenOperation::requestRefreshAccessTokenWithSuccessBlock(AnswerBlock 
                                                                     VQAPIFailureBlock failureBlock)
 {
     QVariantMap body{{QStringLiteral("account"), VQAppContext::getUsername()}};
-    if (const std::optional<VQCashier> cashier = VQAppContext::getCashier())
-        vqapitokenoperation_detail::addCashierUid(body, *cashier);
+    if (const std::shared_ptr<const VQCashier> cashier = VQAppContext::getCashier())
+        body.insert(QStringLiteral("cashierUid"), static_cast<qlonglong>(cashier->uid));
     syncSemaphore_.enter([this, body, successBlock, failureBlock](VQAPIRequestGate::Leave leave) {
         client_.callPathWithUrl(
             vqapitokenoperation_detail::tokenRequest(QStringLiteral("auth/user/refreshAccessToken/"), body),

@@ -1,5 +1,6 @@
 #include "api/VQWebReportRequest.h"
 
+#include "account/VQCashier.h"
 #include "core/support/ApplicationInfo.h"
 #include "core/support/SupportSettings.h"
 #include "core/options/VQAppContext.h"
@@ -8,21 +9,7 @@
 #include "platform/dispatch/DispatchQueue.h"
 
 #include <cstdint>
-#include <type_traits>
-
-namespace vqwebreportrequest_detail {
-
-// The cashier's uid, once the cashier record carries one; 0 until then.
-template <class C>
-std::int64_t uidOf(const C& cashier)
-{
-    if constexpr (requires { cashier.uid; })
-        return static_cast<std::int64_t>(cashier.uid);
-    else
-        return 0;
-}
-
-} // namespace vqwebreportrequest_detail
+#include <memory>
 
 QString VQWebReportRequest::reportUrl()
 {
@@ -47,8 +34,8 @@ VQFormFields VQWebReportRequest::reportFields(const QString& key, const QString&
     const QString userId = VQAppContext::getUserid();
     if (!userId.isEmpty())
         fields.append({QStringLiteral("userId"), userId});
-    const std::optional<VQCashier> cashier = VQAppContext::getCashier();
-    const std::int64_t visitor = cashier ? vqwebreportrequest_detail::uidOf(*cashier) : 0;
+    const std::shared_ptr<const VQCashier> cashier = VQAppContext::getCashier();
+    const std::int64_t visitor = cashier ? cashier->uid : 0;
     fields.append({QStringLiteral("visitorUid"), QString::number(visitor)});
     fields.append({QStringLiteral("traceId"), QString::number(VQNRandomDigitManager::simpleRandomDigit())});
     if (!value.isNull())

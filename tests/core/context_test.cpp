@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 
+#include "account/VQCashier.h"
 #include "core/options/DeviceModelName.h"
 #include "core/options/VQAppContext.h"
 #include "core/options/VQDeviceInfo.h"
@@ -143,8 +144,8 @@ TEST_F(ContextTest, StoredFlagsOtherThanOneReadAsOff)
 
 TEST_F(ContextTest, ClearingForgetsTheSessionAndTheCredentials)
 {
-    VQCashier cashier;
-    cashier.code = QStringLiteral("007");
+    auto cashier = std::make_shared<VQCashier>();
+    cashier->code = QStringLiteral("007");
     VQAppContext::setUsername(QStringLiteral("store"));
     VQAppContext::setPassword(QStringLiteral("secret"));
     VQAppContext::setJobPassword(QStringLiteral("cashier-secret"));
@@ -152,9 +153,7 @@ TEST_F(ContextTest, ClearingForgetsTheSessionAndTheCredentials)
     VQAppContext::setSyncDate(QStringLiteral("d"));
     VQAppContext::setCashier(cashier);
 
-    auto copy = VQAppContext::getCashier();
-    ASSERT_TRUE(copy.has_value());
-    copy->code = QStringLiteral("changed");
+    ASSERT_TRUE(VQAppContext::getCashier());
     EXPECT_EQ(VQAppContext::getCashier()->code, QStringLiteral("007"));
 
     VQAppContext::clearAppContext();
@@ -162,7 +161,7 @@ TEST_F(ContextTest, ClearingForgetsTheSessionAndTheCredentials)
     EXPECT_EQ(VQAppContext::getUsername(), QStringLiteral("store"));
     EXPECT_TRUE(VQAppContext::getUserid().isNull());
     EXPECT_TRUE(VQAppContext::getSyncDate().isNull());
-    EXPECT_FALSE(VQAppContext::getCashier().has_value());
+    EXPECT_FALSE(VQAppContext::getCashier());
     EXPECT_TRUE(VQAppContext::getPassword().isNull());
     EXPECT_TRUE(VQAppContext::getJobPassword().isNull());
     EXPECT_FALSE(VQAppContext::isLogin());

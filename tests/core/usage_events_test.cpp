@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 #include "FormListener.h"
 
+#include "account/VQCashier.h"
 #include "api/VQWebReportRequest.h"
 #include "core/support/SupportSettings.h"
 #include "core/options/VQAppContext.h"
@@ -15,19 +16,6 @@
 namespace usageeventstest {
 
 using coretest::FormListener;
-
-// Gives the cashier its uid once the record has one; answers the uid an event
-// must carry for it.
-template <class C>
-std::int64_t setUid(C& cashier, std::int64_t uid)
-{
-    if constexpr (requires { cashier.uid; }) {
-        cashier.uid = uid;
-        return uid;
-    } else {
-        return 0;
-    }
-}
 
 class UsageEventTest : public CoreTest {
 protected:
@@ -74,9 +62,10 @@ TEST_F(UsageEventTest, AnEventCarriesItsFieldsInOrderWithAndWithoutAStoreAndCash
     EXPECT_EQ(anonymous.field(QStringLiteral("value")), QStringLiteral("1"));
 
     VQAppContext::setUserid(QStringLiteral("10086"));
-    VQCashier cashier;
-    cashier.code = QStringLiteral("1001");
-    const std::int64_t expectedVisitor = setUid(cashier, 9007199254740993); // beyond a double's exact range
+    auto cashier = std::make_shared<VQCashier>();
+    cashier->code = QStringLiteral("1001");
+    const std::int64_t expectedVisitor = 9007199254740993; // beyond a double's exact range
+    cashier->uid = expectedVisitor;
     VQAppContext::setCashier(cashier);
     const FormListener::Request signedIn = send(kWebReportProductQuantityKey, QStringLiteral("2.500000"));
     EXPECT_EQ(signedIn.names(),

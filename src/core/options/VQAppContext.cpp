@@ -414,14 +414,14 @@ bool VQAppContext::getIsSelfHelp()
     return getClientMode() == 2;
 }
 
-std::optional<VQCashier> VQAppContext::getCashier()
+std::shared_ptr<const VQCashier> VQAppContext::getCashier()
 {
     return sharedInstance().read([](VQAppContext& c) { return c.cashier_; });
 }
 
-void VQAppContext::setCashier(const std::optional<VQCashier>& value)
+void VQAppContext::setCashier(std::shared_ptr<const VQCashier> value)
 {
-    sharedInstance().write([value](VQAppContext& c) { c.cashier_ = value; });
+    sharedInstance().write([value = std::move(value)](VQAppContext& c) { c.cashier_ = value; });
 }
 
 QDateTime VQAppContext::getCashierLoginDateTime()
@@ -432,6 +432,26 @@ QDateTime VQAppContext::getCashierLoginDateTime()
 void VQAppContext::setCashierLoginDateTime(const QDateTime& value)
 {
     sharedInstance().write([value](VQAppContext& c) { c.cashierLoginDateTime_ = value; });
+}
+
+std::int64_t VQAppContext::getLoginModell()
+{
+    return sharedInstance().read([](VQAppContext& c) { return c.loginModell_; });
+}
+
+void VQAppContext::setLoginModell(std::int64_t value)
+{
+    sharedInstance().write([value](VQAppContext& c) { c.loginModell_ = value; });
+}
+
+QString VQAppContext::getParentUserId()
+{
+    return sharedInstance().read([](VQAppContext& c) { return c.parentUserId_; });
+}
+
+void VQAppContext::setParentUserId(const QString& value)
+{
+    sharedInstance().write([value](VQAppContext& c) { c.parentUserId_ = value; });
 }
 
 bool VQAppContext::getIsReLogin()
@@ -511,6 +531,8 @@ void VQAppContext::resetFields()
     isMasterAccount_ = isChainStore_ = isReLogin_ = false;
     areaId_ = kNoArea;
     clientMode_ = 0;
+    loginModell_ = 0;
+    parentUserId_ = QString();
     cashier_.reset();
     cashierLoginDateTime_ = QDateTime();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/neighbours/VQCashier.h"
-
 #include <QDateTime>
 #include <QString>
 
@@ -16,6 +14,7 @@
 namespace platform {
 class DispatchQueue;
 }
+class VQCashier;
 class VQUser;
 class VQUserOption;
 class VQUserOptionExt;
@@ -94,13 +93,23 @@ public:
     static Saving setIsChainStore(bool value);
     static std::int32_t getAreaId();
     static Saving setAreaId(std::int32_t value);
+    // How the store signed in (1 account, 2 account and job number) and, in
+    // the second way, the parent account's user id; memory only.
+    static std::int64_t getLoginModell();
+    static void setLoginModell(std::int64_t value);
+    static QString getParentUserId();
+    static void setParentUserId(const QString& value);
     static std::int64_t getClientMode();
     static void setClientMode(std::int64_t value);
     static bool getIsHost();
     static bool getIsClient();
     static bool getIsSelfHelp();
-    static std::optional<VQCashier> getCashier();
-    static void setCashier(const std::optional<VQCashier>& value);
+    // The signed-in cashier; nullptr when none. The record is shared and must
+    // not change once handed over (a caller that wants to change it copies
+    // it). It belongs to the account subsystem, so the context holds it
+    // without knowing its fields.
+    static std::shared_ptr<const VQCashier> getCashier();
+    static void setCashier(std::shared_ptr<const VQCashier> value);
     static QDateTime getCashierLoginDateTime();
     static void setCashierLoginDateTime(const QDateTime& value);
     static bool getIsReLogin();
@@ -164,8 +173,10 @@ private:
     bool isMasterAccount_ = false;
     bool isChainStore_ = false;
     std::int32_t areaId_ = 2147483647;
+    std::int64_t loginModell_ = 0;
+    QString parentUserId_;
     std::int64_t clientMode_ = 0;
-    std::optional<VQCashier> cashier_;
+    std::shared_ptr<const VQCashier> cashier_;
     QDateTime cashierLoginDateTime_;
     bool isReLogin_ = false;
 

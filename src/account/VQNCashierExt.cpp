@@ -1,0 +1,25 @@
+#include "account/VQNCashierExt.h"
+
+#include "core/database/DBResultSet.h"
+#include "core/database/VQDatabaseHelpers.h"
+
+namespace vqncashierext_detail {
+
+std::optional<platform::Decimal> limit(const DBResultSet& rs, const QString& column)
+{
+    const int index = rs.columnIndexForName(column);
+    if (index < 0 || rs.columnIndexIsNull(index))
+        return std::nullopt;
+    return decimalForColumnIndex(rs, index);
+}
+
+} // namespace vqncashierext_detail
+
+VQNCashierExt::VQNCashierExt(DBResultSet& rs, DBConnection&)
+    : _id(uidForColumn(rs, QStringLiteral("id")))
+    , cashierUid(uidForColumn(rs, QStringLiteral("cashierUid")))
+    , lowestDiscount(vqncashierext_detail::limit(rs, QStringLiteral("lowestDiscount")))
+    , lowestDiscountPrice(vqncashierext_detail::limit(rs, QStringLiteral("lowestDiscountPrice")))
+    , employeeRoleUid(rs.stringForColumn(QStringLiteral("employeeRoleUid")))
+{
+}
