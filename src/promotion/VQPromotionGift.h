@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/database/VQObject.h"
-#include "sale/VQItem.h"
+#include "sale/cart/VQItem.h"
 #include <QList>
 #include <memory>
 #include <optional>

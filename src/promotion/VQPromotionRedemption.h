@@ -2,7 +2,7 @@
 
 #include "core/database/VQObject.h"
 #include "platform/decimal/Decimal.h"
-#include "sale/VQItem.h"
+#include "sale/cart/VQItem.h"
 #include <QList>
 #include <memory>
 #include <optional>

@@ -79,7 +79,7 @@ QList<std::shared_ptr<VQItem>> VQPromotionUtil::parseProductSetToItems(const QSt
             continue;
         auto item = std::make_shared<VQItem>();
         item->productUid = leadingInteger(parts.at(0));
-        item->quantity = platform::Decimal(static_cast<long long>(leadingInteger(parts.at(1))));
+        item->quantity = static_cast<double>(leadingInteger(parts.at(1)));
         items.append(item);
     }
     return items;
@@ -88,7 +88,7 @@ QList<std::shared_ptr<VQItem>> VQPromotionUtil::parseProductSetToItems(const QSt
 QList<std::shared_ptr<VQItem>> VQPromotionUtil::groupItems(const QList<std::shared_ptr<VQItem>>& items)
 {
     QList<std::int64_t> order;
-    QHash<std::int64_t, platform::Decimal> sums;
+    QHash<std::int64_t, double> sums;
     QHash<std::int64_t, std::shared_ptr<VQItem>> last;
     for (const auto& item : items) {
         if (!item)
@@ -180,7 +180,7 @@ QList<std::shared_ptr<VQItem>> VQPromotionUtil::parseRequireSelectionSetToRuleIt
         listed.insert(productUid);
         auto item = std::make_shared<VQItem>();
         item->productUid = productUid;
-        item->quantity = platform::Decimal(static_cast<long long>(quantity));
+        item->quantity = static_cast<double>(quantity);
         items.append(item);
     };
     for (const QString& entry : selectionSet.split(QLatin1Char('|'))) {

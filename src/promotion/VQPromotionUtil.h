@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sale/VQItem.h"
+#include "sale/cart/VQItem.h"
 
 #include <QList>
 #include <QString>

@@ -38,7 +38,7 @@ QList<QPair<std::int64_t, int>> lines(const QList<std::shared_ptr<VQItem>>& item
 {
     QList<QPair<std::int64_t, int>> result;
     for (const auto& item : items)
-        result.append({item->productUid, static_cast<int>(item->quantity.doubleValue())});
+        result.append({item->productUid, static_cast<int>(item->quantity)});
     return result;
 }
 

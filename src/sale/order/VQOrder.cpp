@@ -1,7 +1,7 @@
 #include "sale/order/VQOrder.h"
 
 #include "core/database/DBResultSet.h"
-#include "core/neighbours/VQCashier.h"
+#include "account/VQCashier.h"
 #include "core/options/StoreOptionRecord.h"
 #include "members/VQMember.h"
 #include "members/VQPrepaidCard.h"
