@@ -1,6 +1,7 @@
 #include "api/VQNMainHttpManager.h"
 
 #include "api/VQAPIDispatcher.h"
+#include "api/VQAPIService.h"
 #include "api/VQAPIService2.h"
 #include "api/VQAPITokenOperation.h"
 #include "api/VQNMainHttpManagerSupport.h"
@@ -12,6 +13,7 @@
 #include "foundation/json/JsonHelpers.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/ThreadChecks.h"
+#include "platform/prompts/Prompts.h"
 #include "sync/VQSyncEntityKey.h"
 
 #include <QJsonArray>
@@ -80,6 +82,40 @@ void VQNMainHttpManager::requestMyShopSignIn(const QString& account, const QStri
     vqfacade::call(VQStoreAPIService::sharedInstance(), QStringLiteral("myshop/v1/account/SignIn"), body,
          vqfacade::orNothing(std::move(successBlock)),
          vqfacade::orNothing(std::move(failureBlock)));
+}
+
+void VQNMainHttpManager::requestUserInfoWithAccount(const QString& account, const QString& password,
+                                                    AnswerBlock successBlock, FailureBlock failureBlock)
+{
+    platform::assertMainThread();
+    vqfacade::call(VQAPIService::sharedInstance(), QStringLiteral("auth/user/get/info/"),
+                   {{QStringLiteral("account"), account}, {QStringLiteral("password"), password}},
+                   vqfacade::orNothing(std::move(successBlock)), vqfacade::orNothing(std::move(failureBlock)));
+}
+
+void VQNMainHttpManager::requestQuerySystemTimeWithCompletionBlock(AnswerBlock completionBlock,
+                                                                   FailureBlock failureBlock)
+{
+    platform::assertMainThread();
+    QVariantMap body;
+    const QString account = VQAppContext::getUsername();
+    if (!account.isNull())
+        body.insert(QStringLiteral("account"), account);
+    // The dots are added after the lookup, so they are never part of its key.
+    platform::Prompts::shared().showProgress(vqfacade::text("系统正在验证本地时间，请稍后") + QStringLiteral("..."));
+    vqfacade::call(
+        VQAPIService::sharedInstance(), QStringLiteral("system/querySystemTime/"), body,
+        [completionBlock = std::move(completionBlock)](const QJsonObject& answer) {
+            vqfacade::hideProgress();
+            if (completionBlock)
+                completionBlock(answer);
+        },
+        [failureBlock = std::move(failureBlock)](const VQError& error) {
+            vqfacade::hideProgress();
+            vqfacade::showAlert(error.errorMessage);
+            if (failureBlock)
+                failureBlock(error);
+        });
 }
 
 bool VQNMainHttpManager::isNewerVersion(const QString& edition, const QString& localVersion)

@@ -64,6 +64,16 @@ public:
     static void requestMyShopSignIn(const QString& account, const QString& jobNumber, const QString& jobPassword,
                                     AnswerBlock successBlock, FailureBlock failureBlock);
 
+    // The store's information ("auth/user/get/info/"): the success block gets
+    // the whole answer; nothing is shown.
+    static void requestUserInfoWithAccount(const QString& account, const QString& password, AnswerBlock successBlock,
+                                           FailureBlock failureBlock);
+    // The cloud's clock ("system/querySystemTime/"), under the progress text
+    // "系统正在验证本地时间，请稍后..."; the completion block gets the whole answer
+    // (callers read its "systeTime"). A failure hides the indicator, shows the
+    // failure alert, then calls the failure block.
+    static void requestQuerySystemTimeWithCompletionBlock(AnswerBlock completionBlock, FailureBlock failureBlock);
+
     // (newer version available and the prompt not yet expired, update forced,
     // newest version, local version, download address). A failure or an
     // answer without "data" gives (false, false, null, null, null).

@@ -13,6 +13,8 @@ public:
     virtual void serve() = 0;
     // Disconnects the push channel and pauses its heartbeat.
     virtual void stop() = 0;
+    // Loads the push messages not fetched yet.
+    virtual void loadUnfetchedNotifyData() {}
 
     // What is installed; while nothing is, one that does nothing and says so once.
     static std::shared_ptr<PushChannelService> current();

@@ -11,3 +11,8 @@ void VQNewNotificationService::stop()
 {
     PushChannelService::current()->stop();
 }
+
+void VQNewNotificationService::loadUnfetchedNotifyData()
+{
+    PushChannelService::current()->loadUnfetchedNotifyData();
+}

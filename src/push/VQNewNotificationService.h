@@ -7,6 +7,8 @@ public:
     static void serve();
     // Disconnects the push channel and pauses its heartbeat.
     static void stop();
+    // Loads the push messages not fetched yet.
+    static void loadUnfetchedNotifyData();
 
     VQNewNotificationService() = delete;
 };

@@ -1,6 +1,7 @@
 #include "sync/SyncService.h"
 
 #include "core/options/ServiceSlot.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 #include <utility>
 
@@ -9,6 +10,11 @@ namespace syncservice_detail {
 class Absent final : public SyncService {
 public:
     void prepare() override { note_.note(); }
+    void syncInitRequest(ProgressBlock progress, SuccessBlock success, FailureBlock failure) override
+    {
+        note_.note();
+        SyncService::syncInitRequest(std::move(progress), std::move(success), std::move(failure));
+    }
 
 private:
     core::AbsentServiceNote note_{"Data synchronisation"};
@@ -21,6 +27,18 @@ core::ServiceSlot<SyncService>& slot()
 }
 
 } // namespace syncservice_detail
+
+void SyncService::syncInitRequest(ProgressBlock progress, SuccessBlock success, FailureBlock)
+{
+    platform::dispatchMain([progress = std::move(progress), success = std::move(success)] {
+        if (progress) {
+            progress(0.1);
+            progress(0.99);
+        }
+        if (success)
+            success();
+    });
+}
 
 std::shared_ptr<SyncService> SyncService::current()
 {

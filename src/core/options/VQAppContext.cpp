@@ -434,6 +434,26 @@ void VQAppContext::setCashierLoginDateTime(const QDateTime& value)
     sharedInstance().write([value](VQAppContext& c) { c.cashierLoginDateTime_ = value; });
 }
 
+std::int64_t VQAppContext::getLoginModell()
+{
+    return sharedInstance().read([](VQAppContext& c) { return c.loginModell_; });
+}
+
+void VQAppContext::setLoginModell(std::int64_t value)
+{
+    sharedInstance().write([value](VQAppContext& c) { c.loginModell_ = value; });
+}
+
+QString VQAppContext::getParentUserId()
+{
+    return sharedInstance().read([](VQAppContext& c) { return c.parentUserId_; });
+}
+
+void VQAppContext::setParentUserId(const QString& value)
+{
+    sharedInstance().write([value](VQAppContext& c) { c.parentUserId_ = value; });
+}
+
 bool VQAppContext::getIsReLogin()
 {
     return sharedInstance().read([](VQAppContext& c) { return c.isReLogin_; });
@@ -511,6 +531,8 @@ void VQAppContext::resetFields()
     isMasterAccount_ = isChainStore_ = isReLogin_ = false;
     areaId_ = kNoArea;
     clientMode_ = 0;
+    loginModell_ = 0;
+    parentUserId_ = QString();
     cashier_.reset();
     cashierLoginDateTime_ = QDateTime();
 }

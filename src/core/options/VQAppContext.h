@@ -93,6 +93,12 @@ public:
     static Saving setIsChainStore(bool value);
     static std::int32_t getAreaId();
     static Saving setAreaId(std::int32_t value);
+    // How the store signed in (1 account, 2 account and job number) and, in
+    // the second way, the parent account's user id; memory only.
+    static std::int64_t getLoginModell();
+    static void setLoginModell(std::int64_t value);
+    static QString getParentUserId();
+    static void setParentUserId(const QString& value);
     static std::int64_t getClientMode();
     static void setClientMode(std::int64_t value);
     static bool getIsHost();
@@ -167,6 +173,8 @@ private:
     bool isMasterAccount_ = false;
     bool isChainStore_ = false;
     std::int32_t areaId_ = 2147483647;
+    std::int64_t loginModell_ = 0;
+    QString parentUserId_;
     std::int64_t clientMode_ = 0;
     std::shared_ptr<const VQCashier> cashier_;
     QDateTime cashierLoginDateTime_;

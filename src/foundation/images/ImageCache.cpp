@@ -125,6 +125,14 @@ void ImageCache::cleanDisk()
     }
 }
 
+void ImageCache::clearDisk()
+{
+    const QDir dir(imagecache_detail::folder());
+    std::lock_guard lock(mutex_);
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files))
+        QFile::remove(info.filePath());
+}
+
 QString ImageCache::diskPath(const QString& key) const
 {
     const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5).toHex();

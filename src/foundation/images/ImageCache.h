@@ -37,6 +37,8 @@ public:
     void clearMemory();
     // Deletes the disk files older than the maximum age.
     void cleanDisk();
+    // Deletes every disk file (a log-off).
+    void clearDisk();
     QString diskPath(const QString& key) const;
 
     ImageCache(const ImageCache&) = delete;

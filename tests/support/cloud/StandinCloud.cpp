@@ -1,6 +1,10 @@
 #include "support/cloud/StandinCloud.h"
 
+#include "foundation/time/DateFormats.h"
+#include "platform/dispatch/Clock.h"
+
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -104,6 +108,8 @@ struct StandinCloud::Impl {
         QString password;
         int areaId = 1;
         QMap<QString, QString> cashiers; // job number -> password
+        QString shopName;                // the shop sign-in's "name"; empty: the fixture's
+        QJsonObject info;                // the store information; empty: the fixture's
     };
     struct Route {
         QString path;
@@ -129,6 +135,9 @@ struct StandinCloud::Impl {
     QStringList expiredAccessTokens;
     int tokensIssued = 0;
     QMap<QString, QJsonArray> dispatchRows;
+    qint64 systemTimeOffset = 0;
+    std::optional<QString> systemTimeText;
+    QJsonObject syncTables; // cloud table name -> {"fields", "rowResults"}
     QStringList dispatchWithoutData;
     QList<Route> routes;
     std::deque<std::pair<QString, Fault>> faults;
@@ -141,6 +150,11 @@ struct StandinCloud::Impl {
     Answer dispatch(const Request& request);
     Answer signin(const Request& request, const QString& fixtureName);
     Answer refresh(const Request& request);
+    Answer shopSignin(const Request& request);
+    Answer userInfo(const Request& request);
+    Answer systemTime(const Request& request);
+    Answer syncPage(const Request& request);
+    void loadDemoStore();
     QString newToken(const char* kind);
     void loadRoutes();
     void answered(int sequence);
@@ -590,6 +604,81 @@ StandinCloud::Answer StandinCloud::Impl::refresh(const Request& request)
     return Answer::json(StandinCloud::fixture(QStringLiteral("refresh.json"), {{QStringLiteral("accessToken"), accessToken}}).toObject());
 }
 
+StandinCloud::Answer StandinCloud::Impl::shopSignin(const Request& request)
+{
+    const QJsonObject body = request.json();
+    const QString accountAndJob = body.value(QStringLiteral("account")).toString();
+    const qsizetype colon = accountAndJob.lastIndexOf(QLatin1Char(':'));
+    const Account account = accounts.value(accountAndJob.left(colon));
+    if (account.shopName.isEmpty())
+        return Answer::json(StandinCloud::fixture(QStringLiteral("shop_signin.json")).toObject());
+    const QString job = colon < 0 ? QString() : accountAndJob.mid(colon + 1);
+    if (!account.cashiers.contains(job) || account.cashiers.value(job) != body.value(QStringLiteral("password")).toString())
+        return Answer::json(standincloud_detail::failAnswer(1004, QStringLiteral("工号或密码错误")));
+    return Answer::json({{QStringLiteral("status"), QStringLiteral("success")},
+                         {QStringLiteral("errorCode"), 0},
+                         {QStringLiteral("name"), account.shopName}});
+}
+
+StandinCloud::Answer StandinCloud::Impl::userInfo(const Request& request)
+{
+    const QJsonObject info = accounts.value(request.json().value(QStringLiteral("account")).toString()).info;
+    if (info.isEmpty())
+        return Answer::json(StandinCloud::fixture(QStringLiteral("user_info.json")).toObject());
+    return Answer::json({{QStringLiteral("status"), QStringLiteral("success")},
+                         {QStringLiteral("errorCode"), 0},
+                         {QStringLiteral("data"), info}});
+}
+
+StandinCloud::Answer StandinCloud::Impl::systemTime(const Request&)
+{
+    // The cloud tells its time in UTC+08:00, whatever the zone it runs in.
+    QString text = systemTimeText.value_or(QString());
+    if (!systemTimeText) {
+        const QDateTime cloudNow = platform::Clock::now().addSecs(systemTimeOffset);
+        text = cloudNow.toUTC().addSecs(8 * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    return Answer::json(
+        {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("errorCode"), 0}, {QStringLiteral("systeTime"), text}});
+}
+
+StandinCloud::Answer StandinCloud::Impl::syncPage(const Request& request)
+{
+    // One "select" item a page; its rows from limitStart, at most limitSize.
+    QJsonValue definition = request.json().value(QStringLiteral("syncDefinition"));
+    if (definition.isString())
+        definition = QJsonDocument::fromJson(definition.toString().toUtf8()).object();
+    const QJsonObject item = definition.toObject().value(QStringLiteral("syncDefinitionItems")).toArray().first().toObject();
+    const QJsonObject table = syncTables.value(item.value(QStringLiteral("entityName")).toString()).toObject();
+    const QJsonArray rows = table.value(QStringLiteral("rowResults")).toArray();
+    const qsizetype start = std::max<qint64>(0, item.value(QStringLiteral("limitStart")).toInteger());
+    const qint64 size = item.contains(QStringLiteral("limitSize")) ? item.value(QStringLiteral("limitSize")).toInteger() : rows.size();
+    QJsonArray page;
+    for (qsizetype i = start; i < rows.size() && i - start < size; ++i)
+        page.append(rows.at(i));
+    const QJsonObject result{{QStringLiteral("fields"), table.value(QStringLiteral("fields")).toArray()},
+                             {QStringLiteral("rowResults"), page}};
+    const QJsonObject executed{{QStringLiteral("itemId"), item.value(QStringLiteral("id")).toInteger()},
+                               {QStringLiteral("result"), result}};
+    return Answer::json({{QStringLiteral("status"), QStringLiteral("success")},
+                         {QStringLiteral("errorCode"), 0},
+                         {QStringLiteral("data"),
+                          QJsonObject{{QStringLiteral("syncDefinitionItemExecuteResults"), QJsonArray{executed}}}}});
+}
+
+void StandinCloud::Impl::loadDemoStore()
+{
+    const StandinCloud::DemoStore demo = StandinCloud::demoStore();
+    Account& account = accounts[demo.account];
+    account.password = demo.password;
+    account.areaId = demo.areaId;
+    account.shopName = demo.shopName;
+    account.info = demo.info;
+    for (const DemoStore::Cashier& cashier : demo.cashiers)
+        account.cashiers.insert(cashier.jobNumber, cashier.password);
+    syncTables = demo.tables;
+}
+
 StandinCloud::Impl::Outcome StandinCloud::Impl::serve(Request& request)
 {
     std::lock_guard lock(mutex);
@@ -728,6 +817,14 @@ void StandinCloud::Impl::loadRoutes()
             h = [this](const Request& r) { return signin(r, QStringLiteral("quick_signin.json")); };
         else if (handler == QLatin1String("refresh"))
             h = [this](const Request& r) { return refresh(r); };
+        else if (handler == QLatin1String("shopSignin"))
+            h = [this](const Request& r) { return shopSignin(r); };
+        else if (handler == QLatin1String("userInfo"))
+            h = [this](const Request& r) { return userInfo(r); };
+        else if (handler == QLatin1String("systemTime"))
+            h = [this](const Request& r) { return systemTime(r); };
+        else if (handler == QLatin1String("syncPage"))
+            h = [this](const Request& r) { return syncPage(r); };
         else if (route.contains(QStringLiteral("byBodyKey"))) {
             // One fixture per value of a body key (paged answers); "answer"
             // for any other value.
@@ -752,7 +849,8 @@ StandinCloud::StandinCloud() : StandinCloud(Options()) {}
 StandinCloud::StandinCloud(Options options) : d(std::make_unique<Impl>())
 {
     d->options = std::move(options);
-    d->accounts.insert(QStringLiteral("demo"), Impl::Account{QStringLiteral("123456"), 1, {{QStringLiteral("1001"), QStringLiteral("8888")}}});
+    d->accounts.insert(QStringLiteral("demo"), Impl::Account{QStringLiteral("123456"), 1, {{QStringLiteral("1001"), QStringLiteral("8888")}}, {}, {}});
+    d->loadDemoStore();
     d->loadRoutes();
     d->thread.setObjectName(QStringLiteral("StandinCloud"));
     d->thread.start();
@@ -809,6 +907,53 @@ void StandinCloud::addCashier(const QString& account, const QString& jobNumber, 
 {
     std::lock_guard lock(d->mutex);
     d->accounts[account].cashiers.insert(jobNumber, password);
+}
+
+void StandinCloud::setSystemTimeOffset(qint64 seconds)
+{
+    std::lock_guard lock(d->mutex);
+    d->systemTimeOffset = seconds;
+}
+
+void StandinCloud::setSystemTimeText(const std::optional<QString>& text)
+{
+    std::lock_guard lock(d->mutex);
+    d->systemTimeText = text;
+}
+
+StandinCloud::DemoStore StandinCloud::demoStore()
+{
+    const QJsonObject fixture = StandinCloud::fixture(QStringLiteral("demo_store.json")).toObject();
+    DemoStore demo;
+    demo.account = fixture.value(QStringLiteral("account")).toString();
+    demo.password = fixture.value(QStringLiteral("password")).toString();
+    demo.areaId = fixture.value(QStringLiteral("areaId")).toInt(1);
+    demo.shopName = fixture.value(QStringLiteral("shopName")).toString();
+    demo.info = fixture.value(QStringLiteral("info")).toObject();
+    demo.tables = fixture.value(QStringLiteral("tables")).toObject();
+    demo.cashierObjects = demo.objectsOf(QStringLiteral("SyncCashier"));
+    for (const QJsonObject& cashier : std::as_const(demo.cashierObjects)) {
+        if (cashier.value(QStringLiteral("enable")).toInt() == 1)
+            demo.cashiers.append({cashier.value(QStringLiteral("jobNumber")).toString(),
+                                  cashier.value(QStringLiteral("password")).toString(),
+                                  cashier.value(QStringLiteral("name")).toString()});
+    }
+    return demo;
+}
+
+QList<QJsonObject> StandinCloud::DemoStore::objectsOf(const QString& table) const
+{
+    const QJsonObject t = tables.value(table).toObject();
+    const QJsonArray fields = t.value(QStringLiteral("fields")).toArray();
+    QList<QJsonObject> objects;
+    for (const QJsonValue& row : t.value(QStringLiteral("rowResults")).toArray()) {
+        const QJsonArray values = row.toObject().value(QStringLiteral("values")).toArray();
+        QJsonObject object;
+        for (qsizetype i = 0; i < fields.size() && i < values.size(); ++i)
+            object.insert(fields.at(i).toObject().value(QStringLiteral("name")).toString(), values.at(i));
+        objects.append(object);
+    }
+    return objects;
 }
 
 void StandinCloud::setTokens(const QString& accessToken, const QString& refreshToken)

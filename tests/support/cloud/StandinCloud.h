@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace testsupport {
 
@@ -139,6 +140,36 @@ public:
     // (password "123456", area 1) with cashier "1001" (password "8888").
     void addAccount(const QString& account, const QString& password, int areaId = 1);
     void addCashier(const QString& account, const QString& jobNumber, const QString& password);
+
+    // "system/querySystemTime/" answers the stand-in's time (platform::Clock,
+    // written for UTC+08:00) moved by the offset, or a fixed "systeTime" text
+    // (an empty one answers empty; nullopt goes back to the clock).
+    void setSystemTimeOffset(qint64 seconds);
+    void setSystemTimeText(const std::optional<QString>& text);
+
+    // The demo store of fixtures/demo_store.json, which every stand-in serves:
+    // its account signs in with its password, its cashiers with theirs (model
+    // 2 and the shop sign-in, whose "name" is the store password and two more
+    // characters), "auth/user/get/info/" answers its information and
+    // "pos/v1/sync/sync" pages its tables.
+    struct DemoStore {
+        struct Cashier {
+            QString jobNumber;
+            QString password;
+            QString name;
+        };
+        QString account;
+        QString password;
+        int areaId = 1;
+        QString shopName;
+        QJsonObject info;
+        QList<Cashier> cashiers;          // the enabled ones
+        QList<QJsonObject> cashierObjects; // every "SyncCashier" row as a cloud object
+        QJsonObject tables;                // cloud table name -> {"fields", "rowResults"}
+        // A table's rows as cloud objects (field name -> value).
+        QList<QJsonObject> objectsOf(const QString& table) const;
+    };
+    static DemoStore demoStore();
 
     // Tokens: the current pair is valid; an expired access token gets 1028.
     void setTokens(const QString& accessToken, const QString& refreshToken);

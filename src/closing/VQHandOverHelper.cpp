@@ -1,0 +1,54 @@
+#include "closing/VQHandOverHelper.h"
+
+#include "foundation/time/DateFormats.h"
+#include "platform/foundation/UserDefaults.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <mutex>
+
+namespace vqhandoverhelper_detail {
+
+const QString kKey = QStringLiteral("CashierLoginTimeForNOHandover");
+
+// The read, change and write of the map happen as one step.
+std::mutex& mutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+} // namespace vqhandoverhelper_detail
+
+void VQHandOverHelper::setCashierLoginTimeForNOHandover(const QDateTime& date, std::int64_t cashierUid)
+{
+    using namespace vqhandoverhelper_detail;
+    std::lock_guard lock(mutex());
+    platform::UserDefaults& defaults = platform::UserDefaults::standard();
+    QVariantMap times = defaults.dictionary(kKey);
+    const QString uid = QString::number(cashierUid);
+    if (date.isNull()) {
+        times.remove(uid);
+    } else if (!times.contains(uid)) {
+        times.insert(uid, DateFormats::string(date));
+    } else {
+        return;
+    }
+    defaults.set(kKey, times);
+}
+
+QDateTime VQHandOverHelper::cashierLoginTimeForNOHandover(std::int64_t cashierUid)
+{
+    using namespace vqhandoverhelper_detail;
+    std::lock_guard lock(mutex());
+    const QVariantMap times = platform::UserDefaults::standard().dictionary(kKey);
+    return DateFormats::dateFromString(times.value(QString::number(cashierUid)).toString());
+}
+
+void VQHandOverHelper::clearCashierLoginTimeForNOHandover()
+{
+    using namespace vqhandoverhelper_detail;
+    std::lock_guard lock(mutex());
+    platform::UserDefaults::standard().remove(kKey);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+// The polling of unfinished online orders, as the rest of the system reaches
+// it (through VQNetWorkOrderSourceTimer and VQNetOrderQueryConfigSetting). The
+// online-order subsystem installs it at start and removes it at exit.
+class OnlineOrderService {
+public:
+    virtual ~OnlineOrderService() = default;
+
+    // Cancels the polling timer.
+    virtual void cancelPolling() = 0;
+    // From now on the polling follows the cloud's polling settings (and
+    // restarts when they change).
+    virtual void followPollingSettings() = 0;
+    // Sets the running online-order number back to 1.
+    virtual void resetOrderNumber() = 0;
+
+    // What is installed; while nothing is, one that does nothing and says so once.
+    static std::shared_ptr<OnlineOrderService> current();
+    // Thread-safe; nullptr removes.
+    static void install(std::shared_ptr<OnlineOrderService> service);
+};
