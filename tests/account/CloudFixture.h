@@ -25,7 +25,7 @@
 #include <mutex>
 
 // Remembers the addresses the update prompt opened.
-class RecordingOpener : public VQUpdateAddressOpener {
+class UpdateAddressRecorder : public VQUpdateAddressOpener {
 public:
     void openUpdateAddress(const QUrl& url) override
     {
@@ -53,7 +53,7 @@ protected:
         AccountTest::SetUp();
         QLoggingCategory::setFilterRules(QStringLiteral("ledrix.api.*.debug=false\nledrix.api.*.info=false"));
         prompts = testsupport::ScriptedPrompts::install();
-        opener = std::make_shared<RecordingOpener>();
+        opener = std::make_shared<UpdateAddressRecorder>();
         VQUpdateAddressOpener::install(opener);
         cloud = std::make_unique<testsupport::StandinCloud>();
         const QString base = cloud->baseUrl();
@@ -111,5 +111,5 @@ protected:
 
     std::unique_ptr<testsupport::StandinCloud> cloud;
     std::shared_ptr<testsupport::ScriptedPrompts> prompts;
-    std::shared_ptr<RecordingOpener> opener;
+    std::shared_ptr<UpdateAddressRecorder> opener;
 };
