@@ -7,7 +7,9 @@
 #include "core/database/VQOptionDao.h"
 #include "foundation/time/DateFormats.h"
 #include "members/VQRechargeDataDao.h"
+#include "core/options/VQUserConfigAssist.h"
 #include "platform/foundation/UserDefaults.h"
+#include "support/LogGuard.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -128,6 +130,99 @@ TEST_F(CashierLoginTest, TheFloatAmountIsKeptPerCashierAndALaterOneReplacesIt)
     viewModel->revolvingAmount = platform::Decimal::fromString(QStringLiteral("900"));
     ASSERT_EQ(login(QStringLiteral("1001"), QStringLiteral("Abc8")), 1);
     EXPECT_EQ(VQNRevolvingAmountDao::findByCashierUid(501)->amount, platform::Decimal::fromString(QStringLiteral("300")));
+}
+
+TEST_F(CashierLoginTest, TotalsWhoseRecordsCouldNotBeSavedStayForTheNextLogin)
+{
+    const QVariantMap known{{QStringLiteral("CashierJobNumberKey"), QStringLiteral("1001")},
+                            {QStringLiteral("MemberCashRechargeAmountKey"), QStringLiteral("100")}};
+    platform::UserDefaults::standard().set(
+        QStringLiteral("SaveOnlinePayAndMemberRechargeInfoKey"),
+        QVariantList{known, QVariantMap{{QStringLiteral("CashierJobNumberKey"), QStringLiteral("nobody")}}});
+    VQDatabase::inDatabase([](DBConnection& db) { ASSERT_TRUE(db.executeUpdate(QStringLiteral("drop table `VQRechargeData`"))); });
+    {
+        testsupport::ExpectedLog failedSaves(QStringLiteral("ledrix.db"), QStringLiteral("VQRechargeData"), true);
+        ASSERT_EQ(login(QStringLiteral("1001"), QStringLiteral("Abc8")), 1); // the login itself goes on
+    }
+    EXPECT_EQ(VQHandOverHelper::getOnlinePayAndMemberRechargeInfos(), QList<QVariantMap>{known});
+}
+
+TEST_F(CashierLoginTest, AnIgnoredVersionIsOfferedAgainAndAForcedOneStopsTheLogin)
+{
+    cloud->routeFixture(QStringLiteral("pos/v1/version/queryLatestUserUpdateVersion"), QStringLiteral("version.json"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const qsizetype before = alerts().size();
+        prompts->answerAlert(0); // "忽略此版本"
+        EXPECT_EQ(login(QStringLiteral("1001"), QStringLiteral("Abc8")), 1);
+        ASSERT_EQ(alerts().size(), before + 1);
+        EXPECT_TRUE(alerts().last().endsWith(QStringLiteral("是否进行更新？ [忽略此版本|更新]"))) << alerts().last().toStdString();
+    }
+    EXPECT_TRUE(opener->opened().isEmpty());
+
+    QJsonObject forced = testsupport::StandinCloud::fixture(QStringLiteral("version.json")).toObject();
+    QJsonObject data = forced.value(QStringLiteral("data")).toObject();
+    data.insert(QStringLiteral("quiet"), 1);
+    forced.insert(QStringLiteral("data"), data);
+    cloud->routeJson(QStringLiteral("pos/v1/version/queryLatestUserUpdateVersion"), forced);
+    VQAppContext::setCashier(nullptr);
+    prompts->answerAlert(0); // "更新"
+    EXPECT_EQ(login(QStringLiteral("1001"), QStringLiteral("Abc8")), 0);
+    EXPECT_TRUE(alerts().last().endsWith(QStringLiteral("请更新 [更新]"))) << alerts().last().toStdString();
+    EXPECT_EQ(opener->opened(), QStringList{QStringLiteral("https://apps.example.com/ledrix")});
+    EXPECT_FALSE(VQAppContext::getCashier());
+}
+
+TEST_F(CashierLoginTest, AClockOffByMoreThanTwelveHoursIsRefusedTwiceThenAcceptedAfterTheAcknowledgement)
+{
+    platform::Clock::setManual(QDateTime(QDate(2026, 12, 17), QTime(10, 0, 0)));
+    VQNCashierLoginViewModel::resetRefusedClockCountForTesting();
+    const auto setForbidden = [](bool on) {
+        VQDatabase::inDatabase([&](DBConnection& db) {
+            ASSERT_TRUE(db.executeUpdate(QStringLiteral("delete from `user_config` where `configTypeNumber`=128")));
+            if (on) {
+                ASSERT_TRUE(db.executeUpdate(
+                    QStringLiteral("insert into `user_config` (`configTypeNumber`, `configValue`) values (128, '1')")));
+            }
+        });
+        VQUserConfigAssist::clearCache();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> setUp;
+        bool goesOn;
+        QString button; // of the clock alert; empty: none
+    } steps[] = {
+        {"12 hours off passes", [this] { cloud->setSystemTimeOffset(43200); }, true, {}},
+        {"a second more is refused", [this] { cloud->setSystemTimeOffset(-43201); }, false, QStringLiteral("OK")},
+        {"with type 128 every one is refused", [&] { setForbidden(true); }, false, QStringLiteral("OK")},
+        {"and again, the count unmoved", [] {}, false, QStringLiteral("OK")},
+        {"without it the second refusal", [&] { setForbidden(false); }, false, QStringLiteral("OK")},
+        {"the third goes on after the tap", [this] { prompts->answerAlert(0); }, true, QStringLiteral("确定")},
+        {"then counting starts again", [] {}, false, QStringLiteral("OK")},
+        {"an empty time passes", [this] { cloud->setSystemTimeText(QStringLiteral("")); }, true, {}},
+        {"an unreadable time passes", [this] { cloud->setSystemTimeText(QStringLiteral("soon")); }, true, {}},
+    };
+    for (const auto& step : steps) {
+        step.setUp();
+        const qsizetype before = alerts().size();
+        std::optional<bool> goesOn;
+        viewModel->processQuerySystemTimeWithCompletionBlock([&](bool ok) { goesOn = ok; });
+        ASSERT_TRUE(testsupport::waitUntil([&] { return goesOn.has_value(); }, 15000)) << step.name;
+        EXPECT_EQ(*goesOn, step.goesOn) << step.name;
+        const QStringList shown = alerts().mid(before);
+        if (step.button.isEmpty())
+            EXPECT_TRUE(shown.isEmpty()) << step.name;
+        else
+            EXPECT_EQ(shown, QStringList{QStringLiteral("系统当前时间有误，为了保障销售数据的准确性，请即刻更新系统时间！ [%1]").arg(step.button)})
+                << step.name;
+    }
+
+    // A failed request lets the login go on after the facade's alert.
+    cloud->injectFault(QStringLiteral("system/querySystemTime"), testsupport::StandinCloud::Fault::http500());
+    std::optional<bool> goesOn;
+    viewModel->processQuerySystemTimeWithCompletionBlock([&](bool ok) { goesOn = ok; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return goesOn.has_value(); }, 15000));
+    EXPECT_TRUE(*goesOn);
 }
 
 } // namespace
