@@ -132,6 +132,29 @@ TEST_F(CashierLoginTest, TheFloatAmountIsKeptPerCashierAndALaterOneReplacesIt)
     EXPECT_EQ(VQNRevolvingAmountDao::findByCashierUid(501)->amount, platform::Decimal::fromString(QStringLiteral("300")));
 }
 
+TEST_F(CashierLoginTest, AStillEnabledContextCashierIsSignedInAgainWithoutTyping)
+{
+    VQAppContext::setCashier(VQCashierDao::findByCode(QStringLiteral("1001")));
+    std::optional<int> result;
+    QObject::connect(viewModel.get(), &VQNCashierLoginViewModel::loginResult, viewModel.get(), [&](int r) { result = r; });
+    viewModel->loadComplete();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return result.has_value(); }, 15000));
+    EXPECT_EQ(*result, 1);
+    EXPECT_TRUE(alerts().isEmpty());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return cloud->requestCount(QStringLiteral("auth/pad/cashier/signin")) == 1; }));
+    const QJsonObject body = cloud->requests(QStringLiteral("auth/pad/cashier/signin")).first().json();
+    EXPECT_EQ(body.value(QStringLiteral("cashierJobNumber")).toString(), QStringLiteral("1001"));
+    EXPECT_EQ(body.value(QStringLiteral("cashierPassword")).toString(), QStringLiteral("Abc8"));
+    EXPECT_EQ(cloud->requestCount(QStringLiteral("version/get")), 0); // no version query then
+
+    // With a re-login asked for, the screen waits for typing and queries the version.
+    result.reset();
+    viewModel->hasReLogin = true;
+    viewModel->loadComplete();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return cloud->requestCount(QStringLiteral("version/get")) == 1; }));
+    EXPECT_FALSE(result.has_value());
+}
+
 TEST_F(CashierLoginTest, TotalsWhoseRecordsCouldNotBeSavedStayForTheNextLogin)
 {
     const QVariantMap known{{QStringLiteral("CashierJobNumberKey"), QStringLiteral("1001")},
