@@ -90,6 +90,11 @@ QString VQAPISettings::edition()
     return value("LEDRIX_EDITION", QStringLiteral("dev_ado_zuridid"));
 }
 
+QString VQAPISettings::downloadPageUrl()
+{
+    return value("LEDRIX_DOWNLOAD_PAGE_URL", QStringLiteral("https://www.ledrix.example/download"));
+}
+
 QString VQAPISettings::deviceName()
 {
     return value("LEDRIX_DEVICE_NAME", QSysInfo::machineHostName());

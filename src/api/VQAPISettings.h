@@ -25,6 +25,8 @@ public:
     // The body values the sign-ins send to identify this client.
     static QString clientDeviceUid();  // LEDRIX_CLIENT_DEVICE_UID
     static QString edition();          // LEDRIX_EDITION
+    // The download page offered when the cloud's version answer names none.
+    static QString downloadPageUrl();  // LEDRIX_DOWNLOAD_PAGE_URL
     // The device's own name in "clientDeviceName" (LEDRIX_DEVICE_NAME; the
     // host name by default).
     static QString deviceName();

@@ -86,3 +86,17 @@ QList<QVariantMap> VQCashierSigninAndSignoutSubmission::pendingSignins()
     });
     return entries;
 }
+
+QList<QVariantMap> VQCashierSigninAndSignoutSubmission::pendingSigninsWithPasswords()
+{
+    using namespace vqcashiersigninandsignoutsubmission_detail;
+    QList<QVariantMap> entries;
+    queue()->sync([&entries] {
+        for (const QVariant& item : platform::UserDefaults::standard().object(kListKey).toList()) {
+            QVariantMap entry = item.toMap();
+            entry.insert(kPassword, platform::Keychain::getString(passwordKey(entry)).value_or(QString()));
+            entries.append(entry);
+        }
+    });
+    return entries;
+}

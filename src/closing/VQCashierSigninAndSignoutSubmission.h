@@ -18,6 +18,9 @@ public:
     static void clearPendingSignins();
     // The pending entries as kept, without passwords (waits for queued changes).
     static QList<QVariantMap> pendingSignins();
+    // The same, each with its "cashierPassword" from the keychain again, for
+    // sending (waits for queued changes).
+    static QList<QVariantMap> pendingSigninsWithPasswords();
 
     VQCashierSigninAndSignoutSubmission() = delete;
 };

@@ -4,6 +4,7 @@
 #include "platform/foundation/UserDefaults.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <mutex>
@@ -51,4 +52,33 @@ void VQHandOverHelper::clearCashierLoginTimeForNOHandover()
     using namespace vqhandoverhelper_detail;
     std::lock_guard lock(mutex());
     platform::UserDefaults::standard().remove(kKey);
+}
+
+namespace vqhandoverhelper_detail {
+const QString kRechargeInfoKey = QStringLiteral("SaveOnlinePayAndMemberRechargeInfoKey");
+} // namespace vqhandoverhelper_detail
+
+QList<QVariantMap> VQHandOverHelper::getOnlinePayAndMemberRechargeInfos()
+{
+    QList<QVariantMap> infos;
+    for (const QVariant& info : platform::UserDefaults::standard().object(vqhandoverhelper_detail::kRechargeInfoKey).toList())
+        infos.append(info.toMap());
+    return infos;
+}
+
+void VQHandOverHelper::setOnlinePayAndMemberRechargeInfos(const QList<QVariantMap>& infos)
+{
+    if (infos.isEmpty()) {
+        removeOnlinePayAndMemberRechargeInfo();
+        return;
+    }
+    QVariantList list;
+    for (const QVariantMap& info : infos)
+        list.append(info);
+    platform::UserDefaults::standard().set(vqhandoverhelper_detail::kRechargeInfoKey, list);
+}
+
+void VQHandOverHelper::removeOnlinePayAndMemberRechargeInfo()
+{
+    platform::UserDefaults::standard().remove(vqhandoverhelper_detail::kRechargeInfoKey);
 }

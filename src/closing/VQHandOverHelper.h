@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QVariantMap>
 
 #include <cstdint>
 
@@ -16,6 +18,13 @@ public:
     static QDateTime cashierLoginTimeForNOHandover(std::int64_t cashierUid);
     // Forgets every kept login time.
     static void clearCashierLoginTimeForNOHandover();
+
+    // The member-recharge totals older versions kept per cashier (user default
+    // "SaveOnlinePayAndMemberRechargeInfoKey"); empty when none.
+    static QList<QVariantMap> getOnlinePayAndMemberRechargeInfos();
+    // Keeps only these totals (none: the user default is removed).
+    static void setOnlinePayAndMemberRechargeInfos(const QList<QVariantMap>& infos);
+    static void removeOnlinePayAndMemberRechargeInfo();
 
     VQHandOverHelper() = delete;
 };

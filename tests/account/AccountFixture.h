@@ -2,6 +2,7 @@
 
 #include "account/VQCashierDao.h"
 #include "account/VQNCashierExtDao.h"
+#include "account/VQNTradeVersionControl.h"
 #include "core/database/DBConnection.h"
 #include "core/database/VQDBManager.h"
 #include "core/database/VQDatabase.h"
@@ -28,8 +29,13 @@ protected:
             ASSERT_TRUE(VQCashierDao::createTableWithDB(db));
             ASSERT_TRUE(VQNCashierExtDao::createTableWithDB(db));
         });
+        VQNTradeVersionControl::reloadForTesting(); // the fresh home has no edition
     }
-    void TearDown() override { core::resetForTesting(); }
+    void TearDown() override
+    {
+        VQNTradeVersionControl::waitForStoredVersion(); // nothing lands in the next test's home
+        core::resetForTesting();
+    }
 
     // A cashier as the download delivers it.
     static QJsonObject cashierJson(std::int64_t uid, const QString& jobNumber, const QString& password,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/VQNTradeVersionControl.h"
 #include "account/VQCashierDao.h"
 #include "account/VQNUserLoginViewModel.h"
 #include "api/VQAPIDispatcher.h"
@@ -180,6 +181,7 @@ protected:
 
         platform::Clock::setManual(QDateTime(QDate(2026, 12, 17), QTime(10, 0, 0)));
         VQNUserLoginViewModel::resetRefusedClockCountForTesting();
+        VQNTradeVersionControl::reloadForTesting(); // the fresh home has no edition
         demo = testsupport::StandinCloud::demoStore();
         viewModel = std::make_unique<VQNUserLoginViewModel>();
     }
@@ -189,6 +191,7 @@ protected:
         viewModel.reset();
         EXPECT_TRUE(testsupport::waitUntil([] { return !VQAPIOperation::sharedInstance().syncSemaphore().isBusy(); },
                                            15000));
+        VQNTradeVersionControl::waitForStoredVersion(); // nothing lands in the next test's home
         testsupport::processEvents();
         VQUpdateAddressOpener::install(nullptr);
         SyncService::install(nullptr);

@@ -4,7 +4,7 @@
 #include "closing/VQCashierSigninAndSignoutSubmission.h"
 #include "closing/VQHandOverHelper.h"
 #include "core/database/VQOptionDao.h"
-#include "core/neighbours/VQNTradeVersionControl.h"
+#include "account/VQNTradeVersionControl.h"
 #include "core/options/VQAppContext.h"
 #include "foundation/images/ImageCache.h"
 #include "foundation/images/VQFileManager.h"
@@ -67,8 +67,8 @@ protected:
 
     static void expectWiped()
     {
-        // Waits for the edition's own queue, which removes "version".
-        EXPECT_EQ(VQNTradeVersionControl::currentVersionType(), 1024);
+        EXPECT_EQ(VQNTradeVersionControl::version(), 1024);
+        VQNTradeVersionControl::waitForStoredVersion(); // its queue removes "version"
         platform::UserDefaults& defaults = platform::UserDefaults::standard();
         for (const QString& key : kStoreKeys)
             EXPECT_FALSE(defaults.contains(key)) << key.toStdString();

@@ -4,7 +4,7 @@
 #include "core/database/LocalDataWipe.h"
 #include "core/database/LocalSchema.h"
 #include "core/database/VQOptionDao.h"
-#include "core/neighbours/VQNTradeVersionControl.h"
+#include "account/VQNTradeVersionControl.h"
 #include "platform/foundation/UserDefaults.h"
 #include "support/EventLoop.h"
 
@@ -170,7 +170,7 @@ TEST_F(WipeTest, LogOffEmptiesEveryTableButThoseKeptOnPurposeResetsTheEditionAnd
     EXPECT_TRUE(VQOptionDao::optionValueForKey(QStringLiteral("vq_kept")).isNull());
 
     EXPECT_TRUE(testsupport::waitUntil([] { return !platform::UserDefaults::standard().contains(QStringLiteral("version")); }));
-    EXPECT_EQ(VQNTradeVersionControl::currentVersionType(), VQNTradeVersionControl::kNoVersionType);
+    EXPECT_EQ(VQNTradeVersionControl::version(), VQNTradeVersionControl::kNoVersionType);
 }
 
 TEST_F(WipeTest, BeforeAFullDownloadOnlyTheDownloadedDataIsEmptied)

@@ -1,6 +1,6 @@
 #include "ui/popups/VQBlurViewControl.h"
 
-#include "core/neighbours/VQNTradeVersionControl.h"
+#include "account/VQNTradeVersionControl.h"
 #include "foundation/images/VQImageHelper.h"
 #include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/EdgePin.h"
@@ -22,8 +22,7 @@ constexpr qreal SnapshotScale = 2.0;
 // Editions 10 (art training) and 6 (beauty) have their own background.
 bool isArtTrainVersionOrBeautyVersion()
 {
-    const std::int64_t type = VQNTradeVersionControl::currentVersionType();
-    return type == 10 || type == 6;
+    return VQNTradeVersionControl::isArtTrainVersionOrBeautyVersion();
 }
 
 // An application picture by name; a name without extension also finds the

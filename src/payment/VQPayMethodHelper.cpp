@@ -1,0 +1,21 @@
+#include "payment/VQPayMethodHelper.h"
+
+#include <QHash>
+
+std::int64_t VQPayMethodHelper::getPayMethodCodeByPayMethod(const QString& payMethod)
+{
+    static const QHash<QString, std::int64_t> codes{
+        {QStringLiteral("现金"), 1},       {QStringLiteral("储值卡"), 2},      {QStringLiteral("银联卡"), 3},
+        {QStringLiteral("次卡"), 4},       {QStringLiteral("购物卡"), 19},     {QStringLiteral("网店支付宝"), 8},
+        {QStringLiteral("网店微信支付"), 17}, {QStringLiteral("预定金"), 54},   {QStringLiteral("美团外卖"), 39},
+        {QStringLiteral("美团"), 39},      {QStringLiteral("饿了么"), 40},     {QStringLiteral("饿百零售"), -1014},
+        {QStringLiteral("饿百"), -1014},   {QStringLiteral("支付宝"), 11},     {QStringLiteral("微信"), 13},
+        {QStringLiteral("预付卡"), 48},
+    };
+    return codes.value(payMethod, 0);
+}
+
+QString VQPayMethodHelper::getRechargePaymethodCodeWithPayMetod(const QString& payMethod)
+{
+    return QString::number(getPayMethodCodeByPayMethod(payMethod));
+}
