@@ -26,3 +26,7 @@ function(ledrix_drop_absolute_test_paths)
   list(FILTER definitions EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
   set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${definitions}")
 endfunction()
+
+# Resources in the oldest format carry no file times: a fresh clone's checkout
+# times would otherwise change every compiled resource file.
+set(CMAKE_AUTORCC_OPTIONS --format-version 1)
