@@ -1,5 +1,6 @@
 #include "api/VQHTTPSession.h"
 
+#include "api/HttpAnswerReader.h"
 #include "api/VQAPISettings.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/Clock.h"
@@ -7,14 +8,14 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QAbstractSocket>
+#include <QHash>
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QThread>
-#include <QVariant>
 
 #include <algorithm>
 #include <functional>
@@ -47,39 +48,28 @@ QString describe(std::int64_t code)
     return VQInternationalControl::localizedText(QString::fromUtf8(text));
 }
 
-std::int64_t codeOfNetworkError(QNetworkReply::NetworkError error)
+std::int64_t codeOfSocketError(QAbstractSocket::SocketError error)
 {
     switch (error) {
-    case QNetworkReply::OperationCanceledError:
-        return VQURLErrorCode::Cancelled;
-    case QNetworkReply::TimeoutError:
-        return VQURLErrorCode::TimedOut;
-    case QNetworkReply::ConnectionRefusedError:
+    case QAbstractSocket::ConnectionRefusedError:
         return VQURLErrorCode::CannotConnectToHost;
-    case QNetworkReply::RemoteHostClosedError:
+    case QAbstractSocket::RemoteHostClosedError:
         return VQURLErrorCode::NetworkConnectionLost;
     // On a desktop a name that does not resolve, or no usable network at
     // all, is what "not connected" looks like.
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
+    case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::TemporaryError:
         return VQURLErrorCode::NotConnectedToInternet;
-    case QNetworkReply::SslHandshakeFailedError:
+    case QAbstractSocket::SocketTimeoutError:
+        return VQURLErrorCode::TimedOut;
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
         return VQURLErrorCode::SecureConnectionFailed;
-    case QNetworkReply::ProtocolFailure:
-    case QNetworkReply::ProtocolUnknownError:
-    case QNetworkReply::ProtocolInvalidOperationError:
-        return VQURLErrorCode::BadServerResponse;
     default:
         return VQURLErrorCode::Unknown;
     }
-}
-
-// An HTTP status error of Qt's (4xx/5xx) is an answer, judged by its status.
-bool isHttpStatusError(QNetworkReply::NetworkError error)
-{
-    const int value = int(error);
-    return (value >= 201 && value <= 299) || (value >= 401 && value <= 499);
 }
 
 } // namespace vqhttpsession_detail
@@ -96,11 +86,15 @@ VQHTTPError VQHTTPError::withCode(std::int64_t code, const QString& detail)
 
 namespace vqhttpsession_detail {
 
-// Replies keep at most this much unread: the answer is taken as it arrives,
-// so an answer larger than allowed is noticed without holding all of it.
-constexpr qint64 kReadBufferBytes = 256 * 1024;
+// A connection holds at most this much unread: the answer is taken as it
+// arrives, and an answer larger than allowed ends the exchange (and closes the
+// connection) before the network hands over more than this and what the
+// system's socket buffers hold.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 // Redirects followed, within the origin, before the exchange fails.
 constexpr int kMaxRedirects = 10;
+// Idle connections kept open per origin for the next requests.
+constexpr int kMaxIdlePerOrigin = 4;
 
 // The session's thread as timers and tasks reach it: it may stop (and its
 // worker go) while they still hold on to it.
@@ -136,14 +130,70 @@ bool isSameOrigin(const QUrl& a, const QUrl& b)
         && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
 }
 
+QString originKey(const QUrl& url)
+{
+    return url.scheme().toLower() + QLatin1String("://") + url.host().toLower() + QLatin1Char(':')
+        + QString::number(url.port(defaultPort(url)));
+}
+
 bool isRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// A header line cannot be split by what a value carries.
+QByteArray headerSafe(QByteArray text)
+{
+    for (char& c : text) {
+        if (c == '\r' || c == '\n' || c == '\0')
+            c = ' ';
+    }
+    return text;
+}
+
+bool isFramingHeader(const QByteArray& name)
+{
+    static const char* const names[] = {"Host", "Content-Length", "Transfer-Encoding", "Connection"};
+    for (const char* framing : names) {
+        if (name.compare(framing, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QByteArray requestBytes(const QUrl& url, const VQHTTPSession::Headers& headers, const QByteArray& body, bool post)
+{
+    QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (target.isEmpty() || target.startsWith('?'))
+        target.prepend('/');
+    QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (url.port() != -1 && url.port() != defaultPort(url))
+        host += ':' + QByteArray::number(url.port());
+    QByteArray bytes = (post ? "POST " : "GET ") + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    bool contentType = false;
+    for (const auto& header : headers) {
+        const QByteArray name = headerSafe(header.first).replace(':', ' ').trimmed();
+        if (name.isEmpty() || isFramingHeader(name))
+            continue;
+        contentType = contentType || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
+        bytes += name + ": " + headerSafe(header.second) + "\r\n";
+    }
+    if (post && !contentType)
+        bytes += "Content-Type: application/x-www-form-urlencoded\r\n";
+    if (post)
+        bytes += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    bytes += "Connection: keep-alive\r\nUser-Agent: Mozilla/5.0\r\n\r\n";
+    if (post)
+        bytes += body;
+    return bytes;
+}
+
 } // namespace vqhttpsession_detail
 
 struct VQHTTPTask::Impl {
+    std::weak_ptr<VQHTTPTask> owner;
     // Set before the request is handed to the session's thread, which alone
     // touches any of it from then on.
     std::shared_ptr<vqhttpsession_detail::SessionThread> session;
@@ -156,12 +206,52 @@ struct VQHTTPTask::Impl {
     QByteArray body;
     bool post = true; // false after a redirect that turns it into a GET
     int redirects = 0;
-    QPointer<QNetworkReply> reply;
-    // Why the exchange was ended early (a VQURLErrorCode); 0 while it was not.
-    std::int64_t endedWith = 0;
-    QString endedDetail;
-    QByteArray answer;
+    // Sent once more on a fresh connection after one closed without a byte of answer.
+    bool resent = false;
+    QPointer<QTcpSocket> socket;
+    // The exchange's hold on the socket: its handlers go with it.
+    QPointer<QObject> link;
+    std::unique_ptr<HttpAnswerReader> reader;
     VQHTTPSession::Completion completion;
+};
+
+struct VQHTTPSession::Impl {
+    QThread thread;
+    std::shared_ptr<vqhttpsession_detail::SessionThread> session =
+        std::make_shared<vqhttpsession_detail::SessionThread>();
+    QObject* worker = nullptr; // lives on `thread`; parent of the connections
+    // Session thread only: trusted extra certificates by file, and open
+    // connections waiting for the next request, by origin.
+    QString caPath;
+    QList<QSslCertificate> caCertificates;
+    QHash<QString, QList<QPointer<QTcpSocket>>> idle;
+
+    void stop();
+    QList<QSslCertificate> extraCertificates();
+
+    // Session thread only, from here on.
+    void start(const std::shared_ptr<VQHTTPTask>& task);
+    QTcpSocket* connect(const QUrl& url);
+    QTcpSocket* takeIdle(const QUrl& url);
+    void park(const QUrl& url, QTcpSocket* socket);
+    void closeIdle();
+    void attach(const std::shared_ptr<VQHTTPTask>& task, QTcpSocket* socket);
+    void readable(const std::shared_ptr<VQHTTPTask>& task);
+    void closed(const std::shared_ptr<VQHTTPTask>& task, QAbstractSocket::SocketError error);
+    void answered(const std::shared_ptr<VQHTTPTask>& task);
+    // A redirect within the request's origin is sent again from here, where
+    // the deadline and the size limit still hold; following it blindly would
+    // take the request's headers (the apiKey and signatures among them) and,
+    // on 307, its body to wherever the server points. False when it ended
+    // the exchange instead.
+    bool follow(const std::shared_ptr<VQHTTPTask>& task, const QByteArray& location, int status);
+    static void complete(const std::shared_ptr<VQHTTPTask>& task, const VQHTTPResult& result);
+    // Ends the exchange early for the reason given: the connection is closed
+    // at once, so nothing more is read from it.
+    static void end(const std::shared_ptr<VQHTTPTask>& task, std::int64_t code, const QString& detail);
+    // Lets go of the task's connection; it is closed unless kept for reuse.
+    static QTcpSocket* detach(VQHTTPTask::Impl& state);
+    static bool isPastDeadline(const std::shared_ptr<VQHTTPTask>& task);
 };
 
 void VQHTTPTask::cancel()
@@ -169,43 +259,11 @@ void VQHTTPTask::cancel()
     std::shared_ptr<Impl> impl = impl_;
     if (!impl || finished_.load())
         return;
-    impl->session->run([impl] {
-        if (impl->endedWith == 0)
-            impl->endedWith = VQURLErrorCode::Cancelled;
-        if (impl->reply)
-            impl->reply->abort();
+    impl->session->run([weak = impl->owner] {
+        if (std::shared_ptr<VQHTTPTask> task = weak.lock())
+            VQHTTPSession::Impl::end(task, VQURLErrorCode::Cancelled, QString());
     });
 }
-
-struct VQHTTPSession::Impl {
-    QThread thread;
-    std::shared_ptr<vqhttpsession_detail::SessionThread> session =
-        std::make_shared<vqhttpsession_detail::SessionThread>();
-    QObject* worker = nullptr;                // lives on `thread`
-    QNetworkAccessManager* manager = nullptr; // child of worker
-    // Session thread only: trusted extra certificates by file.
-    QString caPath;
-    QList<QSslCertificate> caCertificates;
-
-    void stop();
-    QList<QSslCertificate> extraCertificates();
-
-    // Session thread only, from here on.
-    void start(const std::shared_ptr<VQHTTPTask>& task);
-    void finish(const std::shared_ptr<VQHTTPTask>& task, QNetworkReply* reply);
-    // A redirect within the request's origin is sent again from here, where
-    // the deadline and the size limit still hold; Qt's own following would
-    // take the request's headers (the apiKey and signatures among them) and,
-    // on 307, its body to wherever the server points. False when it ended
-    // the exchange instead.
-    bool follow(const std::shared_ptr<VQHTTPTask>& task, QNetworkReply* reply, int status);
-    static void complete(const std::shared_ptr<VQHTTPTask>& task, const VQHTTPResult& result);
-    // Ends the exchange early for the reason given; the reply's finished()
-    // then reports it.
-    static void end(const std::shared_ptr<VQHTTPTask>& task, std::int64_t code, const QString& detail);
-    static bool isPastDeadline(const std::shared_ptr<VQHTTPTask>& task);
-    static void take(const std::shared_ptr<VQHTTPTask>& task, QNetworkReply* reply);
-};
 
 QList<QSslCertificate> VQHTTPSession::Impl::extraCertificates()
 {
@@ -216,7 +274,7 @@ QList<QSslCertificate> VQHTTPSession::Impl::extraCertificates()
         if (!path.isEmpty() && caCertificates.isEmpty())
             qCWarning(lcHttpSession) << "no certificate in" << path;
         // Open connections keep the trust they were made with.
-        manager->clearConnectionCache();
+        closeIdle();
     }
     return caCertificates;
 }
@@ -228,7 +286,7 @@ void VQHTTPSession::Impl::complete(const std::shared_ptr<VQHTTPTask>& task, cons
     VQHTTPTask::Impl& state = *task->impl_;
     if (state.timer)
         platform::DelayScheduler::instance().cancel(state.timer);
-    state.answer.clear();
+    state.reader.reset();
     state.body.clear();
     VQHTTPSession::Completion completion = std::move(state.completion);
     state.completion = nullptr;
@@ -236,20 +294,119 @@ void VQHTTPSession::Impl::complete(const std::shared_ptr<VQHTTPTask>& task, cons
         completion(result);
 }
 
+QTcpSocket* VQHTTPSession::Impl::detach(VQHTTPTask::Impl& state)
+{
+    QTcpSocket* socket = state.socket;
+    if (QObject* link = state.link) {
+        if (socket)
+            QObject::disconnect(socket, nullptr, link, nullptr);
+        link->deleteLater();
+    }
+    state.socket = nullptr;
+    state.link = nullptr;
+    return socket;
+}
+
 void VQHTTPSession::Impl::end(const std::shared_ptr<VQHTTPTask>& task, std::int64_t code, const QString& detail)
 {
     VQHTTPTask::Impl& state = *task->impl_;
-    if (state.endedWith == 0) {
-        state.endedWith = code;
-        state.endedDetail = detail;
+    if (task->finished_.load())
+        return;
+    if (QTcpSocket* socket = detach(state)) {
+        socket->abort();
+        socket->deleteLater();
     }
-    if (state.reply)
-        state.reply->abort();
+    VQHTTPResult result{VQHTTPError::withCode(code, detail)};
+    result.error->userInfo.insert(QStringLiteral("NSErrorFailingURLStringKey"), state.url.toString(QUrl::RemoveQuery));
+    complete(task, result);
 }
 
 bool VQHTTPSession::Impl::isPastDeadline(const std::shared_ptr<VQHTTPTask>& task)
 {
     return platform::Clock::monotonic() >= task->impl_->deadline;
+}
+
+QTcpSocket* VQHTTPSession::Impl::connect(const QUrl& url)
+{
+    const quint16 port = quint16(url.port(vqhttpsession_detail::defaultPort(url)));
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) {
+        auto* socket = new QSslSocket(worker);
+        socket->setReadBufferSize(vqhttpsession_detail::kReadBufferBytes);
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        const QList<QSslCertificate> extra = extraCertificates();
+        if (!extra.isEmpty())
+            tls.addCaCertificates(extra);
+        tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        socket->setSslConfiguration(tls);
+        socket->connectToHostEncrypted(url.host(), port);
+        return socket;
+    }
+    auto* socket = new QTcpSocket(worker);
+    socket->setReadBufferSize(vqhttpsession_detail::kReadBufferBytes);
+    socket->connectToHost(url.host(), port);
+    return socket;
+}
+
+QTcpSocket* VQHTTPSession::Impl::takeIdle(const QUrl& url)
+{
+    auto found = idle.find(vqhttpsession_detail::originKey(url));
+    if (found == idle.end())
+        return nullptr;
+    QTcpSocket* taken = nullptr;
+    while (!found->isEmpty() && !taken) {
+        QPointer<QTcpSocket> socket = found->takeLast();
+        if (!socket)
+            continue;
+        // The parked handlers go; a connection the server closed meanwhile is not used.
+        for (QObject* child : socket->children()) {
+            if (child->objectName() == QLatin1String("idle")) {
+                QObject::disconnect(socket, nullptr, child, nullptr);
+                child->deleteLater();
+            }
+        }
+        if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0)
+            taken = socket;
+        else
+            socket->deleteLater();
+    }
+    if (found->isEmpty())
+        idle.erase(found);
+    return taken;
+}
+
+void VQHTTPSession::Impl::park(const QUrl& url, QTcpSocket* socket)
+{
+    QList<QPointer<QTcpSocket>>& parked = idle[vqhttpsession_detail::originKey(url)];
+    parked.removeAll(nullptr);
+    if (parked.size() >= vqhttpsession_detail::kMaxIdlePerOrigin) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    auto* link = new QObject(socket);
+    link->setObjectName(QStringLiteral("idle"));
+    // Anything from an idle connection (its close, or bytes nobody asked for) ends it.
+    auto drop = [socket] {
+        socket->abort();
+        socket->deleteLater();
+    };
+    QObject::connect(socket, &QIODevice::readyRead, link, drop);
+    QObject::connect(socket, &QAbstractSocket::disconnected, link, drop);
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, link, drop);
+    parked.append(socket);
+}
+
+void VQHTTPSession::Impl::closeIdle()
+{
+    for (auto& parked : idle) {
+        for (const QPointer<QTcpSocket>& socket : parked) {
+            if (socket) {
+                socket->abort();
+                socket->deleteLater();
+            }
+        }
+    }
+    idle.clear();
 }
 
 void VQHTTPSession::Impl::start(const std::shared_ptr<VQHTTPTask>& task)
@@ -258,117 +415,143 @@ void VQHTTPSession::Impl::start(const std::shared_ptr<VQHTTPTask>& task)
     if (task->finished_.load())
         return;
     // Waiting for this thread counts against the deadline too.
-    if (state.endedWith == 0 && isPastDeadline(task))
-        state.endedWith = VQURLErrorCode::TimedOut;
-    if (state.endedWith != 0) {
-        complete(task, VQHTTPResult{VQHTTPError::withCode(state.endedWith, state.endedDetail)});
+    if (isPastDeadline(task)) {
+        end(task, VQURLErrorCode::TimedOut, QString());
         return;
     }
-    QNetworkRequest request(state.url);
-    for (const auto& header : state.headers)
-        request.setRawHeader(header.first, header.second);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (state.url.scheme() == QLatin1String("https")) {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        const QList<QSslCertificate> extra = extraCertificates();
-        if (!extra.isEmpty())
-            tls.addCaCertificates(extra);
-        tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        request.setSslConfiguration(tls);
+    const QString scheme = state.url.scheme().toLower();
+    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || state.url.host().isEmpty()) {
+        end(task, VQURLErrorCode::BadURL, QString());
+        return;
     }
-    QNetworkReply* reply = state.post ? manager->post(request, state.body) : manager->get(request);
-    reply->setReadBufferSize(vqhttpsession_detail::kReadBufferBytes);
-    state.reply = reply;
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, worker, [task, reply] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > task->impl_->maxAnswerBytes)
-            end(task, VQURLErrorCode::DataLengthExceedsMaximum,
-                QStringLiteral("answer of %1 bytes announced").arg(length.toLongLong()));
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, worker, [task, reply] { take(task, reply); });
-    QObject::connect(reply, &QNetworkReply::finished, worker, [this, task, reply] { finish(task, reply); });
+    state.reader = std::make_unique<HttpAnswerReader>(state.maxAnswerBytes);
+    QTcpSocket* socket = state.resent ? nullptr : takeIdle(state.url);
+    if (!socket)
+        socket = connect(state.url);
+    attach(task, socket);
+    // Written before the connection is up, it goes out as soon as it is.
+    socket->write(vqhttpsession_detail::requestBytes(state.url, state.headers, state.body, state.post));
 }
 
-void VQHTTPSession::Impl::take(const std::shared_ptr<VQHTTPTask>& task, QNetworkReply* reply)
+void VQHTTPSession::Impl::attach(const std::shared_ptr<VQHTTPTask>& task, QTcpSocket* socket)
 {
     VQHTTPTask::Impl& state = *task->impl_;
-    if (task->finished_.load() || state.endedWith != 0)
+    auto* link = new QObject(socket);
+    state.socket = socket;
+    state.link = link;
+    QObject::connect(socket, &QIODevice::readyRead, link, [this, task] { readable(task); });
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, link,
+                     [this, task](QAbstractSocket::SocketError error) { closed(task, error); });
+    QObject::connect(socket, &QAbstractSocket::disconnected, link,
+                     [this, task] { closed(task, QAbstractSocket::RemoteHostClosedError); });
+}
+
+void VQHTTPSession::Impl::readable(const std::shared_ptr<VQHTTPTask>& task)
+{
+    VQHTTPTask::Impl& state = *task->impl_;
+    if (task->finished_.load() || !state.socket || !state.reader)
         return;
     // A flood of data must not push the time-out back behind it.
     if (isPastDeadline(task)) {
         end(task, VQURLErrorCode::TimedOut, QString());
         return;
     }
-    // One byte past the limit is enough to know. Asking for no more than is
-    // there keeps read() from setting aside room for the whole limit.
-    const qint64 room = state.maxAnswerBytes - state.answer.size();
-    const qint64 available = reply->bytesAvailable();
-    if (available <= 0)
-        return;
-    state.answer += reply->read(std::min(available, room + 1));
-    if (state.answer.size() > state.maxAnswerBytes)
-        end(task, VQURLErrorCode::DataLengthExceedsMaximum,
-            QStringLiteral("answer longer than %1 bytes").arg(state.maxAnswerBytes));
+    while (state.socket && state.socket->bytesAvailable() > 0) {
+        state.reader->feed(state.socket->read(vqhttpsession_detail::kReadBufferBytes));
+        if (state.reader->hasFailed()) {
+            end(task, state.reader->error(), state.reader->errorDetail());
+            return;
+        }
+        if (state.reader->isDone()) {
+            answered(task);
+            return;
+        }
+    }
 }
 
-bool VQHTTPSession::Impl::follow(const std::shared_ptr<VQHTTPTask>& task, QNetworkReply* reply, int status)
+void VQHTTPSession::Impl::closed(const std::shared_ptr<VQHTTPTask>& task, QAbstractSocket::SocketError error)
 {
     VQHTTPTask::Impl& state = *task->impl_;
-    const QUrl target = state.url.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+    if (task->finished_.load() || !state.socket || !state.reader)
+        return;
+    // What came before the close is still the answer's.
+    readable(task);
+    if (task->finished_.load() || !state.socket)
+        return;
+    const bool dropped = error == QAbstractSocket::RemoteHostClosedError || error == QAbstractSocket::NetworkError;
+    if (dropped && !state.reader->hasStarted() && !state.resent) {
+        // A connection the server closed before answering (often one kept open
+        // too long) gets the request once more, on a fresh connection.
+        if (QTcpSocket* socket = detach(state)) {
+            socket->abort();
+            socket->deleteLater();
+        }
+        state.resent = true;
+        start(task);
+        return;
+    }
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+        state.reader->connectionClosed();
+        if (state.reader->isDone())
+            answered(task);
+        else
+            end(task, state.reader->error(), state.reader->errorDetail());
+        return;
+    }
+    end(task, vqhttpsession_detail::codeOfSocketError(error), state.socket->errorString());
+}
+
+void VQHTTPSession::Impl::answered(const std::shared_ptr<VQHTTPTask>& task)
+{
+    VQHTTPTask::Impl& state = *task->impl_;
+    HttpAnswerReader& reader = *state.reader;
+    const bool reusable = reader.keepsConnection() && !reader.hasLeftover();
+    if (QTcpSocket* socket = detach(state)) {
+        if (reusable && socket->state() == QAbstractSocket::ConnectedState) {
+            park(state.url, socket);
+        } else {
+            socket->abort();
+            socket->deleteLater();
+        }
+    }
+    const int status = reader.status();
+    const QByteArray location = reader.header("Location");
+    if (vqhttpsession_detail::isRedirect(status) && !location.isEmpty() && follow(task, location, status))
+        return;
+    if (task->finished_.load())
+        return;
+    VQHTTPResult result;
+    result.httpStatus = status;
+    result.contentType = reader.header("Content-Type");
+    result.body = reader.takeBody();
+    complete(task, result);
+}
+
+bool VQHTTPSession::Impl::follow(const std::shared_ptr<VQHTTPTask>& task, const QByteArray& location, int status)
+{
+    VQHTTPTask::Impl& state = *task->impl_;
+    const QUrl target = state.url.resolved(QUrl::fromEncoded(location));
     if (!vqhttpsession_detail::isSameOrigin(state.origin, target)) {
         qCWarning(lcHttpSession) << "refused a redirect from" << state.origin.host() << "to" << target.host();
-        state.endedWith = VQURLErrorCode::RedirectToOtherOrigin;
-        state.endedDetail = QStringLiteral("redirected to %1").arg(target.toString(
-            QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment));
+        end(task, VQURLErrorCode::RedirectToOtherOrigin,
+            QStringLiteral("redirected to %1")
+                .arg(target.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)));
         return false;
     }
     if (++state.redirects > vqhttpsession_detail::kMaxRedirects) {
-        state.endedWith = VQURLErrorCode::HTTPTooManyRedirects;
+        end(task, VQURLErrorCode::HTTPTooManyRedirects, QString());
         return false;
     }
-    // As the platform does: 307 and 308 repeat the request as it was, the
-    // others fetch the new address.
+    // As browsers do: 307 and 308 repeat the request as it was, the others
+    // fetch the new address.
     if (status != 307 && status != 308) {
         state.post = false;
         state.body.clear();
     }
     state.url = target;
-    state.answer.clear();
+    state.resent = false;
     start(task);
     return true;
-}
-
-void VQHTTPSession::Impl::finish(const std::shared_ptr<VQHTTPTask>& task, QNetworkReply* reply)
-{
-    reply->deleteLater();
-    if (task->finished_.load())
-        return;
-    VQHTTPTask::Impl& state = *task->impl_;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError error = reply->error();
-    const bool answered = state.endedWith == 0
-        && (error == QNetworkReply::NoError || (status.isValid() && vqhttpsession_detail::isHttpStatusError(error)));
-    if (answered)
-        take(task, reply); // what is left unread
-    if (answered && state.endedWith == 0 && vqhttpsession_detail::isRedirect(status.toInt())
-        && reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid()
-        && follow(task, reply, status.toInt()))
-        return;
-    VQHTTPResult result;
-    if (state.endedWith != 0) {
-        result.error = VQHTTPError::withCode(state.endedWith, state.endedDetail);
-    } else if (answered) {
-        result.httpStatus = status.toInt();
-        result.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-        result.body = std::move(state.answer);
-    } else {
-        result.error = VQHTTPError::withCode(vqhttpsession_detail::codeOfNetworkError(error), reply->errorString());
-    }
-    if (result.error)
-        result.error->userInfo.insert(QStringLiteral("NSErrorFailingURLStringKey"),
-                                      reply->url().toString(QUrl::RemoveQuery));
-    complete(task, result);
 }
 
 void VQHTTPSession::Impl::stop()
@@ -382,9 +565,15 @@ void VQHTTPSession::Impl::stop()
     }
     if (worker) {
         QObject* w = worker;
-        QMetaObject::invokeMethod(w, [w] { delete w; }, Qt::BlockingQueuedConnection);
+        // The connections are the worker's children and go with it.
+        QMetaObject::invokeMethod(
+            w,
+            [this, w] {
+                idle.clear();
+                delete w;
+            },
+            Qt::BlockingQueuedConnection);
         worker = nullptr;
-        manager = nullptr;
     }
     thread.quit();
     thread.wait();
@@ -396,10 +585,6 @@ VQHTTPSession::VQHTTPSession() : d(std::make_unique<Impl>())
     d->thread.start();
     d->worker = new QObject;
     d->worker->moveToThread(&d->thread);
-    Impl* impl = d.get();
-    QMetaObject::invokeMethod(
-        d->worker, [impl] { impl->manager = new QNetworkAccessManager(impl->worker); },
-        Qt::BlockingQueuedConnection);
     {
         std::lock_guard lock(d->session->mutex);
         d->session->worker = d->worker;
@@ -437,6 +622,7 @@ std::shared_ptr<VQHTTPTask> VQHTTPSession::post(const QUrl& url, const Headers& 
     auto task = std::make_shared<VQHTTPTask>();
     task->impl_ = std::make_shared<VQHTTPTask::Impl>();
     VQHTTPTask::Impl& state = *task->impl_;
+    state.owner = task;
     state.session = d->session;
     state.deadline = deadline;
     state.maxAnswerBytes = VQAPISettings::maxAnswerBytes();

@@ -71,15 +71,19 @@ private:
     std::atomic<bool> finished_{false};
 };
 
-// HTTP POST over Qt's network access manager, which lives on a thread of its
-// own with an event loop, so requests progress whatever the main thread and
-// the workers are doing. Completions run on that thread: hand real work on.
+// HTTP/1.1 POST over connections of our own (TCP, or TLS that verifies the
+// server), on a thread of its own with an event loop, so requests progress
+// whatever the main thread and the workers are doing. Completions run on that
+// thread: hand real work on. Connections are kept open for the next request to
+// the same origin.
 //
 // Every exchange is bounded: it ends with TimedOut once its deadline passes
 // (connecting, sending, waiting and reading included), and with
 // DataLengthExceedsMaximum as soon as the answer grows past
-// VQAPISettings::maxAnswerBytes(); reading stops there. Redirects are followed
-// only within the request's own origin; any other ends the exchange with
+// VQAPISettings::maxAnswerBytes(). Either way the connection is closed at
+// once: the answer is read off the socket only as it is taken, so no more of
+// it arrives than the socket buffers held. Redirects are followed only within
+// the request's own origin; any other ends the exchange with
 // RedirectToOtherOrigin before a byte goes there.
 class VQHTTPSession {
 public:

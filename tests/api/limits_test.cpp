@@ -70,15 +70,8 @@ TEST_F(LimitsTest, AnAnswerThatNeverEndsIsCutOffAtTheLimitLongBeforeTheTimeOut)
         EXPECT_EQ(outcome->error->errorCode, VQURLErrorCode::DataLengthExceedsMaximum);
         // Reading stopped at the limit: what the stand-in got rid of is the
         // limit plus what the sockets' buffers hold.
-        testsupport::waitUntil([] { return false; }, 200);
-#ifdef NDEBUG
-        // Known gap: in an optimised build Qt's network thread drains the
-        // stream past the abort; the request still fails at once and keeps
-        // nothing past the limit.
-        EXPECT_LE(cloud->requests(kTicketAdd).value(0).answerBytes, 64 * kMiB + 64 * kKiB);
-#else
+        testsupport::waitUntil([] { return false; }, 500);
         EXPECT_LT(cloud->requests(kTicketAdd).value(0).answerBytes, 16 * kMiB);
-#endif
     }
 }
 

@@ -150,7 +150,7 @@ TEST_F(PipelineTest, BadAnswersReachTheCallerAsErrors)
         EXPECT_FALSE(outcome->error->errorMessage.isEmpty());
         EXPECT_TRUE(outcome->workerAnswers.isEmpty()) << "no answer to hand on";
     }
-    // A connection dropped before the answer: Qt sends the request once more
+    // A connection dropped before the answer: the client sends the request once more
     // on a fresh connection, so it takes two drops to fail.
     cloud->injectFault(kTicketAdd, Fault::drop());
     cloud->injectFault(kTicketAdd, Fault::drop());

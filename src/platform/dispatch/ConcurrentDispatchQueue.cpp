@@ -3,6 +3,7 @@
 #include "platform/dispatch/ApplicationGate.h"
 #include "platform/dispatch/HandOver.h"
 #include "platform/dispatch/QueueContext.h"
+#include "platform/dispatch/QueueCore.h"
 #include "platform/dispatch/QueueShutdown.h"
 
 #include <QThreadPool>
@@ -16,15 +17,10 @@ namespace platform {
 
 namespace concurrentdispatchqueue_detail {
 
-struct Ticket {
-    bool granted = false;
-    bool refused = false; // the queue stopped first: the block does not run
-};
-
 struct Entry {
     Block block;
     bool barrier = false;
-    Ticket* ticket = nullptr;
+    queueshutdown::Ticket* ticket = nullptr;
 };
 
 } // namespace concurrentdispatchqueue_detail
@@ -32,31 +28,17 @@ struct Entry {
 using queueshutdown::Submission;
 
 // Shared by the queue object, the pool tasks running its blocks and the shutdown list.
-struct ConcurrentDispatchQueue::Core final : queueshutdown::Participant, std::enable_shared_from_this<Core> {
-    QString label;
-    AtQuit atQuit = AtQuit::Finish;
-    std::weak_ptr<DispatchQueue> owner;
-    mutable std::mutex mutex;
-    std::condition_variable turnGranted;
-    std::deque<concurrentdispatchqueue_detail::Entry> entries;
+struct ConcurrentDispatchQueue::Core final : queueshutdown::QueueCore<concurrentdispatchqueue_detail::Entry>,
+                                             std::enable_shared_from_this<Core> {
     int running = 0;
     bool barrierRunning = false;
-    bool draining = false; // shutdown has begun
-    bool stopping = false; // shutdown has ended: nothing more starts
 
     // Under mutex: lets go every entry that may start now, in order; returns the
     // blocks to start once the mutex is released.
     std::vector<concurrentdispatchqueue_detail::Entry> release();
     void start(std::vector<concurrentdispatchqueue_detail::Entry> ready);
     void finished(bool barrier);
-    // Under mutex: takes the blocks not let go yet; with `tickets`, also turns the
-    // waiting sync callers away.
-    std::vector<concurrentdispatchqueue_detail::Entry> takePending(bool tickets);
-    static void dropAll(std::vector<concurrentdispatchqueue_detail::Entry>& dropped);
 
-    QString name() const override { return label; }
-    void drain() override;
-    void stop() override;
     // No thread of its own: running blocks are part of the work shutdown waits for.
     bool join(std::chrono::steady_clock::time_point) override { return true; }
     void restart() override;
@@ -101,11 +83,8 @@ void ConcurrentDispatchQueue::Core::start(std::vector<concurrentdispatchqueue_de
                     skip = core->stopping || (core->draining && core->atQuit == AtQuit::Drop)
                         || !queueshutdown::mayStart(core->atQuit) || generation != queueshutdown::generation();
                 }
-                if (!skip) {
-                    queueshutdown::CountedScope counted;
-                    queuecontext::Scope scope(core.get(), core->owner);
-                    queuecontext::runGuarded(block, core->label);
-                }
+                if (!skip)
+                    core->runCounted(block, core->owner);
                 block = nullptr;
                 core->finished(barrier);
                 queueshutdown::finished();
@@ -134,66 +113,12 @@ void ConcurrentDispatchQueue::Core::finished(bool barrier)
     start(std::move(ready));
 }
 
-std::vector<concurrentdispatchqueue_detail::Entry> ConcurrentDispatchQueue::Core::takePending(bool tickets)
-{
-    std::vector<concurrentdispatchqueue_detail::Entry> taken;
-    std::deque<concurrentdispatchqueue_detail::Entry> kept;
-    bool turnedAway = false;
-    for (auto& entry : entries) {
-        if (!entry.ticket) {
-            taken.push_back(std::move(entry));
-        } else if (tickets) {
-            entry.ticket->refused = true;
-            turnedAway = true;
-        } else {
-            kept.push_back(std::move(entry));
-        }
-    }
-    entries.swap(kept);
-    if (turnedAway)
-        turnGranted.notify_all();
-    return taken;
-}
-
-void ConcurrentDispatchQueue::Core::dropAll(std::vector<concurrentdispatchqueue_detail::Entry>& dropped)
-{
-    const int count = static_cast<int>(dropped.size());
-    dropped.clear();
-    queueshutdown::finished(count);
-}
-
-void ConcurrentDispatchQueue::Core::drain()
-{
-    std::vector<concurrentdispatchqueue_detail::Entry> dropped;
-    {
-        std::lock_guard lock(mutex);
-        draining = true;
-        if (atQuit == AtQuit::Drop)
-            dropped = takePending(false);
-    }
-    dropAll(dropped);
-}
-
-void ConcurrentDispatchQueue::Core::stop()
-{
-    std::vector<concurrentdispatchqueue_detail::Entry> dropped;
-    {
-        std::lock_guard lock(mutex);
-        draining = true;
-        stopping = true;
-        dropped = takePending(true);
-    }
-    dropAll(dropped);
-}
-
 void ConcurrentDispatchQueue::Core::restart()
 {
-    std::vector<concurrentdispatchqueue_detail::Entry> stale;
+    std::deque<concurrentdispatchqueue_detail::Entry> stale;
     {
         std::lock_guard lock(mutex);
-        draining = false;
-        stopping = false;
-        stale = takePending(true);
+        stale = resume();
     }
     dropAll(stale);
 }
@@ -219,9 +144,7 @@ std::shared_ptr<ConcurrentDispatchQueue> ConcurrentDispatchQueue::create(const Q
     queue->core_->owner = queue;
     const DispatchShutdown::Phase phase = queueshutdown::enroll(queue->core_);
     std::lock_guard lock(queue->core_->mutex);
-    // Shutdown may already have reached the new queue: its flags only go forward.
-    queue->core_->draining = queue->core_->draining || phase != DispatchShutdown::Phase::Running;
-    queue->core_->stopping = queue->core_->stopping || phase == DispatchShutdown::Phase::Ended;
+    queue->core_->enrolledIn(phase);
     return queue;
 }
 
@@ -257,8 +180,7 @@ void ConcurrentDispatchQueue::submit(Block block, bool barrier)
         }
     }
     if (!accepted) {
-        queueshutdown::finished();
-        queueshutdown::refused(core->label, Submission::Async);
+        core->turnAway(Submission::Async);
         return;
     }
     core->start(std::move(ready));
@@ -271,7 +193,7 @@ void ConcurrentDispatchQueue::wait(const Block& block, bool barrier)
         return;
     bool refused = false;
     {
-        concurrentdispatchqueue_detail::Ticket ticket;
+        queueshutdown::Ticket ticket;
         std::unique_lock lock(core->mutex);
         if (core->stopping) {
             refused = true;
@@ -283,8 +205,7 @@ void ConcurrentDispatchQueue::wait(const Block& block, bool barrier)
                 core->start(std::move(ready));
                 lock.lock();
             }
-            core->turnGranted.wait(lock, [&ticket] { return ticket.granted || ticket.refused; });
-            refused = ticket.refused;
+            refused = !core->awaitTurn(lock, ticket);
         }
     }
     if (!refused && queueshutdown::hasEnded()) {
@@ -293,15 +214,10 @@ void ConcurrentDispatchQueue::wait(const Block& block, bool barrier)
         refused = true;
     }
     if (refused) {
-        queueshutdown::finished();
-        queueshutdown::refused(core->label, Submission::Sync);
+        core->turnAway(Submission::Sync);
         return;
     }
-    {
-        queueshutdown::CountedScope counted;
-        queuecontext::Scope scope(core, weak_from_this());
-        queuecontext::runGuarded(block, core->label);
-    }
+    core->runCounted(block, weak_from_this());
     core->finished(barrier);
     queueshutdown::finished();
 }
@@ -318,16 +234,12 @@ void ConcurrentDispatchQueue::barrierAsync(Block block)
 
 void ConcurrentDispatchQueue::sync(const Block& block)
 {
-    if (queuecontext::contains(core_.get())) {
+    if (queuecontext::contains(core_->identity())) {
         // Already one of this queue's running blocks (or its barrier): waiting for a
         // turn could wait on ourselves, and running now breaks no promise.
         if (!queueshutdown::admit(core_->label, core_->atQuit, Submission::Sync))
             return;
-        {
-            queueshutdown::CountedScope counted;
-            queuecontext::Scope scope(core_.get(), weak_from_this());
-            queuecontext::runGuarded(block, core_->label);
-        }
+        core_->runCounted(block, weak_from_this());
         queueshutdown::finished();
         return;
     }
@@ -336,7 +248,7 @@ void ConcurrentDispatchQueue::sync(const Block& block)
 
 void ConcurrentDispatchQueue::barrierSync(const Block& block)
 {
-    if (queuecontext::contains(core_.get()))
+    if (queuecontext::contains(core_->identity()))
         qFatal("DispatchQueue: barrier sync onto concurrent queue \"%s\" from code already running on it would deadlock",
                qPrintable(core_->label));
     wait(block, true);
@@ -344,7 +256,7 @@ void ConcurrentDispatchQueue::barrierSync(const Block& block)
 
 bool ConcurrentDispatchQueue::isCurrent() const
 {
-    return queuecontext::contains(core_.get());
+    return queuecontext::contains(core_->identity());
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/dispatch/SerialDispatchQueue.h"
 
 #include "platform/dispatch/QueueContext.h"
+#include "platform/dispatch/QueueCore.h"
 #include "platform/dispatch/QueueShutdown.h"
 
 #include <QtGlobal>
@@ -14,15 +15,9 @@ namespace platform {
 
 namespace serialdispatchqueue_detail {
 
-// A sync caller waiting for its turn in the queue's order.
-struct Ticket {
-    bool granted = false;
-    bool refused = false; // the queue stopped first: the block does not run
-};
-
 struct Entry {
     Block block;
-    Ticket* ticket = nullptr;
+    queueshutdown::Ticket* ticket = nullptr;
 };
 
 } // namespace serialdispatchqueue_detail
@@ -31,20 +26,13 @@ using queueshutdown::Submission;
 
 // Shared by the queue object, its worker and the shutdown list, so the worker can
 // drain the queue after the last outside reference is gone and still be joined.
-struct SerialDispatchQueue::Core final : queueshutdown::Participant, std::enable_shared_from_this<Core> {
-    QString label;
-    AtQuit atQuit = AtQuit::Finish;
-    std::weak_ptr<DispatchQueue> owner;
-    mutable std::mutex mutex;
+struct SerialDispatchQueue::Core final : queueshutdown::QueueCore<serialdispatchqueue_detail::Entry>,
+                                         std::enable_shared_from_this<Core> {
     std::condition_variable workAvailable; // the worker waits here
-    std::condition_variable turnGranted;   // sync callers wait here
     std::condition_variable workerEnded;   // shutdown waits here
-    std::deque<serialdispatchqueue_detail::Entry> entries;
     // A block of this queue runs (on the worker or on a sync caller's thread).
     bool busy = false;
     bool released = false;
-    bool draining = false; // shutdown has begun
-    bool stopping = false; // shutdown has ended: nothing more starts
     bool workerAlive = false;
     // Guards `worker` itself; taken before `mutex` when both are needed.
     std::mutex threadMutex;
@@ -53,19 +41,14 @@ struct SerialDispatchQueue::Core final : queueshutdown::Participant, std::enable
     void run();
     // Under threadMutex, with workerAlive already set.
     void startThread();
-    // Under mutex: takes the blocks not started; with `tickets`, also turns the
-    // waiting sync callers away.
-    std::deque<serialdispatchqueue_detail::Entry> takePending(bool tickets);
-    // Outside the locks: the captures of dropped blocks may queue more work.
-    static void dropAll(std::deque<serialdispatchqueue_detail::Entry>& dropped);
 
-    QString name() const override { return label; }
-    void drain() override;
-    void stop() override;
     bool join(std::chrono::steady_clock::time_point deadline) override;
     void restart() override;
     bool isBusy() const override;
     bool reap() override;
+
+protected:
+    void stopped() override { workAvailable.notify_all(); }
 };
 
 void SerialDispatchQueue::Core::run()
@@ -91,11 +74,8 @@ void SerialDispatchQueue::Core::run()
         const bool drop = (draining && atQuit == AtQuit::Drop) || !queueshutdown::mayStart(atQuit);
         busy = !drop;
         lock.unlock();
-        if (!drop) {
-            queueshutdown::CountedScope counted;
-            queuecontext::Scope scope(this, owner);
-            queuecontext::runGuarded(entry.block, label);
-        }
+        if (!drop)
+            runCounted(entry.block, owner);
         entry.block = nullptr; // captures die outside the lock: they may queue more work
         queueshutdown::finished();
         lock.lock();
@@ -125,60 +105,6 @@ void SerialDispatchQueue::Core::startThread()
     // Thread names are limited to 15 characters; the tail of a reverse-DNS label says most.
     const QByteArray name = label.right(15).toUtf8();
     pthread_setname_np(worker.native_handle(), name.constData());
-}
-
-std::deque<serialdispatchqueue_detail::Entry> SerialDispatchQueue::Core::takePending(bool tickets)
-{
-    std::deque<serialdispatchqueue_detail::Entry> taken;
-    std::deque<serialdispatchqueue_detail::Entry> kept;
-    bool turnedAway = false;
-    for (auto& entry : entries) {
-        if (!entry.ticket) {
-            taken.push_back(std::move(entry));
-        } else if (tickets) {
-            entry.ticket->refused = true;
-            turnedAway = true;
-        } else {
-            kept.push_back(std::move(entry));
-        }
-    }
-    entries.swap(kept);
-    if (turnedAway)
-        turnGranted.notify_all();
-    return taken;
-}
-
-void SerialDispatchQueue::Core::dropAll(std::deque<serialdispatchqueue_detail::Entry>& dropped)
-{
-    const int count = static_cast<int>(dropped.size());
-    dropped.clear();
-    queueshutdown::finished(count);
-}
-
-void SerialDispatchQueue::Core::drain()
-{
-    std::deque<serialdispatchqueue_detail::Entry> dropped;
-    {
-        std::lock_guard lock(mutex);
-        draining = true;
-        // Sync callers stay: they are running work that waits for its answer.
-        if (atQuit == AtQuit::Drop)
-            dropped = takePending(false);
-    }
-    dropAll(dropped);
-}
-
-void SerialDispatchQueue::Core::stop()
-{
-    std::deque<serialdispatchqueue_detail::Entry> dropped;
-    {
-        std::lock_guard lock(mutex);
-        draining = true;
-        stopping = true;
-        dropped = takePending(true);
-    }
-    workAvailable.notify_all();
-    dropAll(dropped);
 }
 
 bool SerialDispatchQueue::Core::join(std::chrono::steady_clock::time_point deadline)
@@ -211,9 +137,7 @@ void SerialDispatchQueue::Core::restart()
         bool spawn = false;
         {
             std::lock_guard lock(mutex);
-            draining = false;
-            stopping = false;
-            stale = takePending(true);
+            stale = resume();
             // A worker that outlived the bound carries on by itself.
             spawn = !workerAlive && !released;
             if (spawn)
@@ -263,9 +187,7 @@ std::shared_ptr<SerialDispatchQueue> SerialDispatchQueue::create(const QString& 
     bool spawn = false;
     {
         std::lock_guard lock(core->mutex);
-        // Shutdown may already have reached the new queue: its flags only go forward.
-        core->draining = core->draining || phase != DispatchShutdown::Phase::Running;
-        core->stopping = core->stopping || phase == DispatchShutdown::Phase::Ended;
+        core->enrolledIn(phase);
         spawn = !core->stopping;
         core->workerAlive = spawn;
     }
@@ -318,8 +240,7 @@ void SerialDispatchQueue::async(Block block)
         }
     }
     if (!accepted) {
-        queueshutdown::finished();
-        queueshutdown::refused(core->label, Submission::Async);
+        core->turnAway(Submission::Async);
         return;
     }
     if (wake)
@@ -329,7 +250,7 @@ void SerialDispatchQueue::async(Block block)
 void SerialDispatchQueue::sync(const Block& block)
 {
     Core* core = core_.get();
-    if (queuecontext::contains(core))
+    if (queuecontext::contains(core->identity()))
         qFatal("DispatchQueue: sync onto serial queue \"%s\" from code already running on it would deadlock",
                qPrintable(core->label));
     if (!queueshutdown::admit(core->label, core->atQuit, Submission::Sync))
@@ -342,12 +263,11 @@ void SerialDispatchQueue::sync(const Block& block)
         } else if (!core->busy && core->entries.empty()) {
             core->busy = true;
         } else {
-            serialdispatchqueue_detail::Ticket ticket;
+            queueshutdown::Ticket ticket;
             core->entries.push_back({Block(), &ticket});
             if (!core->busy)
                 core->workAvailable.notify_one();
-            core->turnGranted.wait(lock, [&ticket] { return ticket.granted || ticket.refused; });
-            refused = ticket.refused;
+            refused = !core->awaitTurn(lock, ticket);
         }
         // The turn came after the drain ended: no block starts any more.
         if (!refused && queueshutdown::hasEnded()) {
@@ -357,15 +277,10 @@ void SerialDispatchQueue::sync(const Block& block)
     }
     if (refused) {
         core->workAvailable.notify_one();
-        queueshutdown::finished();
-        queueshutdown::refused(core->label, Submission::Sync);
+        core->turnAway(Submission::Sync);
         return;
     }
-    {
-        queueshutdown::CountedScope counted;
-        queuecontext::Scope scope(core, weak_from_this());
-        queuecontext::runGuarded(block, core->label);
-    }
+    core->runCounted(block, weak_from_this());
     bool more = false;
     {
         std::lock_guard lock(core->mutex);
@@ -379,7 +294,7 @@ void SerialDispatchQueue::sync(const Block& block)
 
 bool SerialDispatchQueue::isCurrent() const
 {
-    return queuecontext::contains(core_.get());
+    return queuecontext::contains(core_->identity());
 }
 
 } // namespace platform
