@@ -1,5 +1,6 @@
 #include "account/VQNCashierLoginViewModel.h"
 
+#include "account/LoginClockCheck.h"
 #include "account/VQCashierDao.h"
 #include "api/VQAPIDispatcher.h"
 #include "api/VQNMainHttpManager.h"
@@ -36,28 +37,11 @@
 
 namespace vqncashierloginviewmodel_detail {
 
-constexpr qint64 kMaxClockDifferenceSeconds = 43200;
 int refusedClockCount = 0; // process-wide, main thread only; the store login keeps its own
 
 QString text(const char16_t* chinese)
 {
     return VQInternationalControl::localizedText(QString::fromUtf16(chinese));
-}
-
-void alert(const QString& message, const QString& button, std::function<void(int)> completion)
-{
-    platform::Prompts::Alert a;
-    a.message = message;
-    a.buttons.append({button, platform::Prompts::ButtonStyle::Default});
-    platform::Prompts::shared().alert(a, std::move(completion));
-}
-
-QJsonValue answerValue(const QJsonObject& answer, const QString& key)
-{
-    const auto found = answer.constFind(key);
-    if (found != answer.constEnd())
-        return found.value();
-    return answer.value(QStringLiteral("data")).toObject().value(key);
 }
 
 platform::Decimal amountOf(const QVariantMap& info, const char* key)
@@ -343,49 +327,12 @@ void VQNCashierLoginViewModel::processCompatibleMemberRechargeDatas()
 
 void VQNCashierLoginViewModel::processQuerySystemTimeWithCompletionBlock(ResultBlock block)
 {
-    using namespace vqncashierloginviewmodel_detail;
-    QPointer<VQNCashierLoginViewModel> self(this);
-    VQNMainHttpManager::requestQuerySystemTimeWithCompletionBlock(
-        [self, block](const QJsonObject& answer) {
-            if (!self)
-                return;
-            const QString cloudTime = foundation::textValue(answerValue(answer, QStringLiteral("systeTime")));
-            if (cloudTime.isEmpty()) {
-                block(true);
-                return;
-            }
-            const QDateTime cloud = DateFormats::utcDateWithFormat(cloudTime, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            // An unreadable time proves nothing about the device's clock.
-            const qint64 difference = cloud.isValid() ? std::llabs(cloud.secsTo(platform::Clock::now())) : 0;
-            if (difference > kMaxClockDifferenceSeconds)
-                self->processExceptionalSystemTimeWithCompletionBlock(block);
-            else
-                block(true);
-        },
-        [self, block](const VQError&) {
-            if (self)
-                block(true);
-        });
+    LoginClockCheck(vqncashierloginviewmodel_detail::refusedClockCount).query(this, std::move(block));
 }
 
 void VQNCashierLoginViewModel::processExceptionalSystemTimeWithCompletionBlock(ResultBlock block)
 {
-    using namespace vqncashierloginviewmodel_detail;
-    const QString message = text(u"系统当前时间有误，为了保障销售数据的准确性，请即刻更新系统时间！");
-    if (VQUserConfigAssist::forbiddenLoginAtExceptionalSystemTime()) {
-        alert(message, text(u"OK"), [](int) {});
-        block(false);
-        return;
-    }
-    ++refusedClockCount;
-    if (refusedClockCount < 3) {
-        alert(message, text(u"OK"), [](int) {});
-        block(false);
-        return;
-    }
-    refusedClockCount = 0;
-    // Only the tap lets the login go on.
-    alert(message, text(u"确定"), [block](int index) { block(index == 0); });
+    LoginClockCheck(vqncashierloginviewmodel_detail::refusedClockCount).refuseOrAsk(std::move(block));
 }
 
 void VQNCashierLoginViewModel::resetRefusedClockCountForTesting()

@@ -1,5 +1,6 @@
 #include "account/VQNUserLoginViewModel.h"
 
+#include "account/LoginClockCheck.h"
 #include "account/VQCashier.h"
 #include "account/VQCashierDao.h"
 #include "account/VQWipeData.h"
@@ -44,9 +45,6 @@ namespace vqnuserloginviewmodel_detail {
 // Logins refused for a wrong device clock, for the life of the process (main
 // thread only); the third attempt may go through.
 int refusedClockCount = 0;
-
-// A device clock further than this from the cloud's is wrong.
-constexpr qint64 kMaxClockDifferenceSeconds = 43200;
 
 QString text(const char* chinese)
 {
@@ -341,46 +339,12 @@ void VQNUserLoginViewModel::continueAfterStoreLogin(const QJsonObject& answer, c
 
 void VQNUserLoginViewModel::processQuerySystemTimeWithCompletionBlock(ContinueBlock block)
 {
-    QPointer<VQNUserLoginViewModel> self(this);
-    VQNMainHttpManager::requestQuerySystemTimeWithCompletionBlock(
-        [self, block](const QJsonObject& answer) {
-            if (!self)
-                return;
-            const QString cloudTime = foundation::textValue(loginvm::answerValue(answer, QStringLiteral("systeTime")));
-            const QDateTime cloud = DateFormats::utcDateWithFormat(cloudTime, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            // An unreadable time proves nothing about the device's clock.
-            const qint64 difference = cloud.isValid() ? std::llabs(cloud.secsTo(platform::Clock::now())) : 0;
-            if (difference > loginvm::kMaxClockDifferenceSeconds)
-                self->processExceptionalSystemTimeWithCompletionBlock(block);
-            else
-                block(true);
-        },
-        // The facade has shown the failure; a cloud that cannot tell its time
-        // does not stop the login.
-        [self, block](const VQError&) {
-            if (self)
-                block(true);
-        });
+    LoginClockCheck(loginvm::refusedClockCount).query(this, std::move(block));
 }
 
 void VQNUserLoginViewModel::processExceptionalSystemTimeWithCompletionBlock(ContinueBlock block)
 {
-    const QString message = loginvm::text("系统当前时间有误，为了保障销售数据的准确性，请即刻更新系统时间！");
-    if (VQUserConfigAssist::forbiddenLoginAtExceptionalSystemTime()) {
-        loginvm::alertOK(message);
-        block(false);
-        return;
-    }
-    ++loginvm::refusedClockCount;
-    if (loginvm::refusedClockCount < 3) {
-        loginvm::alertOK(message);
-        block(false);
-        return;
-    }
-    loginvm::refusedClockCount = 0;
-    // Only the tap lets the login go on; an alert nobody could answer ends it.
-    loginvm::alert(QString(), message, {{loginvm::text("确定"), platform::Prompts::ButtonStyle::Default}},
-          [block](int index) { block(index == 0); });
+    LoginClockCheck(loginvm::refusedClockCount).refuseOrAsk(std::move(block));
 }
 
 void VQNUserLoginViewModel::checkAppVersion(std::function<void()> block)
