@@ -3,7 +3,6 @@
 #include "closing/VQCashierSigninAndSignoutSubmission.h"
 #include "closing/VQHandOverHelper.h"
 #include "core/database/VQDBManager.h"
-#include "core/database/VQOptionDao.h"
 #include "core/options/VQAppContext.h"
 #include "devices/VQSocketService.h"
 #include "foundation/images/ImageCache.h"
@@ -16,6 +15,7 @@
 #include "printing/VQStoreLogo.h"
 #include "push/VQNNotifiCationsManager.h"
 #include "push/VQNewNotificationService.h"
+#include "sale/order/VQOrderNumberControl.h"
 #include "sync/VQPollSyncInitDataControl.h"
 #include "sync/VQPollSyncSourceTimer.h"
 #include "sync/VQSyncDateSync.h"
@@ -34,18 +34,6 @@ void removeDefaults(std::initializer_list<const char*> keys)
     platform::UserDefaults& defaults = platform::UserDefaults::standard();
     for (const char* key : keys)
         defaults.remove(QString::fromLatin1(key));
-}
-
-// The sale's order numbers: its last number and date, and the business start
-// time. The sale's order-number control is not part of this build yet; its own
-// reset takes this one's place when it is.
-void clearSaleOrderNumbers()
-{
-    for (const char* key : {"vq_last_sn_date", "vq_last_sn_number"}) {
-        if (!VQOptionDao::setOptionValue(QString(), QString::fromLatin1(key)))
-            qCWarning(lcWipe, "the option %s could not be cleared", key);
-    }
-    removeDefaults({"BusinessStartTimeKey"});
 }
 
 } // namespace vqwipedata_detail
@@ -86,7 +74,8 @@ void VQWipeData::wipeDatas()
     removeDefaults({"SaveOnlinePayAndMemberRechargeInfoKey"});
     VQHandOverHelper::clearCashierLoginTimeForNOHandover();
     removeDefaults({"CurrentProductInfoKey", "OptionPrintPurchase", "LastPullDataTime"});
-    clearSaleOrderNumbers();
+    VQOrderNumberControl::clearOrderNumber();
+    VQOrderNumberControl::setBusinessStartTime(QString());
     VQOnlineOrderNumberControl::clearOrderNumber();
     ImageCache::shared().clearMemory();
     ImageCache::shared().clearDisk();
