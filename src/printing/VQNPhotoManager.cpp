@@ -3,6 +3,8 @@
 #include "api/VQAPIDispatcher.h"
 #include "foundation/text/TextNumberScan.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/MemoryWarning.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "printing/PrintingSettings.h"
 #include "printing/VQNPrinterImageDao.h"
 #include "printing/VQPrintLeftMarginControl.h"
@@ -85,6 +87,16 @@ VQNPhotoManager& VQNPhotoManager::sharedInstance()
 VQNPhotoManager::VQNPhotoManager()
     : syncQueue_(platform::DispatchQueue::serial(QStringLiteral("photo_manager"), platform::DispatchQueue::AtQuit::Drop))
 {
+    // Rendered printer bytes can be made again: they go when memory runs low.
+    memoryWarningToken_ = platform::NotificationCenter::defaultCenter().addObserver(
+        platform::UIApplicationDidReceiveMemoryWarningNotification, nullptr,
+        [this](const platform::Notification&) { clearCache(); });
+}
+
+VQNPhotoManager::~VQNPhotoManager()
+{
+    // The centre was made first (above), so it outlives this manager.
+    platform::NotificationCenter::defaultCenter().removeObserver(memoryWarningToken_);
 }
 
 void VQNPhotoManager::downloadPrinterImageWithURL(const QUrl& url, ImageCompletion completion)

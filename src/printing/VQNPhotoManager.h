@@ -100,6 +100,8 @@ public:
     VQNPhotoManager(const VQNPhotoManager&) = delete;
     VQNPhotoManager& operator=(const VQNPhotoManager&) = delete;
 
+    ~VQNPhotoManager();
+
 private:
     VQNPhotoManager();
     void fillPair(int firstSlot, const QString& firstName, int secondSlot, const QString& secondName,
@@ -107,6 +109,7 @@ private:
     void fillSlot(int slot, const QString& name, std::function<void()> then);
 
     std::shared_ptr<platform::DispatchQueue> syncQueue_;
+    std::shared_ptr<void> memoryWarningToken_;
     // On syncQueue_ only.
     QImage printerImages_[4];
     QMap<RenderKey, QByteArray> printImageTypeAndImageDataCache_;

@@ -4,6 +4,8 @@
 #include "core/options/StoreOptionQRImage.h"
 #include "core/options/VQUserOption.h"
 #include "core/options/VQUserOptionExt.h"
+#include "platform/foundation/MemoryWarning.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "printing/VQElectronicInvoiceManager.h"
 #include "printing/VQStoreLogo.h"
 #include "printing/VQImageDataTransverter.h"
@@ -271,6 +273,17 @@ TEST_F(PrinterImageTest, ARecordWithoutPathMakesNoRequest)
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(second.isNull());
     EXPECT_EQ(cloud.requestCount(), 0);
+}
+
+TEST_F(PrinterImageTest, AMemoryWarningDropsTheRenderedBytes)
+{
+    VQNPhotoManager& manager = VQNPhotoManager::sharedInstance();
+    manager.setPrintImageData("cached", {0, 384, 384, 1, 0});
+    manager.setPrintImageData("cached", {6, 384, 384, 1, 0});
+    ASSERT_TRUE(manager.hasPrintImageDataOfType(0));
+    platform::NotificationCenter::defaultCenter().post(platform::UIApplicationDidReceiveMemoryWarningNotification);
+    EXPECT_FALSE(manager.hasPrintImageDataOfType(0));
+    EXPECT_FALSE(manager.hasPrintImageDataOfType(6));
 }
 
 } // namespace
