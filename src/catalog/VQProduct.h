@@ -69,7 +69,7 @@ public:
     platform::Decimal minStock;
     platform::Decimal sellPrice2; // wholesale price
     QString attribute5;           // style number (SPU) shared by colour and size variants
-    QString attribute6;           // specification text
+    QString attribute6;           // pack size as printed on the label (e.g. "500g")
     QString attribute7;
     QString attribute8; // "1": a colour-size product
     QString attribute9; // "1": a mixed-sale (combination) product
