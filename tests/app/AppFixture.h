@@ -74,12 +74,13 @@ protected:
         }
     }
 
-    // Pictures a reviewer can look at: LEDRIX_TEST_ARTIFACTS, else <build>/test-artifacts.
+    // Pictures a reviewer can look at: LEDRIX_TEST_ARTIFACTS (ctest sets the build's
+    // test-artifacts folder), else test-artifacts in the working folder.
     static QString saveArtifact(QWidget* widget, const QString& name)
     {
         QString folder = qEnvironmentVariable("LEDRIX_TEST_ARTIFACTS");
         if (folder.isEmpty())
-            folder = QStringLiteral(LEDRIX_BUILD_DIR "/test-artifacts");
+            folder = QStringLiteral("test-artifacts");
         QDir().mkpath(folder);
         const QString path = folder + QLatin1Char('/') + name;
         EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();

@@ -44,12 +44,13 @@ public:
     bool answer = true;
 };
 
-// Where screenshots for a reviewer go: $LEDRIX_TEST_ARTIFACTS, else the build's test-artifacts folder.
+// Where screenshots for a reviewer go: $LEDRIX_TEST_ARTIFACTS (ctest sets the
+// build's test-artifacts folder), else test-artifacts in the working folder.
 inline QString saveScreenshot(QWidget* widget, const QString& fileName)
 {
     QString dir = qEnvironmentVariable("LEDRIX_TEST_ARTIFACTS");
     if (dir.isEmpty())
-        dir = QStringLiteral(LEDRIX_TEST_ARTIFACTS_DIR);
+        dir = QStringLiteral("test-artifacts");
     QDir().mkpath(dir);
     const QString path = QDir(dir).filePath(fileName);
     EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
