@@ -9,7 +9,7 @@
 
 namespace {
 
-using Assist = VQNProductAssist;
+using NameAssist = VQNProductAssist;
 
 class ProductNamesTest : public SaleTest {
 public:
@@ -52,19 +52,19 @@ TEST_F(ProductNamesTest, DisplayNameFollowsInterfaceLanguage)
         VQPromotionComboGroup group;
         group.comboName = p.name;
         VQInternationalControl::setUserlanguage(QStringLiteral("zh-Hans"));
-        EXPECT_EQ(Assist::getProductNameWithProduct(p), QString::fromUtf8(row.zh)) << row.name;
-        EXPECT_EQ(Assist::getProductNameWithProduct(group), QString::fromUtf8(row.zh)) << row.name;
+        EXPECT_EQ(NameAssist::getProductNameWithProduct(p), QString::fromUtf8(row.zh)) << row.name;
+        EXPECT_EQ(NameAssist::getProductNameWithProduct(group), QString::fromUtf8(row.zh)) << row.name;
         VQInternationalControl::setUserlanguage(QStringLiteral("en"));
-        EXPECT_EQ(Assist::getProductNameWithProduct(p), QString::fromUtf8(row.en)) << row.name;
-        EXPECT_EQ(Assist::getProductNameWithProduct(group), QString::fromUtf8(row.en)) << row.name;
-        EXPECT_EQ(Assist::getFulLProductNameWithProduct(p), QString::fromUtf8(row.en)) << row.name;
+        EXPECT_EQ(NameAssist::getProductNameWithProduct(p), QString::fromUtf8(row.en)) << row.name;
+        EXPECT_EQ(NameAssist::getProductNameWithProduct(group), QString::fromUtf8(row.en)) << row.name;
+        EXPECT_EQ(NameAssist::getFulLProductNameWithProduct(p), QString::fromUtf8(row.en)) << row.name;
     }
 
     // A record without a name has no display name, but its full names are texts.
     const VQProduct unnamed;
-    EXPECT_TRUE(Assist::getProductNameWithProduct(unnamed).isNull());
-    EXPECT_FALSE(Assist::getFulLProductNameWithProduct(unnamed).isNull());
-    EXPECT_TRUE(Assist::getFulLProductNameWithProduct(unnamed).isEmpty());
+    EXPECT_TRUE(NameAssist::getProductNameWithProduct(unnamed).isNull());
+    EXPECT_FALSE(NameAssist::getFulLProductNameWithProduct(unnamed).isNull());
+    EXPECT_TRUE(NameAssist::getFulLProductNameWithProduct(unnamed).isEmpty());
 }
 
 TEST_F(ProductNamesTest, TextsPerEditionAndDestination)
@@ -97,12 +97,12 @@ TEST_F(ProductNamesTest, TextsPerEditionAndDestination)
     for (const Row& row : rows) {
         VQNTradeVersionControl::setVersion(row.edition);
         const QString where = QStringLiteral("%1 in edition %2").arg(row.product->name).arg(row.edition);
-        EXPECT_EQ(Assist::getFulLProductNameWithProduct(*row.product), QString::fromUtf8(row.screen)) << qPrintable(where);
-        EXPECT_EQ(Assist::getFulLProductNameForPrintWithProduct(*row.product), QString::fromUtf8(row.receipt))
+        EXPECT_EQ(NameAssist::getFulLProductNameWithProduct(*row.product), QString::fromUtf8(row.screen)) << qPrintable(where);
+        EXPECT_EQ(NameAssist::getFulLProductNameForPrintWithProduct(*row.product), QString::fromUtf8(row.receipt))
             << qPrintable(where);
-        EXPECT_EQ(Assist::getRepestKitchenPrintFulLProductNameWithProduct(*row.product), QString::fromUtf8(row.kitchen))
+        EXPECT_EQ(NameAssist::getRepestKitchenPrintFulLProductNameWithProduct(*row.product), QString::fromUtf8(row.kitchen))
             << qPrintable(where);
-        EXPECT_EQ(Assist::articleNumberWithProduct(*row.product), QString::fromUtf8(row.article)) << qPrintable(where);
+        EXPECT_EQ(NameAssist::articleNumberWithProduct(*row.product), QString::fromUtf8(row.article)) << qPrintable(where);
     }
 }
 
@@ -111,25 +111,25 @@ TEST_F(ProductNamesTest, ReceiptLeavesOutSpecificationWhenStoreSaysSo)
     const VQProduct latte = product(QStringLiteral("拿铁"), QStringLiteral("大杯"), QStringLiteral("热"),
                                     QStringLiteral("少糖"), QStringLiteral("去冰"), QStringLiteral("A-1"));
     VQNTradeVersionControl::setVersion(1);
-    EXPECT_TRUE(Assist::hasPrintSpecifications()); // absent counts as on
+    EXPECT_TRUE(NameAssist::hasPrintSpecifications()); // absent counts as on
     ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("0"), QStringLiteral("Option_ticket_print_specifications")));
-    EXPECT_FALSE(Assist::hasPrintSpecifications());
-    EXPECT_EQ(Assist::getExtendInfoForPrintWithProduct(latte), QStringLiteral("少糖,去冰"));
+    EXPECT_FALSE(NameAssist::hasPrintSpecifications());
+    EXPECT_EQ(NameAssist::getExtendInfoForPrintWithProduct(latte), QStringLiteral("少糖,去冰"));
     // The screen keeps its specification.
-    EXPECT_EQ(Assist::getExtendInfoWithProduct(latte), QStringLiteral("大杯,少糖,去冰,A-1"));
+    EXPECT_EQ(NameAssist::getExtendInfoWithProduct(latte), QStringLiteral("大杯,少糖,去冰,A-1"));
     ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("1"), QStringLiteral("Option_ticket_print_specifications")));
-    EXPECT_EQ(Assist::getExtendInfoForPrintWithProduct(latte), QStringLiteral("大杯,A-1,少糖,去冰"));
+    EXPECT_EQ(NameAssist::getExtendInfoForPrintWithProduct(latte), QStringLiteral("大杯,A-1,少糖,去冰"));
 }
 
 TEST_F(ProductNamesTest, AttributeFlagsIgnoreLetterCase)
 {
     for (const char* flag : {"y", "Y", "n", "N", ""})
-        EXPECT_FALSE(Assist::isValidStringWithAttribute(QString::fromLatin1(flag))) << flag;
-    EXPECT_FALSE(Assist::isValidStringWithAttribute(QString()));
-    EXPECT_TRUE(Assist::isValidStringWithAttribute(QStringLiteral("yes")));
-    EXPECT_TRUE(Assist::isYWithAttribute(QStringLiteral("Y")));
-    EXPECT_FALSE(Assist::isYWithAttribute(QStringLiteral("n")));
-    EXPECT_FALSE(Assist::isYWithAttribute(QString()));
+        EXPECT_FALSE(NameAssist::isValidStringWithAttribute(QString::fromLatin1(flag))) << flag;
+    EXPECT_FALSE(NameAssist::isValidStringWithAttribute(QString()));
+    EXPECT_TRUE(NameAssist::isValidStringWithAttribute(QStringLiteral("yes")));
+    EXPECT_TRUE(NameAssist::isYWithAttribute(QStringLiteral("Y")));
+    EXPECT_FALSE(NameAssist::isYWithAttribute(QStringLiteral("n")));
+    EXPECT_FALSE(NameAssist::isYWithAttribute(QString()));
 }
 
 } // namespace
