@@ -669,10 +669,12 @@ std::shared_ptr<VQItem> VQItem::fromJsonData(const QJsonObject& json)
     for (const QJsonValue& guider : json.value(QStringLiteral("guiderUids")).toArray())
         guiders.append(in.uidOf(guider, "guiderUids"));
 
-    if (in.refusal.isEmpty() && item->quantity < 0)
+    if (item->quantity < 0)
         in.refuse("quantity", "is below zero");
-    if (in.refusal.isEmpty() && (item->productSellingPrice.isNegative() || specified.isNegative()))
+    if (item->productSellingPrice.isNegative())
         in.refuse("productSellingPrice", "is below zero");
+    if (specified.isNegative())
+        in.refuse("specifiedPrice", "is below zero");
     if (!in.refusal.isEmpty()) {
         // The product uid only: the rest of a line may carry customer data.
         qCWarning(lcSaleItem).noquote() << "Line of product" << item->productUid << "refused:" << in.refusal;
