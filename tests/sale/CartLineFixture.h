@@ -41,6 +41,9 @@ public:
 
     static void setCustomerPrices(bool on)
     {
+        VQDatabase::inDatabase([](DBConnection& db) {
+            ASSERT_TRUE(db.executeUpdate(QStringLiteral("delete from `user_config` where `configTypeNumber`=130")));
+        });
         ASSERT_TRUE(insertRow(QStringLiteral("user_config"),
                               {{QStringLiteral("configTypeNumber"), 130},
                                {QStringLiteral("configValue"), on ? QStringLiteral("1") : QStringLiteral("0")}}));

@@ -145,6 +145,24 @@ TEST_F(LinePricesTest, MemberDiscountOfALine)
     zero.productSellingPrice = dec("20");
     EXPECT_EQ(zero.getItemCustomerDiscount(*m), dec("95"));
 
+    // Wholesale: the customer price against the second price, then the
+    // category price against the selling price.
+    VQDatabase::inDatabase([](DBConnection& db) {
+        ASSERT_TRUE(db.executeUpdate(QStringLiteral("update `product` set `sellPrice2`='50' where `uid`='1'")));
+    });
+    VQNTradeVersionControl::setVersion(9);
+    setCustomerPrices(false);
+    VQItem wholesale;
+    wholesale.productUid = 1;
+    wholesale.productSellingPrice = dec("20");
+    EXPECT_EQ(wholesale.getItemCustomerDiscount(*member(9, 3, 90)), dec("80")); // 16 of 20
+    EXPECT_EQ(wholesale.productMemberPrice, dec("16"));
+    VQItem fullPrice;
+    fullPrice.productUid = 1;
+    fullPrice.productSellingPrice = dec("20");
+    EXPECT_EQ(fullPrice.getItemCustomerDiscount(*member(9, 3, 100, 97)), dec("97")); // no customer price
+    VQNTradeVersionControl::setVersion(0);
+
     // Products with their own member discount, or without a price, take the member's own.
     VQItem own;
     own.productUid = 1;
@@ -161,7 +179,7 @@ TEST_F(LinePricesTest, DiscountFromDetailsAndPromotionFlag)
     };
     const Row rows[] = {{{}, "100"}, {{"90", "80"}, "72"}, {{"90", "90", "90"}, "72.9"}, {{"95", "95"}, "90.25"},
                         // Half to even at the fifth place.
-                        {{"33.333335", "50"}, "16.66667"}, {{"33.333325", "50"}, "16.66666"}};
+                        {{"50.00001", "50"}, "25"}, {{"50.00003", "50"}, "25.00002"}};
     for (const Row& row : rows) {
         VQItem item;
         for (const char* rate : row.rates) {
