@@ -3,6 +3,7 @@
 #include "core/database/DBResultSet.h"
 #include "account/VQCashier.h"
 #include "core/options/StoreOptionRecord.h"
+#include "foundation/text/VQInternationalControl.h"
 #include "members/VQMember.h"
 #include "members/VQPrepaidCard.h"
 #include "members/VQShoppingCardCost.h"
@@ -17,6 +18,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QStringList>
 
@@ -247,4 +249,250 @@ QVariantMap VQOrder::rowValues() const
                       ? QVariant(VQTicketTagControl::transFormTagUidStringFormatWithTagUidList(*userTicketTagUidList))
                       : QVariant());
     return values;
+}
+
+// ---- JSON form
+
+namespace vqorder_detail {
+
+QString dineIn()
+{
+    return VQInternationalControl::localizedText(QStringLiteral("堂食"));
+}
+
+QJsonValue jsonNumber(const platform::Decimal& value)
+{
+    return QJsonValue(value.isNaN() ? 0.0 : value.doubleValue());
+}
+
+template <class R>
+QJsonArray arrayOf(const QList<std::shared_ptr<R>>& records)
+{
+    QJsonArray array;
+    for (const auto& record : records) {
+        if (record)
+            array.append(record->toJsonData());
+    }
+    return array;
+}
+
+template <class R>
+QJsonArray arrayOf(const std::optional<QList<std::shared_ptr<R>>>& records)
+{
+    return records ? arrayOf(*records) : QJsonArray();
+}
+
+bool present(const QJsonValue& value)
+{
+    return !value.isUndefined() && !value.isNull();
+}
+
+std::int64_t integer(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString().trimmed().toLongLong();
+    return value.toInteger();
+}
+
+platform::Decimal decimal(const QJsonValue& value, const platform::Decimal& absent)
+{
+    if (value.isDouble())
+        return platform::Decimal::fromString(QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest));
+    if (value.isString())
+        return platform::Decimal::fromString(value.toString());
+    return absent;
+}
+
+bool yes(const QJsonValue& value)
+{
+    return value.isBool() ? value.toBool() : value.toDouble() != 0;
+}
+
+} // namespace vqorder_detail
+
+QJsonObject VQOrder::toJsonData()
+{
+    using namespace vqorder_detail;
+    QJsonArray lines;
+    for (const auto& item : items) {
+        if (item)
+            lines.append(item->toJsonData());
+    }
+    const QJsonArray prepaid = arrayOf(prepaidCardCostList);
+    if (foodType.isEmpty())
+        foodType = dineIn();
+
+    QJsonObject json{
+        {QStringLiteral("uid"), static_cast<qint64>(uid)},
+        {QStringLiteral("datetime"), datetime.isValid() ? datetime.toString(kDateFormat) : QStringLiteral("")},
+        {QStringLiteral("payment"), payment.isNull() ? QStringLiteral("") : payment},
+        {QStringLiteral("ticketpayments"), arrayOf(ticketpayments)},
+        {QStringLiteral("ticketpaymentsJDPos"), arrayOf(ticketpaymentsJDPos)},
+        {QStringLiteral("netAmount"), jsonNumber(netAmount)},
+        {QStringLiteral("netProfit"), jsonNumber(netProfit)},
+        {QStringLiteral("reversed"), reversed},
+        {QStringLiteral("locked"), locked},
+        {QStringLiteral("refund"), refund},
+        {QStringLiteral("sent"), static_cast<qint64>(sent)},
+        {QStringLiteral("handover"), handover},
+        {QStringLiteral("number"), number.isNull() ? QStringLiteral("0") : number},
+        {QStringLiteral("tabletNO"), tabletNO.isNull() ? QStringLiteral("0") : tabletNO},
+        {QStringLiteral("foodType"), foodType},
+        {QStringLiteral("ticketDeliveryTypeId"), static_cast<qint64>(ticketDeliveryTypeId)},
+        {QStringLiteral("spendOutStore"), spendOutStore},
+        {QStringLiteral("peopleNum"), static_cast<qint64>(peoples)},
+        {QStringLiteral("items"), lines},
+        {QStringLiteral("prepaidCardCostList"), prepaid},
+        {QStringLiteral("alreadyCalculatePointToMoney"), alreadyCalculatePointToMoney},
+        {QStringLiteral("shoppingCardCosts"), arrayOf(shoppingCardCosts)},
+    };
+    auto putDecimal = [&](const char* key, const platform::Decimal& value) {
+        if (!value.isNaN())
+            json.insert(QLatin1String(key), value.doubleValue());
+    };
+    auto putText = [&](const char* key, const QString& value) {
+        if (!value.isNull())
+            json.insert(QLatin1String(key), value);
+    };
+    auto putUid = [&](const char* key, std::int64_t value) {
+        if (value != 0)
+            json.insert(QLatin1String(key), static_cast<qint64>(value));
+    };
+    putDecimal("deductAmount", deductAmount);
+    putText("sn", sn);
+    putText("orderNO", orderNO);
+    putText("orderSource", orderSource);
+    putDecimal("discount", discount);
+    putUid("cashierUid", cashierUid);
+    putUid("memberUid", memberUid);
+    putDecimal("memberAmount", memberAmount);
+    putDecimal("memberPoint", memberPoint);
+    if (member) {
+        QJsonObject form = member->toJsonObject();
+        form.remove(QStringLiteral("password"));
+        json.insert(QStringLiteral("member"), form);
+    }
+    putDecimal("pointAmountForCustomerPointRule", pointAmountForCustomerPointRule);
+    putText("cbTradeNo", cbTradeNo);
+    putText("outTradeNo", outTradeNo);
+    putText("orderRemark", orderRemark);
+    putUid("sellTicketUid", sellTicketUid);
+    if (!taxFeeRate.isNaN() && !taxFeeRate.isZero())
+        putDecimal("taxFeeRate", taxFeeRate);
+    if (!serviceFeeRate.isNaN() && !serviceFeeRate.isZero())
+        putDecimal("serviceFeeRate", serviceFeeRate);
+    if (orderDatetime.isValid())
+        json.insert(QStringLiteral("orderDatetime"), orderDatetime.toString(kDateFormat));
+    putDecimal("extraCharge", extraCharge);
+    putDecimal("extraChargeRate", extraChargeRate);
+    putDecimal("shippingFee", shippingFee);
+    putDecimal("gratuity", gratuity);
+    putDecimal("coverCharge", coverCharge);
+    putDecimal("packageFee", packageFee);
+    putDecimal("boxFee", boxFee);
+    putDecimal("extraFee", extraFee);
+    putDecimal("invoiceAmount", invoiceAmount);
+    putDecimal("creditAmount", creditAmount);
+    if (userTicketTagUidList && !userTicketTagUidList->isEmpty()) {
+        QJsonArray tags;
+        for (const std::int64_t tag : *userTicketTagUidList)
+            tags.append(static_cast<qint64>(tag));
+        json.insert(QStringLiteral("userTicketTagUidList"), tags);
+    }
+    putText("externalOrderNo", externalOrderNo);
+    putText("localOrderNo", localOrderNo);
+    putText("couponFee", couponFee);
+    return json;
+}
+
+QJsonObject VQOrder::toLogJsonData()
+{
+    QJsonObject json = toJsonData();
+    if (member)
+        json.insert(QStringLiteral("member"), QJsonObject{{QStringLiteral("uid"), static_cast<qint64>(member->uid)},
+                                                          {QStringLiteral("number"), member->number}});
+    return json;
+}
+
+std::shared_ptr<VQOrder> VQOrder::fromJsonData(const QJsonObject& json)
+{
+    using namespace vqorder_detail;
+    using platform::Decimal;
+    auto order = std::make_shared<VQOrder>();
+    auto value = [&](const char* key) { return json.value(QLatin1String(key)); };
+    auto text = [&](const char* key, QString& field) {
+        if (present(value(key)))
+            field = value(key).toString();
+    };
+    auto fee = [&](const char* key, Decimal& field) {
+        if (present(value(key)))
+            field = decimal(value(key), field);
+    };
+
+    order->uid = integer(value("uid"));
+    order->datetime = dateFromText(value("datetime").toString());
+    order->payment = value("payment").toString(QStringLiteral(""));
+    order->netAmount = decimal(value("netAmount"), Decimal::zero());
+    order->netProfit = decimal(value("netProfit"), Decimal::zero());
+    order->reversed = yes(value("reversed"));
+    order->locked = yes(value("locked"));
+    order->refund = yes(value("refund"));
+    order->sent = static_cast<std::int32_t>(integer(value("sent")));
+    order->handover = yes(value("handover"));
+    order->number = present(value("number")) ? value("number").toString() : QStringLiteral("0");
+    order->tabletNO = present(value("tabletNO")) ? value("tabletNO").toString() : QStringLiteral("0");
+    order->foodType = present(value("foodType")) ? value("foodType").toString() : dineIn();
+    order->ticketDeliveryTypeId = static_cast<std::int32_t>(integer(value("ticketDeliveryTypeId")));
+    order->spendOutStore = static_cast<std::int32_t>(integer(value("spendOutStore")));
+    order->peoples = static_cast<std::uint32_t>(integer(value("peopleNum")));
+    for (const QJsonValue& element : value("items").toArray()) {
+        // A refused line is logged by the line reader and left out.
+        if (auto item = VQItem::fromJsonData(element.toObject()))
+            order->items.append(std::move(item));
+    }
+    for (const QJsonValue& element : value("prepaidCardCostList").toArray())
+        order->prepaidCardCostList.append(VQPrepaidCard::fromJsonData(element.toObject()));
+    order->alreadyCalculatePointToMoney = static_cast<std::int32_t>(integer(value("alreadyCalculatePointToMoney")));
+    order->deductAmount = decimal(value("deductAmount"), Decimal::zero());
+    order->sn = value("sn").toString(QStringLiteral(""));
+    order->orderNO = value("orderNO").toString(QStringLiteral(""));
+    order->orderSource = value("orderSource").toString(QStringLiteral(""));
+    order->discount = decimal(value("discount"), Decimal(100));
+    order->cashierUid = integer(value("cashierUid"));
+    order->memberUid = integer(value("memberUid"));
+    order->memberAmount = decimal(value("memberAmount"), Decimal::zero());
+    // A missing point amount is no points.
+    order->memberPoint = decimal(value("memberPoint"), Decimal::zero());
+    if (value("member").isObject())
+        order->member = VQMember::initWithJsonData(value("member").toObject());
+    const Decimal points = decimal(value("pointAmountForCustomerPointRule"), Decimal::zero());
+    order->pointAmountForCustomerPointRule = points.isNaN() ? Decimal::zero() : points;
+    text("cbTradeNo", order->cbTradeNo);
+    text("outTradeNo", order->outTradeNo);
+    text("orderRemark", order->orderRemark);
+    order->sellTicketUid = integer(value("sellTicketUid"));
+    fee("taxFeeRate", order->taxFeeRate);
+    fee("serviceFeeRate", order->serviceFeeRate);
+    order->orderDatetime = dateFromText(value("orderDatetime").toString());
+    fee("extraCharge", order->extraCharge);
+    fee("extraChargeRate", order->extraChargeRate);
+    fee("creditAmount", order->creditAmount);
+    fee("shippingFee", order->shippingFee);
+    fee("gratuity", order->gratuity);
+    fee("coverCharge", order->coverCharge);
+    fee("packageFee", order->packageFee);
+    fee("boxFee", order->boxFee);
+    fee("extraFee", order->extraFee);
+    fee("invoiceAmount", order->invoiceAmount);
+    if (value("userTicketTagUidList").isArray()) {
+        QList<std::int64_t> tags;
+        for (const QJsonValue& tag : value("userTicketTagUidList").toArray())
+            tags.append(integer(tag));
+        order->userTicketTagUidList = tags;
+    }
+    text("externalOrderNo", order->externalOrderNo);
+    text("localOrderNo", order->localOrderNo);
+    text("couponFee", order->couponFee);
+    order->isNetOrderPayOnline = yes(value("isNetOrderPayOnline"));
+    return order;
 }

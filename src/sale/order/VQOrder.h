@@ -4,6 +4,7 @@
 #include "platform/decimal/Decimal.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -132,6 +133,20 @@ public:
     // and decimals as text (NaN as NULL), dates as "yyyy-MM-dd HH:mm:ss",
     // lists as JSON text, tag uids as a comma list.
     QVariantMap rowValues() const;
+
+    // The order's JSON form: the 22 keys every order has, then the others
+    // that hold a value; lines, payments and cards in their own JSON forms,
+    // the member without its password. An order without `foodType` gets the
+    // localised "堂食" stored before it is written.
+    QJsonObject toJsonData();
+    // The same form for the application log: the member is reduced to its
+    // uid and number (no phone, address, e-mail, birthday or balance).
+    QJsonObject toLogJsonData();
+    // An order from its JSON form. Payment lists and shopping-card costs are
+    // not read; a line that cannot stand is left out (and logged); absent
+    // keys give the defaults of a new order, `discount` 100, `memberPoint` 0,
+    // `number` and `tabletNO` "0" and the localised "堂食".
+    static std::shared_ptr<VQOrder> fromJsonData(const QJsonObject& json);
 
     // The two stored date forms, in the device's time zone; invalid when the
     // text is neither.
