@@ -6,6 +6,8 @@
 #include "ui/base/VQNTableViewCell.h"
 #include "ui/quantity/VQNDataSelectView.h"
 #include "ui/quantity/VQNDataSelectViewCell.h"
+#include "ui/tables/VQLoadingView.h"
+#include "ui/tables/VQNHitTestTableView.h"
 #include "ui/tables/VQNMoreCell.h"
 #include "ui/tables/WELTableView.h"
 
@@ -153,11 +155,37 @@ TEST_F(CallbackTablesTest, HeadersOnlyAfterTheirSetUpAndPlainCellsStillGetRows)
     EXPECT_NE(qobject_cast<VQNDataSelectView*>(table->headerViewForSection(0)), nullptr);
 }
 
-TEST_F(CallbackTablesTest, MoreRowReadsLoadMore)
+TEST_F(CallbackTablesTest, PagedListRowsAndTouchThroughTable)
 {
     auto* more = platform::ui::instantiateFromNib<VQNMoreCell>();
     EXPECT_EQ(more->moreLabel->text(), QStringLiteral("加载更多"));
     delete more;
+    auto* loading = qobject_cast<VQLoadingView*>(WELTableView::loadViewOfClass(VQLoadingView::staticMetaObject));
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->isAnimating());
+    delete loading;
+
+    // Two rows of 50 in a 300-high table: the rows take touches only while
+    // the table does not clip; its empty area never does.
+    auto* table = new VQNHitTestTableView(platform::ui::TableView::Style::Plain, &window);
+    table->setGeometry(0, 0, 300, 300);
+    table->show();
+    auto* source = new WELDataSource(QStringLiteral("NameCellID"), nullptr);
+    source->addModels(named({"a", "b"}));
+    table->registerCellClass<NameCell>(QStringLiteral("NameCellID"));
+    table->setDataSource(source);
+    table->setRowHeight(50);
+    table->reloadData();
+    auto* row = table->cellForRowAtIndexPath(IndexPath::forRow(1, 0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(table->hitTest(QPointF(150, 75)), nullptr) << "clips by default";
+    table->clipsToBounds = false;
+    QWidget* hit = table->hitTest(QPointF(150, 75));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == row || row->isAncestorOf(hit));
+    EXPECT_EQ(table->hitTest(QPointF(150, 250)), nullptr);
+    table->setDataSource(nullptr);
+    delete source;
 }
 
 class DataSelectViewTest : public quantitytest::QuantityTest {

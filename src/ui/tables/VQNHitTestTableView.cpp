@@ -4,17 +4,19 @@
 
 namespace vqnhittesttableview_detail {
 
-QWidget* deepest(QWidget* view, const QPoint& point)
+// The front-most, deepest view under the point; `frame` views (the scroll
+// view's own layers that hold the rows) answer only through their subviews.
+QWidget* deepest(QWidget* view, const QPoint& point, const QList<QWidget*>& frame)
 {
     if (!view->isVisible() || !view->rect().contains(point))
         return nullptr;
     const QList<QWidget*> children = view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     // Later children lie in front.
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (QWidget* hit = deepest(*it, (*it)->mapFromParent(point)))
+        if (QWidget* hit = deepest(*it, (*it)->mapFromParent(point), frame))
             return hit;
     }
-    return view;
+    return frame.contains(view) ? nullptr : view;
 }
 
 } // namespace vqnhittesttableview_detail
@@ -30,10 +32,13 @@ QWidget* VQNHitTestTableView::hitTest(const QPointF& point) const
 {
     if (clipsToBounds || isHidden() || alpha <= 0)
         return nullptr;
+    QList<QWidget*> frame;
+    for (QWidget* w = contentView(); w && w != this; w = w->parentWidget())
+        frame << w;
     const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const QPoint p = point.toPoint();
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (QWidget* hit = vqnhittesttableview_detail::deepest(*it, (*it)->mapFromParent(p)))
+        if (QWidget* hit = vqnhittesttableview_detail::deepest(*it, (*it)->mapFromParent(p), frame))
             return hit;
     }
     return nullptr;

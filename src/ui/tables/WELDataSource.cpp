@@ -1,5 +1,7 @@
 #include "ui/tables/WELDataSource.h"
 
+#include "platform/uikit/CollectionView.h"
+#include "platform/uikit/CollectionViewCell.h"
 #include "platform/uikit/TableView.h"
 #include "platform/uikit/TableViewCell.h"
 #include "ui/base/VQNTableViewCell.h"
@@ -48,5 +50,19 @@ platform::ui::TableViewCell* WELDataSource::cellForRowAtIndexPath(platform::ui::
         cellConfigureBefore(cell, model, path);
     if (auto* configurable = qobject_cast<VQNTableViewCell*>(cell))
         configurable->configureCellWithModel(model);
+    return cell;
+}
+
+int WELDataSource::numberOfItemsInSection(platform::ui::CollectionView*, int)
+{
+    return models_ ? static_cast<int>(models_->size()) : 0;
+}
+
+platform::ui::CollectionViewCell* WELDataSource::cellForItemAtIndexPath(platform::ui::CollectionView* collectionView,
+                                                                        const platform::ui::IndexPath& path)
+{
+    platform::ui::CollectionViewCell* cell = collectionView->dequeueReusableCell(cellIdentifier, path);
+    if (cellConfigureBefore)
+        cellConfigureBefore(cell, modelsAtIndexPath(path), path);
     return cell;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/VQObject.h"
+#include "platform/uikit/CollectionViewDataSource.h"
 #include "platform/uikit/TableViewDataSource.h"
 
 #include <QColor>
@@ -11,11 +12,12 @@
 #include <memory>
 #include <optional>
 
-// The data source of a one-cell-class list: every row is a cell of the one
-// reuse identifier, handed its model through configureCellWithModel when the
-// cell has it (VQNTableViewCell and its subclasses). The models accumulate
-// across addModels until removeModels. Main thread only.
-class WELDataSource : public platform::ui::TableViewDataSource {
+// The data source of a one-cell-class list (a table, or a collection of
+// items): every row is a cell of the one reuse identifier, handed its model
+// through configureCellWithModel when the cell has it (VQNTableViewCell and
+// its subclasses). The models accumulate across addModels until
+// removeModels. Main thread only.
+class WELDataSource : public platform::ui::TableViewDataSource, public platform::ui::CollectionViewDataSource {
 public:
     using Model = std::shared_ptr<VQObject>;
     // Runs on every row before the model is handed to the cell.
@@ -41,6 +43,9 @@ public:
     int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
                                                        const platform::ui::IndexPath& path) override;
+    int numberOfItemsInSection(platform::ui::CollectionView* collectionView, int section) override;
+    platform::ui::CollectionViewCell* cellForItemAtIndexPath(platform::ui::CollectionView* collectionView,
+                                                             const platform::ui::IndexPath& path) override;
 
 private:
     std::optional<QList<Model>> models_;
