@@ -1,5 +1,7 @@
 #include "QuantityTestSupport.h"
 
+#include "core/options/VQAppContext.h"
+#include "core/options/VQUserOption.h"
 #include "core/screens/VQViewManager.h"
 #include "ui/fields/VQTextField.h"
 #include "ui/quantity/VQEditQuantityCommonView.h"
@@ -103,6 +105,30 @@ TEST_F(StepperTest, VerifyCallbackDecidesGrowthOutsideRefundMode)
     EXPECT_EQ(asked, 3);
     EXPECT_EQ(stepper->currValue(), 4);
     EXPECT_EQ(overMax, 0);
+}
+
+TEST_F(StepperTest, SaleModeLimitsOnlyWhenStockMayNotGoBelowZero)
+{
+    struct Case {
+        int stockBelowZero;
+        bool verify;
+        const char* reported;
+    };
+    const Case cases[] = {{0, false, "200000"}, {1, false, "100000"}, {1, true, "200000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stockBelowZero);
+        auto option = std::make_shared<VQUserOption>();
+        option->stockBelowZero = c.stockBelowZero;
+        VQAppContext::setUserOption(option);
+        stepper->modeStatus = 1;
+        stepper->verifyCanModifyQuantityBlock = nullptr;
+        if (c.verify)
+            stepper->verifyCanModifyQuantityBlock = [](std::function<void(bool)> completion, double) { completion(true); };
+        stepper->setQuantity(1);
+        stepper->setQuantity(200000);
+        EXPECT_EQ(modified.last(), QString::fromLatin1(c.reported));
+    }
+    VQAppContext::setUserOption(nullptr);
 }
 
 TEST_F(StepperTest, OnlyChangesAreReportedRoundedToTwoPlaces)
