@@ -3,6 +3,7 @@
 #include "catalog/VQProductUnitDao.h"
 #include "catalog/VQProductUnitExchangeDao.h"
 #include "core/database/VQDatabase.h"
+#include "foundation/money/DecimalHelpers.h"
 
 namespace {
 
@@ -20,6 +21,32 @@ std::shared_ptr<VQProductUnit> lastUnit(const VQProductUnitHelper::Exchanges& ex
     return unit;
 }
 
+// The first unit whose exchange passes; units without an exchange never pass.
+template <class Pick>
+std::shared_ptr<VQProductUnit>
+firstUnit(const QList<std::shared_ptr<VQProductUnit>>& units,
+          const QHash<std::int64_t, std::shared_ptr<VQProductUnitExchange>>& exchanges, Pick pick)
+{
+    for (const auto& unit : units) {
+        if (!unit)
+            continue;
+        const auto exchange = exchanges.value(unit->uid);
+        if (exchange && pick(*exchange))
+            return unit;
+    }
+    return nullptr;
+}
+
+bool isRequest(const VQProductUnitExchange& e)
+{
+    return e.isRequest != 0;
+}
+
+bool isBase(const VQProductUnitExchange& e)
+{
+    return e.isBase != 0;
+}
+
 } // namespace
 
 std::shared_ptr<VQProductUnit> VQProductUnitHelper::getBaseProductUnitWithProductUid(std::int64_t productUid)
@@ -29,7 +56,7 @@ std::shared_ptr<VQProductUnit> VQProductUnitHelper::getBaseProductUnitWithProduc
 
 std::shared_ptr<VQProductUnit> VQProductUnitHelper::getBaseProductUnitWithProductUnitExchanges(const Exchanges& exchanges)
 {
-    return lastUnit(exchanges, [](const VQProductUnitExchange& e) { return e.isBase != 0; });
+    return lastUnit(exchanges, isBase);
 }
 
 std::shared_ptr<VQProductUnit> VQProductUnitHelper::getDefaultProductUnitWithProductUid(std::int64_t productUid)
@@ -40,8 +67,23 @@ std::shared_ptr<VQProductUnit> VQProductUnitHelper::getDefaultProductUnitWithPro
 std::shared_ptr<VQProductUnit>
 VQProductUnitHelper::getDefaultProductUnitWithProductUnitExchanges(const Exchanges& exchanges)
 {
-    auto unit = lastUnit(exchanges, [](const VQProductUnitExchange& e) { return e.isRequest != 0; });
+    auto unit = lastUnit(exchanges, isRequest);
     return unit ? unit : getBaseProductUnitWithProductUnitExchanges(exchanges);
+}
+
+std::shared_ptr<VQProductUnit> VQProductUnitHelper::getDefaultProductUnit(
+    const QList<std::shared_ptr<VQProductUnit>>& units,
+    const QHash<std::int64_t, std::shared_ptr<VQProductUnitExchange>>& unitAndUnitExchangeDict)
+{
+    auto unit = firstUnit(units, unitAndUnitExchangeDict, isRequest);
+    return unit ? unit : firstUnit(units, unitAndUnitExchangeDict, isBase);
+}
+
+std::shared_ptr<VQProductUnit> VQProductUnitHelper::getBookingProductUnit(
+    const QList<std::shared_ptr<VQProductUnit>>& units,
+    const QHash<std::int64_t, std::shared_ptr<VQProductUnitExchange>>& unitAndUnitExchangeDict)
+{
+    return firstUnit(units, unitAndUnitExchangeDict, isRequest);
 }
 
 std::shared_ptr<VQProductUnitInfo> VQProductUnitHelper::fetchProductUnitInfoWithProductUid(std::int64_t productUid)
@@ -68,4 +110,12 @@ std::optional<platform::Decimal> VQProductUnitHelper::price(const std::optional<
     const auto exchange = VQProductUnitExchangeDao::findByProductUnitUid(productUnitUid, productUid);
     const platform::Decimal factor = exchange ? exchange->exchangeQuantity : platform::Decimal::one();
     return factor * *price;
+}
+
+platform::Decimal VQProductUnitHelper::doublePrice(double price, std::int64_t productUid, std::int64_t productUnitUid)
+{
+    const platform::Decimal read = foundation::toDecimalNumber(price);
+    if (read.isNaN())
+        return platform::Decimal::zero();
+    return *VQProductUnitHelper::price(read, productUid, productUnitUid);
 }
