@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UiTestSupport.h"
+
 #include "core/CoreFixture.h"
 #include "core/database/LocalSchema.h"
 
@@ -59,14 +61,9 @@ inline void tap(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-// Where screenshots for a reviewer go: $LEDRIX_TEST_ARTIFACTS, else the build's test-artifacts folder.
 inline void saveScreenshot(QWidget* widget, const QString& fileName)
 {
-    QString dir = qEnvironmentVariable("LEDRIX_TEST_ARTIFACTS");
-    if (dir.isEmpty())
-        dir = QStringLiteral(LEDRIX_TEST_ARTIFACTS_DIR);
-    QDir().mkpath(dir);
-    const QString path = QDir(dir).filePath(fileName);
+    const QString path = uitest::artifactPath(fileName);
     EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
 }
 
