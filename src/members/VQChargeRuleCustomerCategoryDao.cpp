@@ -5,6 +5,8 @@
 #include "core/database/VQDBManager.h"
 #include "core/database/VQDBUpdateManager.h"
 
+#include <QString>
+
 bool VQChargeRuleCustomerCategoryDao::createTableWithDB(DBConnection& db)
 {
     if (!VQDBManager::tableExists(QStringLiteral("charge_rule_customer_category"), db))

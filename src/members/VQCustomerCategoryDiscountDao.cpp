@@ -5,6 +5,8 @@
 #include "core/database/VQDBManager.h"
 #include "core/database/VQDBUpdateManager.h"
 
+#include <QString>
+
 bool VQCustomerCategoryDiscountDao::createTableWithDB(DBConnection& db)
 {
     if (!VQDBManager::tableExists(QStringLiteral("customer_category_discount"), db))

@@ -4,6 +4,8 @@
 #include "core/database/LocalSchema.h"
 #include "core/database/VQDBUpdateManager.h"
 
+#include <QString>
+
 bool VQShoppingCardBasisDao::createTableWithDB(DBConnection& db)
 {
     const bool created = db.executeUpdate(QStringLiteral(

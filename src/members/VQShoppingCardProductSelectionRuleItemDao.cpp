@@ -5,6 +5,8 @@
 #include "core/database/VQDBManager.h"
 #include "core/database/VQDBUpdateManager.h"
 
+#include <QString>
+
 bool VQShoppingCardProductSelectionRuleItemDao::createTableWithDB(DBConnection& db)
 {
     if (!VQDBManager::tableExists(QStringLiteral("shopping_card_product_selection_rule_item"), db))

@@ -5,6 +5,8 @@
 #include "core/database/VQDBManager.h"
 #include "core/database/VQDBUpdateManager.h"
 
+#include <QString>
+
 bool VQLogisticsOrderDistributionInfoDao::createTableWithDB(DBConnection& db)
 {
     if (!VQDBManager::tableExists(QStringLiteral("logistics_order_distribution_info"), db))

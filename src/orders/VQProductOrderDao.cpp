@@ -4,6 +4,8 @@
 #include "core/database/LocalSchema.h"
 #include "core/database/VQDBUpdateManager.h"
 
+#include <QString>
+
 bool VQProductOrderDao::createTableWithDB(DBConnection& db)
 {
     const bool created = db.executeUpdate(QStringLiteral(
@@ -197,7 +199,7 @@ bool VQProductOrderDao::alterTableWithLogisticsPlatform(DBConnection& db)
 bool VQProductOrderDao::alterTableWithShippingtemplateUid(DBConnection& db)
 {
     return VQDBUpdateManager::alterTableWithSQL(
-        QStringLiteral("alter table `product_order` add shippingtemplateUid` TEXT"), db);
+        QStringLiteral("alter table `product_order` add `shippingtemplateUid` TEXT"), db);
 }
 
 namespace vqproductorderdao_registration {

@@ -3,6 +3,8 @@
 #include "core/database/DBConnection.h"
 #include "core/database/LocalSchema.h"
 
+#include <QString>
+
 bool VQThirdCardCouponDetalRequestDao::createTableWithDB(DBConnection& db)
 {
     const bool created = db.executeUpdate(QStringLiteral(

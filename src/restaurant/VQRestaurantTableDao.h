@@ -8,7 +8,7 @@ class DBConnection;
 class VQRestaurantTableDao {
 public:
     // The cloud entity whose table this is; a later column is registered under it.
-    static inline const QString kSyncTableName = QStringLiteral("SyncRestaurantTables");
+    static inline const QString kSyncTableName = QStringLiteral("SyncRestaurantTable");
 
     // Creates the table when missing, then adds its later columns; whether the create statement
     // ran.
