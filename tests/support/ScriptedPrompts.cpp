@@ -55,7 +55,11 @@ void ScriptedPrompts::answerCredentials(std::optional<Credentials> credentials)
 void ScriptedPrompts::answerForm(std::optional<QStringList> texts)
 {
     std::lock_guard lock(mutex_);
-    formAnswers_.push_back(std::move(texts));
+    FormAnswer answer;
+    answer.cancelled = !texts.has_value();
+    if (texts)
+        answer.texts = *texts;
+    formAnswers_.push_back(answer);
 }
 
 QList<ScriptedPrompts::Request> ScriptedPrompts::requests() const
@@ -166,8 +170,11 @@ void ScriptedPrompts::formPrompt(const FormPrompt& prompt,
             request.secure = request.secure || field.secure;
         }
         record(std::move(request));
-        if (auto scripted = scriptedprompts_detail::takeFront(formAnswers_))
-            answer = std::move(*scripted);
+        if (!formAnswers_.empty()) {
+            if (!formAnswers_.front().cancelled)
+                answer = formAnswers_.front().texts;
+            formAnswers_.pop_front();
+        }
     }
     if (completion)
         scriptedprompts_detail::answerLater(

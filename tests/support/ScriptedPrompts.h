@@ -64,7 +64,13 @@ private:
     std::deque<int> alertAnswers_;
     std::deque<std::optional<QString>> textAnswers_;
     std::deque<std::optional<Credentials>> credentialAnswers_;
-    std::deque<std::optional<QStringList>> formAnswers_;
+    // A form answer: the texts, or none for a cancel. Kept without std::optional:
+    // GCC's optimiser wrongly sees a moved optional list as maybe uninitialised.
+    struct FormAnswer {
+        bool cancelled = true;
+        QStringList texts;
+    };
+    std::deque<FormAnswer> formAnswers_;
     bool progressShown_ = false;
 };
 
