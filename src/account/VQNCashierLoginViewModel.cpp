@@ -118,23 +118,32 @@ void VQNCashierLoginViewModel::requestQueryAreaDomainConfigWithCompletionBlock(R
                     return;
                 (void)VQAppContext::setAreaId(current);
                 const bool changed = current != self->areaId;
-                if (!changed) {
-                    // The check stopped these; the area stands, so they serve again now
-                    // rather than at the next activation, which may not come all shift.
-                    VQNewNotificationService::serve();
-                    if (VQAppContext::getIsHost())
-                        VQSocketService::start();
-                }
+                if (!changed)
+                    restartNetServices();
                 if (block)
                     block(changed);
             });
         },
         [self, block](const VQError&) {
             platform::dispatchMain([self, block] {
-                if (self && block)
+                if (!self)
+                    return;
+                restartNetServices(); // a failed request counts as the same area
+                if (block)
                     block(false);
             });
         });
+}
+
+void VQNCashierLoginViewModel::restartNetServices()
+{
+    // The check stopped these; the area stands, so they serve again now rather
+    // than at the next activation, which on the desktop may not come all shift.
+    VQNewNotificationService::serve();
+    if (VQAppContext::getIsHost())
+        VQSocketService::start();
+    else
+        VQSocketClient::start();
 }
 
 bool VQNCashierLoginViewModel::isCashierLogin() const

@@ -55,6 +55,9 @@ public:
     // The service-area check; the block gets true when the store must sign in again.
     void requestQueryAreaDomainConfigWithCompletionBlock(ResultBlock block);
     static void clearRequestDataWithAccount(const QString& account);
+    // What the area check stopped, started again when the area stands: the push
+    // channel, and the LAN server on a host, the LAN client elsewhere.
+    static void restartNetServices();
     // The automatic login for a still-enabled context cashier, else the version query.
     void loadComplete();
     // The cloud clock check; the block gets true when the login may go on.

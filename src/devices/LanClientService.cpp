@@ -9,6 +9,7 @@ namespace lanclientservice_detail {
 class Absent final : public LanClientService {
 public:
     void stop() override { note_.note(); }
+    void start() override { note_.note(); }
 
 private:
     core::AbsentServiceNote note_{"The LAN client"};

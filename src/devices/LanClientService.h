@@ -11,6 +11,8 @@ public:
 
     // Fails the request waiting for a reply and disconnects; returns at once.
     virtual void stop() = 0;
+    // Connects to the host again after a stop; returns at once.
+    virtual void start() = 0;
 
     // What is installed; while nothing is, one that does nothing and says so once.
     static std::shared_ptr<LanClientService> current();

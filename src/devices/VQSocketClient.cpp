@@ -6,3 +6,8 @@ void VQSocketClient::stop()
 {
     LanClientService::current()->stop();
 }
+
+void VQSocketClient::start()
+{
+    LanClientService::current()->start();
+}

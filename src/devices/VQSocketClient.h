@@ -6,6 +6,8 @@ class VQSocketClient {
 public:
     // Fails the request waiting for a reply and disconnects; returns at once.
     static void stop();
+    // Connects to the host again; returns at once.
+    static void start();
 
     VQSocketClient() = delete;
 };

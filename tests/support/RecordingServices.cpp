@@ -45,6 +45,11 @@ void RecordingLanClient::stop()
     journal_->record(QStringLiteral("LanClientService stop"));
 }
 
+void RecordingLanClient::start()
+{
+    journal_->record(QStringLiteral("LanClientService start"));
+}
+
 void RecordingScale::checkBlueTooth()
 {
     journal_->record(QStringLiteral("BluetoothScaleService checkBlueTooth"));

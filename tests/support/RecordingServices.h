@@ -48,6 +48,7 @@ class RecordingLanClient final : public LanClientService {
 public:
     explicit RecordingLanClient(std::shared_ptr<ServiceJournal> journal) : journal_(std::move(journal)) {}
     void stop() override;
+    void start() override;
 
 private:
     std::shared_ptr<ServiceJournal> journal_;

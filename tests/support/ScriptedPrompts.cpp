@@ -52,6 +52,16 @@ void ScriptedPrompts::answerCredentials(std::optional<Credentials> credentials)
     credentialAnswers_.push_back(std::move(credentials));
 }
 
+void ScriptedPrompts::answerForm(std::optional<QStringList> texts)
+{
+    std::lock_guard lock(mutex_);
+    FormAnswer answer;
+    answer.cancelled = !texts.has_value();
+    if (texts)
+        answer.texts = *texts;
+    formAnswers_.push_back(answer);
+}
+
 QList<ScriptedPrompts::Request> ScriptedPrompts::requests() const
 {
     std::lock_guard lock(mutex_);
@@ -137,6 +147,34 @@ void ScriptedPrompts::credentialsPrompt(const QString& title, const QString& mes
         record(std::move(request));
         if (auto scripted = scriptedprompts_detail::takeFront(credentialAnswers_))
             answer = std::move(*scripted);
+    }
+    if (completion)
+        scriptedprompts_detail::answerLater(
+            [completion = std::move(completion), answer = std::move(answer)] { completion(answer); });
+}
+
+void ScriptedPrompts::formPrompt(const FormPrompt& prompt,
+                                 std::function<void(std::optional<QStringList>)> completion)
+{
+    std::optional<QStringList> answer;
+    {
+        std::lock_guard lock(mutex_);
+        Request request;
+        request.kind = Kind::Form;
+        request.title = prompt.title;
+        request.message = prompt.message;
+        request.buttons = QStringList{prompt.cancelTitle, prompt.confirmTitle};
+        for (const FormField& field : prompt.fields) {
+            request.placeholders << field.placeholder;
+            request.secureFields << field.secure;
+            request.secure = request.secure || field.secure;
+        }
+        record(std::move(request));
+        if (!formAnswers_.empty()) {
+            if (!formAnswers_.front().cancelled)
+                answer = formAnswers_.front().texts;
+            formAnswers_.pop_front();
+        }
     }
     if (completion)
         scriptedprompts_detail::answerLater(

@@ -16,7 +16,7 @@ namespace testsupport {
 // real prompts would. Requests may come from any thread.
 class ScriptedPrompts : public platform::Prompts {
 public:
-    enum class Kind { Alert, Text, Credentials, ShowProgress, HideProgress, Toast };
+    enum class Kind { Alert, Text, Credentials, Form, ShowProgress, HideProgress, Toast };
 
     struct Request {
         Kind kind = Kind::Alert;
@@ -25,6 +25,8 @@ public:
         QStringList buttons;           // alert buttons, in order
         QString text;                  // initial text of a text prompt that is not secure
         bool secure = false;
+        QStringList placeholders;      // a form's fields, in order
+        QList<bool> secureFields;      // which of them hide their text
         ToastStyle toastStyle = ToastStyle::Info;
         double seconds = 0;
     };
@@ -35,6 +37,7 @@ public:
     void answerAlert(int buttonIndex);
     void answerText(std::optional<QString> text);
     void answerCredentials(std::optional<Credentials> credentials);
+    void answerForm(std::optional<QStringList> texts);
 
     QList<Request> requests() const;
     QList<Request> requests(Kind kind) const;
@@ -46,6 +49,8 @@ public:
                     std::function<void(std::optional<QString>)> completion) override;
     void credentialsPrompt(const QString& title, const QString& message,
                            std::function<void(std::optional<Credentials>)> completion) override;
+    void formPrompt(const FormPrompt& prompt,
+                    std::function<void(std::optional<QStringList>)> completion) override;
     void showProgress(const QString& text) override;
     void hideProgress() override;
     void toast(const QString& title, const QString& subtitle, ToastStyle style,
@@ -59,6 +64,13 @@ private:
     std::deque<int> alertAnswers_;
     std::deque<std::optional<QString>> textAnswers_;
     std::deque<std::optional<Credentials>> credentialAnswers_;
+    // A form answer: the texts, or none for a cancel. Kept without std::optional:
+    // GCC's optimiser wrongly sees a moved optional list as maybe uninitialised.
+    struct FormAnswer {
+        bool cancelled = true;
+        QStringList texts;
+    };
+    std::deque<FormAnswer> formAnswers_;
     bool progressShown_ = false;
 };
 

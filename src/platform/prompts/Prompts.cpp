@@ -58,6 +58,14 @@ public:
             answerLater([completion = std::move(completion)] { completion(std::nullopt); });
     }
 
+    void formPrompt(const FormPrompt& prompt,
+                    std::function<void(std::optional<QStringList>)> completion) override
+    {
+        qCDebug(lcPrompts) << "form prompt" << prompt.title << prompt.message << prompt.fields.size() << "fields";
+        if (completion)
+            answerLater([completion = std::move(completion)] { completion(std::nullopt); });
+    }
+
     void showProgress(const QString& text) override
     {
         qCDebug(lcPrompts) << "progress" << text;
@@ -109,6 +117,12 @@ public:
                            std::function<void(std::optional<Credentials>)> completion) override
     {
         Prompts::current()->credentialsPrompt(title, message, std::move(completion));
+    }
+
+    void formPrompt(const FormPrompt& prompt,
+                    std::function<void(std::optional<QStringList>)> completion) override
+    {
+        Prompts::current()->formPrompt(prompt, std::move(completion));
     }
 
     void showProgress(const QString& text) override { Prompts::current()->showProgress(text); }

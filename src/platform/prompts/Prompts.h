@@ -53,6 +53,24 @@ public:
     };
     virtual void credentialsPrompt(const QString& title, const QString& message,
                                    std::function<void(std::optional<Credentials>)> completion) = 0;
+    // Several input fields at once (the store's re-login: account name, job
+    // number, password). Each field starts empty; a secure one is never echoed,
+    // logged or recorded.
+    struct FormField {
+        QString placeholder;
+        bool secure = false;
+    };
+    struct FormPrompt {
+        QString title;
+        QString message;
+        QList<FormField> fields;
+        QString confirmTitle;
+        QString cancelTitle;
+    };
+    // completion gets the fields' texts in their order, as typed (nothing
+    // trimmed, empty ones included), or nullopt when cancelled.
+    virtual void formPrompt(const FormPrompt& prompt,
+                            std::function<void(std::optional<QStringList>)> completion) = 0;
     virtual void showProgress(const QString& text) = 0;
     virtual void hideProgress() = 0;
     virtual void toast(const QString& title, const QString& subtitle, ToastStyle style,

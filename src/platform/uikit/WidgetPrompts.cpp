@@ -341,6 +341,47 @@ void WidgetPrompts::credentialsPrompt(const QString& title, const QString& messa
     });
 }
 
+void WidgetPrompts::formPrompt(const FormPrompt& prompt,
+                               std::function<void(std::optional<QStringList>)> completion)
+{
+    using namespace widgetprompts_detail;
+    onMain([prompt, completion = std::move(completion)]() mutable {
+        auto* overlay = new Overlay(QStringLiteral("PromptOverlay"), true, 90, Overlay::Placement::Centre);
+        auto finish = finisher<std::optional<QStringList>>(overlay, std::move(completion));
+        auto* layout = new QVBoxLayout(overlay->panel());
+        addLabel(layout, QStringLiteral("PromptTitle"), prompt.title, true);
+        addLabel(layout, QStringLiteral("PromptMessage"), prompt.message, false);
+        QList<QPointer<QLineEdit>> fields;
+        for (const FormField& field : prompt.fields)
+            fields << addField(layout, QStringLiteral("PromptFormField"), field.placeholder, field.secure);
+        auto* buttons = new QHBoxLayout;
+        layout->addLayout(buttons);
+        QPushButton* cancel = makeButton(prompt.cancelTitle.isEmpty() ? cancelTitle() : prompt.cancelTitle, 0);
+        QPushButton* confirm = makeButton(prompt.confirmTitle.isEmpty() ? confirmTitle() : prompt.confirmTitle, 1);
+        buttons->addWidget(cancel);
+        buttons->addWidget(confirm);
+        auto accept = [finish, fields] {
+            QStringList texts;
+            for (const QPointer<QLineEdit>& field : fields) {
+                if (!field) {
+                    finish(std::nullopt);
+                    return;
+                }
+                texts << field->text();
+            }
+            finish(texts);
+        };
+        auto reject = [finish] { finish(std::nullopt); };
+        QObject::connect(confirm, &QPushButton::clicked, overlay, accept);
+        QObject::connect(cancel, &QPushButton::clicked, overlay, reject);
+        overlay->onReturn = accept;
+        overlay->onEscape = reject;
+        overlay->present();
+        if (!fields.isEmpty())
+            fields.first()->setFocus();
+    });
+}
+
 void WidgetPrompts::showProgress(const QString& text)
 {
     using namespace widgetprompts_detail;

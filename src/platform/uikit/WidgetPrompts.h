@@ -20,7 +20,7 @@ namespace platform::ui {
 //
 // Object names for style sheets and tests: "PromptOverlay", "PromptPanel",
 // "PromptTitle", "PromptMessage", "PromptButton", "PromptTextField",
-// "PromptAccountField", "PromptPasswordField", "ProgressOverlay",
+// "PromptAccountField", "PromptPasswordField", "PromptFormField", "ProgressOverlay",
 // "ToastOverlay".
 class WidgetPrompts : public Prompts {
 public:
@@ -32,6 +32,8 @@ public:
                     std::function<void(std::optional<QString>)> completion) override;
     void credentialsPrompt(const QString& title, const QString& message,
                            std::function<void(std::optional<Credentials>)> completion) override;
+    void formPrompt(const FormPrompt& prompt,
+                    std::function<void(std::optional<QStringList>)> completion) override;
     void showProgress(const QString& text) override;
     void hideProgress() override;
     void toast(const QString& title, const QString& subtitle, ToastStyle style,

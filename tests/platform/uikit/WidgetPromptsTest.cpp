@@ -140,6 +140,25 @@ TEST_F(WidgetPromptsTest, CredentialsPromptReturnsJobNumberAndPassword)
     EXPECT_EQ(answer->password, "pw");
 }
 
+TEST_F(WidgetPromptsTest, FormPromptReturnsEveryFieldAsTypedAndHidesOnlyTheSecureOnes)
+{
+    std::optional<std::optional<QStringList>> answer;
+    Prompts::FormPrompt form;
+    form.message = "请重新登录";
+    form.fields = {{"账户名称", false}, {"工号", false}, {"密码", true}};
+    prompts.formPrompt(form, [&](std::optional<QStringList> texts) { answer = texts; });
+    const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>("PromptFormField");
+    ASSERT_EQ(fields.size(), 3);
+    EXPECT_EQ(fields[1]->placeholderText(), "工号");
+    EXPECT_EQ(fields[1]->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(fields[2]->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(fields[0], " demo ");
+    QTest::keyClicks(fields[2], "pw");
+    QTest::mouseClick(button("确定"), Qt::LeftButton);
+    ASSERT_TRUE(answer && answer->has_value());
+    EXPECT_EQ(**answer, (QStringList{" demo ", "", "pw"}));
+}
+
 TEST_F(WidgetPromptsTest, ProgressShowsOnceWithTheLatestTextUntilHidden)
 {
     prompts.showProgress("加载中");
