@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/VQObject.h"
+#include "members/VQMemberCategory.h"
 #include "platform/decimal/Decimal.h"
 
 #include <QJsonObject>
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // A member as the cloud sends it. Only the fields the cloud calls read are
 // named here; the member object itself is kept whole for the member screens.
@@ -31,8 +33,18 @@ public:
     platform::Decimal discount;
     platform::Decimal money;
     platform::Decimal point;
+    // The member's category ("sdkCustomerCategory"); its discount is NaN
+    // when the category came without one.
+    std::optional<VQMemberCategory> memberCategory;
     // The member object as received.
     QJsonObject jsonData;
+
+    // The category's uid; 0 without a category.
+    std::int64_t categoryUid() const { return memberCategory ? memberCategory->uid : 0; }
+    // The base discount: the category's when it has one, else the member's own.
+    platform::Decimal memberDiscountDecimalNumber() const;
+    // The base discount as plain text (88.50 gives "88.5"); "0" when not a number.
+    QString memberDiscount() const;
 
     // The member built from one member object of a cloud answer.
     static std::shared_ptr<VQMember> initWithJsonData(const QJsonObject& json);

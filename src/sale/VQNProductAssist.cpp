@@ -1,12 +1,176 @@
 #include "sale/VQNProductAssist.h"
 
+#include "account/VQNTradeVersionControl.h"
 #include "catalog/VQCateSettingDao.h"
+#include "catalog/VQProduct.h"
 #include "catalog/VQProductDao.h"
 #include "core/database/DBConnection.h"
 #include "core/database/VQDatabase.h"
+#include "core/database/VQOptionDao.h"
 #include "foundation/json/JsonHelpers.h"
+#include "foundation/text/VQInternationalControl.h"
+#include "promotion/VQPromotionComboGroup.h"
 
 #include <QJsonObject>
+#include <QStringList>
+
+namespace {
+
+using Edition = VQNTradeVersionControl;
+
+// Appends `text` to `into`, with "," between two values.
+void appendJoined(QString& into, const QString& text)
+{
+    if (!into.isEmpty())
+        into += QLatin1Char(',');
+    into += text;
+}
+
+void appendIfValid(QString& into, bool shown, const QString& attribute)
+{
+    if (shown && VQNProductAssist::isValidStringWithAttribute(attribute))
+        appendJoined(into, attribute);
+}
+
+QString withExtendInfo(const QString& name, const QString& extendInfo)
+{
+    if (extendInfo.isEmpty())
+        return name.isNull() ? QString(QLatin1String("")) : name;
+    return name + QLatin1Char('(') + extendInfo + QLatin1Char(')');
+}
+
+QString specificationThen(const VQProduct& product, const QString& attributes)
+{
+    QString text = VQNProductAssist::getMultipleSpecificationsWithProduct(product);
+    if (!attributes.isEmpty())
+        appendJoined(text, attributes);
+    return text;
+}
+
+} // namespace
+
+QString VQNProductAssist::getProductNameWithName(const QString& rawName)
+{
+    if (rawName.isNull())
+        return {};
+    const QStringList parts = rawName.split(QLatin1Char(':'));
+    if (parts.size() < 2)
+        return rawName;
+    return VQInternationalControl::userLanguage() == QLatin1String("en") ? parts.at(1) : parts.at(0);
+}
+
+QString VQNProductAssist::getProductNameWithProduct(const VQProduct& product)
+{
+    return getProductNameWithName(product.name);
+}
+
+QString VQNProductAssist::getProductNameWithProduct(const VQPromotionComboGroup& comboGroup)
+{
+    return getProductNameWithName(comboGroup.comboName);
+}
+
+QString VQNProductAssist::getFulLProductNameWithProduct(const VQProduct& product)
+{
+    return withExtendInfo(getProductNameWithProduct(product), getExtendInfoWithProduct(product));
+}
+
+QString VQNProductAssist::getFulLProductNameForPrintWithProduct(const VQProduct& product)
+{
+    return withExtendInfo(getProductNameWithProduct(product), getExtendInfoForPrintWithProduct(product));
+}
+
+QString VQNProductAssist::getRepestKitchenPrintFulLProductNameWithProduct(const VQProduct& product)
+{
+    return withExtendInfo(getProductNameWithProduct(product), getRepestKitchenPrintExtendInfoWithProduct(product));
+}
+
+QString VQNProductAssist::getExtendInfoWithProduct(const VQProduct& product)
+{
+    return specificationThen(product, getProductAttributesWithProduct(product));
+}
+
+QString VQNProductAssist::getRepestKitchenPrintExtendInfoWithProduct(const VQProduct& product)
+{
+    return specificationThen(product, getRepestKitchenPrintProductAttributesWithProduct(product));
+}
+
+QString VQNProductAssist::getExtendInfoForPrintWithProduct(const VQProduct& product)
+{
+    QString text(QLatin1String(""));
+    if (hasPrintSpecifications()) {
+        text += getMultipleSpecificationsWithProduct(product);
+        if (!Edition::isDisplayArticleNumberVersion() && isValidStringWithAttribute(product.cookHouse3))
+            appendJoined(text, product.cookHouse3);
+    }
+    const QString attributes = getProductAttributesExtWithProduct(product);
+    if (!attributes.isEmpty())
+        appendJoined(text, attributes);
+    return text;
+}
+
+QString VQNProductAssist::getProductAttributesWithProduct(const VQProduct& product)
+{
+    const bool dining = Edition::isRepastVersion();
+    const bool baking = Edition::isBakingVersion();
+    QString text(QLatin1String(""));
+    appendIfValid(text, !dining && !baking, product.markStatus);
+    appendIfValid(text, true, product.cookHouse1);
+    appendIfValid(text, true, product.cookHouse2);
+    appendIfValid(text, !Edition::isDisplayArticleNumberVersion(), product.cookHouse3);
+    return text;
+}
+
+QString VQNProductAssist::getProductAttributesExtWithProduct(const VQProduct& product)
+{
+    const bool dining = Edition::isRepastVersion();
+    const bool baking = Edition::isBakingVersion();
+    const bool clothing = Edition::isMaternalChildVersionOrClothingVersion();
+    QString text(QLatin1String(""));
+    appendIfValid(text, !dining && !baking && !clothing, product.markStatus);
+    appendIfValid(text, !clothing, product.cookHouse1);
+    appendIfValid(text, true, product.cookHouse2);
+    return text;
+}
+
+QString VQNProductAssist::getRepestKitchenPrintProductAttributesWithProduct(const VQProduct& product)
+{
+    const bool dining = Edition::isRepastVersion();
+    const bool baking = Edition::isBakingVersion();
+    QString text(QLatin1String(""));
+    appendIfValid(text, !dining && !baking, product.markStatus);
+    appendIfValid(text, !dining, product.cookHouse1);
+    appendIfValid(text, !dining, product.cookHouse2);
+    appendIfValid(text, !Edition::isDisplayArticleNumberVersion(), product.cookHouse3);
+    return text;
+}
+
+bool VQNProductAssist::hasPrintSpecifications()
+{
+    return VQOptionDao::optionValueForKey(QStringLiteral("Option_ticket_print_specifications")) != QLatin1String("0");
+}
+
+QString VQNProductAssist::getMultipleSpecificationsWithProduct(const VQProduct& product)
+{
+    return product.attribute6.isEmpty() ? QString(QLatin1String("")) : product.attribute6;
+}
+
+QString VQNProductAssist::articleNumberWithProduct(const VQProduct& product)
+{
+    if (Edition::isRetailVersionDisplayType() && isValidStringWithAttribute(product.cookHouse3))
+        return product.cookHouse3;
+    return QString(QLatin1String(""));
+}
+
+bool VQNProductAssist::isYWithAttribute(const QString& attribute)
+{
+    return attribute.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
+}
+
+bool VQNProductAssist::isValidStringWithAttribute(const QString& attribute)
+{
+    return !attribute.isEmpty() && attribute.compare(QLatin1String("y"), Qt::CaseInsensitive) != 0
+        && attribute.compare(QLatin1String("n"), Qt::CaseInsensitive) != 0;
+}
 
 bool VQNProductAssist::updateCloudStockUseTransactionWithProductList(const QJsonArray& productList)
 {

@@ -1,14 +1,60 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QString>
 
 #include <cstdint>
 
 class DBConnection;
+class VQProduct;
+class VQPromotionComboGroup;
 
-// Product helpers of the cart (the operations used so far).
+// Product helpers of the cart: the names and attribute texts of products as
+// shown, printed and sent to the kitchen, and the stock helpers.
+//
+// A product's four attribute columns (`markStatus`, `cookHouse1` to
+// `cookHouse3`) hold either a kitchen flag ("y"/"n") or a free attribute
+// text; only free texts enter names. Which columns show depends on the
+// edition and on where the text goes (screen, receipt, kitchen). Every text
+// is composed on the calling thread and is never null, except the display
+// name of a record whose name is null.
 class VQNProductAssist {
 public:
+    // The display name in the interface language: a name "中文:English"
+    // answers its first part in Chinese (and any language but English), its
+    // second part in English; parts after the second never show.
+    static QString getProductNameWithProduct(const VQProduct& product);
+    static QString getProductNameWithProduct(const VQPromotionComboGroup& comboGroup);
+    // The same for a raw name (a pass product's description, for one).
+    static QString getProductNameWithName(const QString& rawName);
+
+    // Display name followed by "(extend info)" when that is not empty.
+    static QString getFulLProductNameWithProduct(const VQProduct& product);               // screen
+    static QString getFulLProductNameForPrintWithProduct(const VQProduct& product);       // receipt
+    static QString getRepestKitchenPrintFulLProductNameWithProduct(const VQProduct& product); // kitchen
+
+    // Specification and attribute text joined by ",".
+    static QString getExtendInfoWithProduct(const VQProduct& product);
+    static QString getExtendInfoForPrintWithProduct(const VQProduct& product);
+    static QString getRepestKitchenPrintExtendInfoWithProduct(const VQProduct& product);
+
+    // The valid attribute texts the edition shows there, joined by ",".
+    static QString getProductAttributesWithProduct(const VQProduct& product);
+    static QString getProductAttributesExtWithProduct(const VQProduct& product);
+    static QString getRepestKitchenPrintProductAttributesWithProduct(const VQProduct& product);
+
+    // Whether receipts print the specification and the fourth attribute: the
+    // store option `Option_ticket_print_specifications` is not "0".
+    static bool hasPrintSpecifications();
+    // `attribute6`, or the empty text.
+    static QString getMultipleSpecificationsWithProduct(const VQProduct& product);
+    // `cookHouse3` as article number in the retail display type; else empty.
+    static QString articleNumberWithProduct(const VQProduct& product);
+    // "y" in either letter case.
+    static bool isYWithAttribute(const QString& attribute);
+    // Not empty and neither "y" nor "n" in either letter case.
+    static bool isValidStringWithAttribute(const QString& attribute);
+
     // Writes each element's "stock" for its "productUid" into the local
     // product table, all in one transaction. A product whose write fails does
     // not stop the others. Answers whether every write was committed.

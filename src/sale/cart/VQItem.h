@@ -10,15 +10,18 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 class DBConnection;
 class DBResultSet;
+class VQCustomerPriceExt;
 class VQDiscountDetail;
 class VQGuiderCommission;
 class VQItemPackage;
+class VQMember;
 class VQProduct;
 
 // One line of a cart and of a sale document: the product, its quantity, the
@@ -101,10 +104,72 @@ public:
     // text, guider uids as a comma list, the package as its JSON text.
     QVariantMap rowValues() const;
 
+    // Merge rules: whether two lines of a product are sold the same way, so
+    // that their quantities may be added. Quantities, amounts, member and
+    // buying prices are never compared; a remark that is none differs from
+    // an empty one; attributes compare by their ids, in order.
+    bool isEqualToItem(const VQItem& other) const;
+    // Lines entered by hand: product, pass product, price, discount, remark,
+    // attributes and commissions only.
+    bool isEqualToItemForManual(const VQItem& other) const;
+    // isEqualToItem without batch, combo group and commissions.
+    bool isEqualToItemWithOutComboGroupUid(const VQItem& other) const;
+    // Product, combo group, remark and attributes.
+    bool isEqualToItemForLockComboGroup(const VQItem& other) const;
+    // Product, remark, pass product and attributes.
+    bool isEqualRemarksToItem(const VQItem& other) const;
+    // Identity: the same uid (a line and its copies; two new lines with uid 0
+    // too), so the uid is no key for lines that may still carry 0.
+    bool isEqual(const VQItem& other) const { return uid == other.uid; }
+    std::size_t hash() const { return static_cast<std::size_t>(uid); }
+
+    // Whether the line sells under a promotion or below its full price
+    // (selling price times quantity). A selling price not set becomes 0.
+    bool isPromotion();
+    // The member price of the line's product for a member category.
+    platform::Decimal fetchProductMemberPriceWithCategoryUid(std::int64_t categoryUid);
+    // The customer price of the line's product for the member (the lines are
+    // not consulted); none when no customer price applies.
+    std::shared_ptr<VQCustomerPriceExt> fetchProductMemberPriceWithMember(
+        const VQMember* member, const QList<std::shared_ptr<VQItem>>& items);
+    // The member discount percentage of the line (100 = none); sets
+    // `productMemberPrice` on the way.
+    platform::Decimal getItemCustomerDiscount(const VQMember& member);
+    // `discount` from the rates of all discount details, multiplied, rounded
+    // half to even at 5 places; 100 without details.
+    void refrshItemDiscount();
+    // The surcharge of the chosen attributes per unit; NaN when one price is
+    // no number.
+    platform::Decimal existingRemarkWithPrice() const;
+
+    bool hasEShopSellPrice() const;      // set, a number and not 0
+    bool hasDiscountPrice() const;       // the details' amounts do not add up to 0
+    bool hasRemarks() const;             // a remark text to show
+    bool hasExtendInfo();                // the product has attribute texts to show
+    bool hasBelongToComboGroup() const { return groupBatchUId > 0; }
+    bool hasGradientSpecialProduct() const; // a gradient discount detail at rate 100
+    // Guider uids, or the commission records in the beauty and art-training
+    // editions (unless a history display asks for the uids).
+    bool hasGuiders() const;
+    bool hasGuidersWithDisplayTypeHistory(bool history) const;
+
+    // The JSON form that travels between the store's devices. Sets a remark
+    // that is none to the empty text.
+    QJsonObject toJsonData();
+    // A line from its JSON form; the catalogue's current name and prices win
+    // over the written ones, and the written `specifiedPrice` over both.
+    // Refuses (nullptr, with a logged reason) a line whose quantity, price,
+    // discount or amount is no finite number, whose quantity or selling
+    // price is below zero, or whose uids are no 64-bit integers.
+    static std::shared_ptr<VQItem> fromJsonData(const QJsonObject& json);
+
     // The attribute entries of an `existing_remark` text: a JSON array, sorted
     // by "id", or the older comma list of names (group "标签", price "0").
     static QList<QJsonObject> existingRemarkFromText(const QString& text);
 
 private:
+    // The line's product, else the enabled catalogue product of its uid (kept).
+    std::shared_ptr<VQProduct> lineProduct();
+
     std::shared_ptr<VQProduct> product_;
 };
