@@ -10,6 +10,7 @@
 #include "core/database/VQOptionDao.h"
 #include "members/VQLocalShoppingCard.h"
 #include "members/VQMember.h"
+#include "members/VQPrepaidCard.h"
 #include "payment/VQPayInfo.h"
 #include "payment/VQTicketPayment.h"
 #include "printing/receipt/VQTicketPrint.h"
@@ -17,6 +18,7 @@
 #include "sale/cart/VQItem.h"
 #include "sale/cart/VQItemPackage.h"
 #include "sale/order/VQOrder.h"
+#include "staff/VQGuiderDao.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,7 @@ protected:
         VQNTradeVersionControl::reloadForTesting(); // the fresh home has no edition
         VQDatabase::inDatabase([](DBConnection& db) {
             ASSERT_TRUE(VQPromotionComboGroupDao::createTableWithDB(db));
+            ASSERT_TRUE(VQGuiderDao::createTableWithDB(db));
             ASSERT_TRUE(db.executeUpdate(
                 QStringLiteral("insert into `promotion_combo_group` (`uid`,`rule_uid`,`combo_price`,`combo_name`) "
                                "values (?,?,?,?)"),

@@ -1,19 +1,25 @@
 #include "printing/receipt/ReceiptGuiders.h"
 
+#include "staff/VQGuider.h"
+#include "staff/VQGuiderDao.h"
+
 namespace receiptguiders {
 
-// The guider table is not on the device yet: no guider is found.
 std::optional<Guider> find(std::int64_t uid)
 {
-    Q_UNUSED(uid);
-    return std::nullopt;
+    const auto guider = VQGuiderDao::findByUid(uid);
+    if (!guider)
+        return std::nullopt;
+    return Guider{guider->name, guider->jobNumber};
 }
 
+// The product rules of guiders are not on the device yet: a guider that
+// serves only the products of its rules is taken as serving none.
 bool canGuide(std::int64_t productUid, std::int64_t guiderUid)
 {
     Q_UNUSED(productUid);
-    Q_UNUSED(guiderUid);
-    return false;
+    const auto guider = VQGuiderDao::findByUid(guiderUid);
+    return guider && guider->limitGuideProduct != 1;
 }
 
 } // namespace receiptguiders

@@ -2,11 +2,14 @@
 
 #include "account/VQCashier.h"
 #include "account/VQCashierDao.h"
+#include "catalog/VQProduct.h"
 #include "foundation/money/VQDecimalPlaceControl.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "payment/VQCloudRoundingManager.h"
 #include "printing/PrintMarkup.h"
+#include "sale/VQNProductAssist.h"
 #include "sale/cart/VQItem.h"
+#include "sale/cart/VQNItemAssist.h"
 #include "sale/order/VQOrder.h"
 
 #include <QStringList>
@@ -91,19 +94,22 @@ QList<std::shared_ptr<VQItem>> groupedByCombo(const QList<std::shared_ptr<VQItem
     return result;
 }
 
-QString printName(VQItem& item) { return item.productName; }
+QString printName(VQItem& item)
+{
+    const auto product = item.product();
+    const QString name = product ? VQNProductAssist::getFulLProductNameForPrintWithProduct(*product) : QString();
+    if (!name.isEmpty())
+        return name;
+    return item.productName.isNull() ? QString(QLatin1String("")) : item.productName;
+}
 
 QString attributeText(VQItem& item)
 {
-    Q_UNUSED(item);
-    return QString();
+    const auto product = item.product();
+    return product ? VQNProductAssist::getProductAttributesWithProduct(*product) : QString();
 }
 
-QString remarkText(const VQItem& item)
-{
-    Q_UNUSED(item);
-    return QString();
-}
+QString remarkText(const VQItem& item) { return VQNItemAssist::getRemarkStringFromItem(item); }
 
 QString piecesOfWidth(const QString& text, std::int64_t width)
 {
