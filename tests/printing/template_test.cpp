@@ -129,6 +129,25 @@ TEST_F(TemplateTest, ItemBlockLinesCombosRemarksAndGuiders)
     EXPECT_TRUE(text.contains(QStringLiteral("导购:小张") + S + "\n" + expectedItems + "尾#{导购员}"));
 }
 
+TEST_F(TemplateTest, ProductInfoPlaceholderTakesTheBuiltInItemLines)
+{
+    const struct {
+        bool is58;
+        QString colaRow;
+    } cases[] = {
+        {false, "Cola\n1234567890" + QString(8, QLatin1Char(' ')) + QString(6, QLatin1Char(' ')) + "3.5 " + "   2 "
+                    + QString(8, QLatin1Char(' ')) + "7\n"},
+        {true, QStringLiteral("Cola\n1234567890    3.5   2        7\n")},
+    };
+    for (const auto& c : cases) {
+        auto order = templateOrder();
+        const QString text = fill(QStringLiteral("#{商品信息}\n#item\n#{商品名称}\n#item\n"), *order, nullptr, c.is58);
+        EXPECT_TRUE(text.contains(c.colaRow)) << c.is58 << text.toStdString();
+        // "#{商品信息}" wins: the item markers print as written.
+        EXPECT_TRUE(text.contains(QStringLiteral("#item\n#{商品名称}\n#item"))) << c.is58;
+    }
+}
+
 TEST_F(TemplateTest, LoneItemMarkerPrintsNoLines)
 {
     auto order = templateOrder();
