@@ -1,6 +1,10 @@
 #include "ReceiptFixture.h"
 
+#include "api/VQAPIDispatcher.h"
 #include "core/options/VQUserOption.h"
+#include "printing/VQNPhotoManager.h"
+#include "support/LogGuard.h"
+#include "support/cloud/StandinCloud.h"
 #include "printing/PrintMarkup.h"
 #include "printing/PrintTextColumns.h"
 #include "printing/receipt/VQTicketPrint.h"
@@ -10,9 +14,13 @@
 
 #include <QImage>
 
+#include <chrono>
+#include <future>
+
 namespace receipt_test {
 
 using testsupport::hex;
+using testsupport::StandinCloud;
 
 const QString S = printmarkup::kSeparator;
 
@@ -170,6 +178,69 @@ TEST_F(ReceiptTest, TemplateWithoutQRMarkerLeavesTheStoredPictureAlone)
     ASSERT_TRUE(printer->waitForBytes(20));
     printed();
     EXPECT_FALSE(VQUserOption::directQRImage().isNull());
+}
+
+// A printer image that is slow to download holds the receipt for at most
+// kImageWaitSeconds.
+class ReceiptImageTest : public ReceiptTest {
+protected:
+    void SetUp() override
+    {
+        ReceiptTest::SetUp();
+        VQAPIDispatcher::resetForTesting();
+        qputenv("LEDRIX_IMAGE_URL", cloud.baseUrl().toUtf8() + "storeimage");
+        cloud.route(QStringLiteral("storeimage/slow.png"), [](const StandinCloud::Request&) {
+            return StandinCloud::Answer{404, "late", "text/plain", 5000, {}};
+        });
+        VQDatabase::inDatabase([](DBConnection& db) {
+            ASSERT_TRUE(db.executeUpdate(
+                QStringLiteral("insert into `printer_image` (`uid`,`imageName`,`imagePath`,`datetime`) values (?,?,?,?)"),
+                QStringLiteral("7"), QStringLiteral("图片1"), QStringLiteral("slow.png"),
+                QStringLiteral("2026-12-17 03:00:00")));
+        });
+    }
+    void TearDown() override
+    {
+        VQNPhotoManager::sharedInstance().resetForTesting(); // the late download ends first
+        qunsetenv("LEDRIX_IMAGE_URL");
+        VQAPIDispatcher::resetForTesting();
+        ReceiptTest::TearDown();
+    }
+
+    StandinCloud cloud;
+};
+
+TEST_F(ReceiptImageTest, ASlowPrinterImageHoldsTheReceiptAtMostThreeSeconds)
+{
+    testsupport::ExpectedLog notFetched(QStringLiteral("ledrix.printing"), QStringLiteral("could not be fetched"), true);
+    setUserOption(80, QString(), QStringLiteral("#IMG{图片1}\n#{单据号}\n"));
+    const auto start = std::chrono::steady_clock::now();
+    VQTicketPrint(fixedOrder(), nullptr, {}, false, false).print();
+    ASSERT_TRUE(printer->waitForBytes(20, std::chrono::seconds(20)));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(seconds, VQTicketPrint::kImageWaitSeconds - 0.1);
+    EXPECT_LT(seconds, 4.5) << "the receipt waited for the download";
+    EXPECT_TRUE(printed().contains("202612170001"));
+    // The download still ends, before the test's database goes.
+    std::promise<void> ended;
+    VQNPhotoManager::sharedInstance().getPrinterImagesCompletionBlock(
+        [&](const QImage&, const QImage&) { ended.set_value(); });
+    EXPECT_EQ(ended.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+}
+
+TEST_F(ReceiptTest, PartnerCardsReachThePaperThroughTheJob)
+{
+    VQNTradeVersionControl::setVersion(5); // bakery
+    setUserOption(80, QString(), QStringLiteral("伙伴#{颜色尺码}\n"));
+    auto order = fixedOrder();
+    order->isZQVCardConpon = true;
+    order->requestList = QVariantList{QVariantMap{{QStringLiteral("cardType"), QStringLiteral("实体卡")},
+                                                  {QStringLiteral("ctno"), QStringLiteral("8888777766665555")},
+                                                  {QStringLiteral("cmoney"), QStringLiteral("1250")},
+                                                  {QStringLiteral("allbalance"), QStringLiteral("10000")}}};
+    VQTicketPrint(order, nullptr, {}, false, false).print();
+    ASSERT_TRUE(printer->waitForBytes(20));
+    EXPECT_TRUE(printed().contains(printmarkup::encodeGB18030(QStringLiteral("卡号:****5555"))));
 }
 
 } // namespace receipt_test
