@@ -3,6 +3,7 @@
 #include "foundation/text/VQInternationalControl.h"
 #include "payment/VQCloudRoundingManager.h"
 #include "payment/VQTicketPayment.h"
+#include "sale/cart/VQItem.h"
 #include "sale/order/VQOrder.h"
 
 #include <QHash>
@@ -44,5 +45,27 @@ QString VQPayMethodHelper::getOrderTicketsPaymentString(const VQOrder& order)
         }
         entries.append(payment->name + QLatin1Char(':') + VQCloudRoundingManager::stringCloudRoundingByDecimalNumber(amount));
     }
+    // Points paid part of the order: for a product when any line says so, else for money.
+    bool pointsForMoney = false;
+    bool pointsForProduct = false;
+    for (const auto& item : order.items) {
+        if (!item)
+            continue;
+        for (const QString& type : item->discountTypes) {
+            if (type == QLatin1String("CUSTOMER_POINT_EXCHANGE_PRODUCT_DISCOUNT")) {
+                pointsForProduct = true;
+                break;
+            }
+            if (type == QLatin1String("CUSTOMER_POINT_EXCHANGE_MONEY_DISCOUNT")) {
+                pointsForMoney = true;
+                break;
+            }
+        }
+    }
+    if (pointsForProduct || pointsForMoney)
+        entries.append(VQInternationalControl::localizedText(pointsForProduct ? QStringLiteral("积分兑换")
+                                                                              : QStringLiteral("积分抵现"))
+                       + QLatin1Char(':')
+                       + VQCloudRoundingManager::stringCloudRoundingByDecimalNumber(order.pointAmountForCustomerPointRule));
     return entries.join(QLatin1Char(','));
 }

@@ -17,7 +17,9 @@ public:
     static QString getRechargePaymethodCodeWithPayMetod(const QString& payMethod);
     // Each payment line as its name, ":" and its money text, joined by ",";
     // a tip payment (code -205) shows its amount with the order's tip and
-    // surcharge. The localised "无" when the order has no payment lines.
+    // surcharge; then the points paid ("积分兑换" or "积分抵现") when lines
+    // carry a point exchange. The localised "无" when the order has no
+    // payment lines.
     static QString getOrderTicketsPaymentString(const VQOrder& order);
 
     VQPayMethodHelper() = delete;

@@ -2,6 +2,7 @@
 
 #include "api/VQAPIDispatcher.h"
 #include "core/options/VQUserOption.h"
+#include "payment/VQPayMethodHelper.h"
 #include "printing/VQNPhotoManager.h"
 #include "support/LogGuard.h"
 #include "support/cloud/StandinCloud.h"
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <future>
+#include <optional>
 
 namespace receipt_test {
 
@@ -121,6 +123,41 @@ TEST_F(ReceiptTest, PaperChoiceAndTemplateChoice)
         auto order = fixedOrder();
         const QString text = render(*order, nullptr, {});
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.expect))) << c.selected << " " << c.expect;
+    }
+}
+
+TEST_F(ReceiptTest, PaymentTextOfAnOrder)
+{
+    const auto payment = [](const char* name, int code, const char* amount) {
+        auto p = std::make_shared<VQTicketPayment>();
+        p->name = QString::fromUtf8(name);
+        p->payMethodCode = code;
+        p->amount = platform::Decimal::fromString(QString::fromLatin1(amount));
+        return p;
+    };
+    const struct {
+        std::optional<QList<std::shared_ptr<VQTicketPayment>>> payments;
+        const char* firstLineType;
+        const char* lastLineType;
+        const char* expected;
+    } cases[] = {
+        {std::nullopt, "", "", "无"},
+        {QList<std::shared_ptr<VQTicketPayment>>{}, "", "", "无"},
+        // A tip payment carries the order's tip (2) and surcharge (3).
+        {QList{payment("现金", 1, "10.50"), payment("小费卡", -205, "3")}, "", "", "现金:10.5,小费卡:8"},
+        {QList{payment("现金", 1, "10")}, "CUSTOMER_POINT_EXCHANGE_MONEY_DISCOUNT", "", "现金:10,积分抵现:4"},
+        // Points for a product win over points for money.
+        {QList{payment("现金", 1, "10")}, "CUSTOMER_POINT_EXCHANGE_MONEY_DISCOUNT",
+         "CUSTOMER_POINT_EXCHANGE_PRODUCT_DISCOUNT", "现金:10,积分兑换:4"},
+    };
+    for (const auto& c : cases) {
+        auto order = fixedOrder(); // tip 2
+        order->surchargeAmount = platform::Decimal(3);
+        order->pointAmountForCustomerPointRule = platform::Decimal(4);
+        order->ticketpayments = c.payments;
+        order->items.first()->discountTypes = QStringList{QString::fromLatin1(c.firstLineType)};
+        order->items.last()->discountTypes = QStringList{QString::fromLatin1(c.lastLineType)};
+        EXPECT_EQ(VQPayMethodHelper::getOrderTicketsPaymentString(*order), QString::fromUtf8(c.expected)) << c.expected;
     }
 }
 
