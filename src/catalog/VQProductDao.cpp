@@ -141,7 +141,7 @@ VQProductDao::List blur(const QString& keyword, bool enabledOnly)
         sql += QStringLiteral("`enabled`=1 and ");
     sql += QStringLiteral("(`code` like ? or `name` like ? or `pinyin` like ?");
     const QString pattern = containing(keyword);
-    QVariantList args{pattern, pattern, pattern};
+    QVariantList args {pattern, pattern, pattern};
     if (VQNTradeVersionControl::isRetailVersionDisplayType()) {
         sql += QStringLiteral(" or `cook_house_ip3` like ?");
         args << pattern;
@@ -152,7 +152,7 @@ VQProductDao::List blur(const QString& keyword, bool enabledOnly)
 
 std::shared_ptr<VQProduct> first(const QString& sql, const QVariant& arg, DBConnection& db)
 {
-    const auto rows = fetchEntity<VQProduct>(db, sql, QVariantList{arg});
+    const auto rows = fetchEntity<VQProduct>(db, sql, QVariantList {arg});
     return rows.isEmpty() ? nullptr : rows.first();
 }
 
@@ -180,7 +180,7 @@ QString sixPlacesText(const Decimal& value)
 
 } // namespace vqproductdao_detail
 
-using namespace vqproductdao_detail;
+namespace pdao = vqproductdao_detail;
 
 // Schema.
 
@@ -190,7 +190,8 @@ bool VQProductDao::createTableWithDB(DBConnection& db)
         "create table if not exists `product` (    `uid` TEXT PRIMARY KEY,    `name` TEXT,    `code` TEXT,    "
         "`cover` TEXT,    `description` TEXT,    `buying_price` TEXT,    `selling_price` TEXT,    `member_price` TEXT,"
         "    `enabled` INTEGER DEFAULT 1,    `type_uid` TEXT DEFAULT NULL,    `is_member_discount` INTEGER DEFAULT 0,"
-        "    `mark_status` TEXT DEFAULT NULL,    `cook_house_ip1` TEXT,    `cook_house_ip2` TEXT,    `cook_house_ip3` TEXT,"
+        "    `mark_status` TEXT DEFAULT NULL,    `cook_house_ip1` TEXT,    `cook_house_ip2` TEXT,    `cook_house_ip3` "
+        "TEXT,"
         "    `stock` TEXT,    `actual_stock` TEXT DEFAULT '0',    `count_status` INTEGER DEFAULT 0,    `supplier_uid` "
         "TEXT DEFAULT '0'    )"));
     // Each step fails once its column is there (every later start): expected.
@@ -222,83 +223,83 @@ bool VQProductDao::createTableWithDB(DBConnection& db)
 
 bool VQProductDao::alterTableWithPinyin(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `pinyin` text");
+    return pdao::alter(db, "alter table `product` add `pinyin` text");
 }
 bool VQProductDao::alterTableWithIsPoint(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `is_point` INTEGER DEFAULT 1");
+    return pdao::alter(db, "alter table `product` add `is_point` INTEGER DEFAULT 1");
 }
 bool VQProductDao::alterTableWithIsCaseProduct(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `is_case_product` INTEGER DEFAULT 0");
+    return pdao::alter(db, "alter table `product` add `is_case_product` INTEGER DEFAULT 0");
 }
 bool VQProductDao::alterTableWithPreBarcode(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `pre_barcode` text");
+    return pdao::alter(db, "alter table `product` add `pre_barcode` text");
 }
 bool VQProductDao::alterTableWithIsGift(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `isGift` INTEGER DEFAULT 0");
+    return pdao::alter(db, "alter table `product` add `isGift` INTEGER DEFAULT 0");
 }
 bool VQProductDao::alterTableWithProductionDate(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `productionDate` text DEFAULT NULL");
+    return pdao::alter(db, "alter table `product` add `productionDate` text DEFAULT NULL");
 }
 bool VQProductDao::alterTableWithShelfLife(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `shelfLife` INTEGER DEFAULT NULL");
+    return pdao::alter(db, "alter table `product` add `shelfLife` INTEGER DEFAULT NULL");
 }
 bool VQProductDao::alterTableWithMaxStock(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `maxStock` text DEFAULT NULL");
+    return pdao::alter(db, "alter table `product` add `maxStock` text DEFAULT NULL");
 }
 bool VQProductDao::alterTableWithMinStock(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `minStock` text DEFAULT NULL");
+    return pdao::alter(db, "alter table `product` add `minStock` text DEFAULT NULL");
 }
 bool VQProductDao::alterTableWithNoStock(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `noStock` text DEFAULT NULL");
+    return pdao::alter(db, "alter table `product` add `noStock` text DEFAULT NULL");
 }
 bool VQProductDao::alterTableWithUpdatedDatetime(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `updatedDatetime` text DEFAULT NULL");
+    return pdao::alter(db, "alter table `product` add `updatedDatetime` text DEFAULT NULL");
 }
 bool VQProductDao::alterTableWithCreatedDatetime(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `createdDatetime` text DEFAULT NULL");
+    return pdao::alter(db, "alter table `product` add `createdDatetime` text DEFAULT NULL");
 }
 bool VQProductDao::alterTableWithAttribute10(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `attribute10` text DEFAULT NULL");
+    return pdao::alter(db, "alter table `product` add `attribute10` text DEFAULT NULL");
 }
 bool VQProductDao::alterTableWithAttribute9(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `attribute9` text DEFAULT NULL");
+    return pdao::alter(db, "alter table `product` add `attribute9` text DEFAULT NULL");
 }
 bool VQProductDao::alterTableWithAttribute8(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `attribute8` text DEFAULT NULL");
+    return pdao::alter(db, "alter table `product` add `attribute8` text DEFAULT NULL");
 }
 bool VQProductDao::alterTableWithAttribute7(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `attribute7` text DEFAULT NULL");
+    return pdao::alter(db, "alter table `product` add `attribute7` text DEFAULT NULL");
 }
 bool VQProductDao::alterTableWithAttribute6(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `attribute6` text DEFAULT NULL");
+    return pdao::alter(db, "alter table `product` add `attribute6` text DEFAULT NULL");
 }
 bool VQProductDao::alterTableWithAttribute5(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `attribute5` text DEFAULT NULL");
+    return pdao::alter(db, "alter table `product` add `attribute5` text DEFAULT NULL");
 }
 bool VQProductDao::alterTableWithSellPrice2(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `sellPrice2` text DEFAULT NULL");
+    return pdao::alter(db, "alter table `product` add `sellPrice2` text DEFAULT NULL");
 }
 bool VQProductDao::alterTableWithOrder(DBConnection& db)
 {
-    return alter(db, "alter table `product` add `order` INTEGER DEFAULT 0");
+    return pdao::alter(db, "alter table `product` add `order` INTEGER DEFAULT 0");
 }
 
 // Writes.
@@ -309,21 +310,25 @@ bool VQProductDao::saveJsonData(const QJsonObject& json, DBConnection& db)
     // Without its uid a record could never be found again.
     if (key.isEmpty())
         return false;
-    const QString preBarcode = VQProduct::preBarcodeForBarcode(foundation::textValue(json.value(QStringLiteral("barcode"))));
-    const QVariant pre = preBarcode.isNull() ? kNull : QVariant(preBarcode);
-    const QVariant name = asItComes(json, "name"), pinyin = asItComes(json, "pinyin"),
-                   barcode = asItComes(json, "barcode"), description = asItComes(json, "description"),
-                   enable = asItComes(json, "enable"), isCustomerDiscount = asItComes(json, "isCustomerDiscount"),
-                   isPoint = asItComes(json, "isPoint"), isCaseProduct = asItComes(json, "isCaseProduct");
-    const QVariant buyPrice = twoPlaces(json, "buyPrice"), sellPrice = twoPlaces(json, "sellPrice"),
-                   sellPrice2 = twoPlaces(json, "sellPrice2"), customerPrice = twoPlaces(json, "customerPrice"),
-                   stock = twoPlaces(json, "stock"), shelfLife = twoPlaces(json, "shelfLife"),
-                   minStock = twoPlaces(json, "minStock"), maxStock = twoPlaces(json, "maxStock");
-    const QVariant category = nestedUid(json, "sdkCategory"), supplier = nestedUid(json, "sdkSupplier");
-    const QString a1 = textOrEmpty(json, "attribute1"), a2 = textOrEmpty(json, "attribute2"),
-                  a3 = textOrEmpty(json, "attribute3"), a4 = textOrEmpty(json, "attribute4"),
-                  productionDate = textOrEmpty(json, "productionDate"),
-                  created = textOrEmpty(json, "createdDatetime"), updated = textOrEmpty(json, "updatedDatetime");
+    const QString preBarcode
+        = VQProduct::preBarcodeForBarcode(foundation::textValue(json.value(QStringLiteral("barcode"))));
+    const QVariant pre = preBarcode.isNull() ? pdao::kNull : QVariant(preBarcode);
+    const QVariant name = pdao::asItComes(json, "name"), pinyin = pdao::asItComes(json, "pinyin"),
+                   barcode = pdao::asItComes(json, "barcode"), description = pdao::asItComes(json, "description"),
+                   enable = pdao::asItComes(json, "enable"),
+                   isCustomerDiscount = pdao::asItComes(json, "isCustomerDiscount"),
+                   isPoint = pdao::asItComes(json, "isPoint"), isCaseProduct = pdao::asItComes(json, "isCaseProduct");
+    const QVariant buyPrice = pdao::twoPlaces(json, "buyPrice"), sellPrice = pdao::twoPlaces(json, "sellPrice"),
+                   sellPrice2 = pdao::twoPlaces(json, "sellPrice2"),
+                   customerPrice = pdao::twoPlaces(json, "customerPrice"), stock = pdao::twoPlaces(json, "stock"),
+                   shelfLife = pdao::twoPlaces(json, "shelfLife"), minStock = pdao::twoPlaces(json, "minStock"),
+                   maxStock = pdao::twoPlaces(json, "maxStock");
+    const QVariant category = pdao::nestedUid(json, "sdkCategory"), supplier = pdao::nestedUid(json, "sdkSupplier");
+    const QString a1 = pdao::textOrEmpty(json, "attribute1"), a2 = pdao::textOrEmpty(json, "attribute2"),
+                  a3 = pdao::textOrEmpty(json, "attribute3"), a4 = pdao::textOrEmpty(json, "attribute4"),
+                  productionDate = pdao::textOrEmpty(json, "productionDate"),
+                  created = pdao::textOrEmpty(json, "createdDatetime"),
+                  updated = pdao::textOrEmpty(json, "updatedDatetime");
 
     const auto count = db.intForQuery(QStringLiteral("select count(1) from `product` where `uid`=?"), key);
     if (!count)
@@ -336,23 +341,20 @@ bool VQProductDao::saveJsonData(const QJsonObject& json, DBConnection& db)
                 "`cook_house_ip1`, `cook_house_ip2`, `cook_house_ip3`, `stock`, `actual_stock`, `count_status`, "
                 "`supplier_uid`, `is_point`, `is_case_product`, `pre_barcode`,`shelfLife`,`productionDate`,`minStock`,"
                 "`maxStock`,`createdDatetime`) values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-            QVariantList{key,      name,        pinyin,    barcode,   QStringLiteral(""),
-                         description, buyPrice, sellPrice, sellPrice2, customerPrice,
-                         enable,   isCustomerDiscount, category, a1, a2,
-                         a3,       a4,          stock,     QStringLiteral("0"), 0,
-                         supplier, isPoint,     isCaseProduct, pre, shelfLife,
-                         productionDate, minStock, maxStock, created});
+            QVariantList {key, name, pinyin, barcode, QStringLiteral(""), description, buyPrice, sellPrice, sellPrice2,
+                customerPrice, enable, isCustomerDiscount, category, a1, a2, a3, a4, stock, QStringLiteral("0"), 0,
+                supplier, isPoint, isCaseProduct, pre, shelfLife, productionDate, minStock, maxStock, created});
     }
     return db.executeUpdate(
-        QStringLiteral("update `product` set `name`=?,`pinyin`=?,`code`=?,`description`=?,`buying_price`=?,"
-                       "`selling_price`=?,`member_price`=?,`enabled`=?,`is_member_discount`=?,`type_uid`=? ,"
-                       "`mark_status` = ?,`cook_house_ip1` = ?,`cook_house_ip2` = ?,`cook_house_ip3` = ?, `stock` = ?,  "
-                       "`supplier_uid` = ?, `is_point` = ?, `is_case_product`=?,`sellPrice2`=? ,`pre_barcode`=?,"
-                       "`shelfLife`=?,`productionDate`=?,`minStock`=?,`maxStock`=?,`updatedDatetime`=? where `uid`=?"),
-        QVariantList{name,     pinyin,  barcode,       description, buyPrice,   sellPrice, customerPrice,
-                     enable,   isCustomerDiscount, category, a1,  a2,         a3,        a4,
-                     stock,    supplier, isPoint,      isCaseProduct, sellPrice2, pre,     shelfLife,
-                     productionDate, minStock, maxStock, updated, key});
+        QStringLiteral(
+            "update `product` set `name`=?,`pinyin`=?,`code`=?,`description`=?,`buying_price`=?,"
+            "`selling_price`=?,`member_price`=?,`enabled`=?,`is_member_discount`=?,`type_uid`=? ,"
+            "`mark_status` = ?,`cook_house_ip1` = ?,`cook_house_ip2` = ?,`cook_house_ip3` = ?, `stock` = ?,  "
+            "`supplier_uid` = ?, `is_point` = ?, `is_case_product`=?,`sellPrice2`=? ,`pre_barcode`=?,"
+            "`shelfLife`=?,`productionDate`=?,`minStock`=?,`maxStock`=?,`updatedDatetime`=? where `uid`=?"),
+        QVariantList {name, pinyin, barcode, description, buyPrice, sellPrice, customerPrice, enable,
+            isCustomerDiscount, category, a1, a2, a3, a4, stock, supplier, isPoint, isCaseProduct, sellPrice2, pre,
+            shelfLife, productionDate, minStock, maxStock, updated, key});
 }
 
 bool VQProductDao::updatePreBarcode(const std::shared_ptr<VQProduct>& product, DBConnection& db)
@@ -366,36 +368,37 @@ bool VQProductDao::updatePreBarcodeByUid(std::int64_t uid, const QString& barcod
 {
     const QString pre = VQProduct::preBarcodeForBarcode(barcode);
     return db.executeUpdate(QStringLiteral("update `product` set `pre_barcode`=? where `uid`=?"),
-                            pre.isNull() ? QStringLiteral("") : pre, uidText(uid));
+        pre.isNull() ? QStringLiteral("") : pre, pdao::uidText(uid));
 }
 
 bool VQProductDao::virtualDeleteByUid(std::int64_t uid, DBConnection& db)
 {
-    return db.executeUpdate(QStringLiteral("update `product` set `enabled`=? where `uid`=?"), -1, uidText(uid));
+    return db.executeUpdate(QStringLiteral("update `product` set `enabled`=? where `uid`=?"), -1, pdao::uidText(uid));
 }
 
 bool VQProductDao::updateEnabled(bool enabled, std::int64_t productUid, DBConnection& db)
 {
-    return db.executeUpdate(QStringLiteral("update `product` set `enabled` = ? where `uid`=?"), enabled ? 1 : 0,
-                            uidText(productUid));
+    return db.executeUpdate(
+        QStringLiteral("update `product` set `enabled` = ? where `uid`=?"), enabled ? 1 : 0, pdao::uidText(productUid));
 }
 
 bool VQProductDao::updateSellPrice(const platform::Decimal& price, std::int64_t uid, DBConnection& db)
 {
-    return db.executeUpdate(QStringLiteral("update `product` set `selling_price` = ? where `uid`=?"), price,
-                            uidText(uid));
+    return db.executeUpdate(
+        QStringLiteral("update `product` set `selling_price` = ? where `uid`=?"), price, pdao::uidText(uid));
 }
 
 bool VQProductDao::setCover(const QString& fileName, std::int64_t productUid, DBConnection& db)
 {
-    const auto count = db.intForQuery(QStringLiteral("select count(1) from `product` where `uid`=?"), uidText(productUid));
+    const auto count
+        = db.intForQuery(QStringLiteral("select count(1) from `product` where `uid`=?"), pdao::uidText(productUid));
     if (!count)
         return false;
     if (*count <= 0)
         return db.executeUpdate(QStringLiteral("insert into `product`(`cover`,`uid`,`enabled`) values (?,?,0)"),
-                                fileName, uidText(productUid));
-    return db.executeUpdate(QStringLiteral("update `product` set `cover`=? where `uid`=?"), fileName,
-                            uidText(productUid));
+            fileName, pdao::uidText(productUid));
+    return db.executeUpdate(
+        QStringLiteral("update `product` set `cover`=? where `uid`=?"), fileName, pdao::uidText(productUid));
 }
 
 QImage VQProductDao::coverImageForProduct(const VQProduct& product)
@@ -410,7 +413,7 @@ QImage VQProductDao::coverImageForProduct(const VQProduct& product)
 
 bool VQProductDao::deleteByUid(std::int64_t uid, DBConnection& db)
 {
-    return db.executeUpdate(QStringLiteral("delete from `product` where `uid` = ?"), uidText(uid));
+    return db.executeUpdate(QStringLiteral("delete from `product` where `uid` = ?"), pdao::uidText(uid));
 }
 
 bool VQProductDao::deleteAllWithDB(DBConnection& db)
@@ -427,20 +430,20 @@ bool VQProductDao::dropTableWithDB(DBConnection& db)
 
 VQProductDao::List VQProductDao::findAll()
 {
-    return placed(QStringLiteral("select * from `product` where `enabled`=1"), {});
+    return pdao::placed(QStringLiteral("select * from `product` where `enabled`=1"), {});
 }
 
 VQProductDao::List VQProductDao::findByTypeUid(std::int64_t typeUid)
 {
-    return VQNProductAssist::productsWithProducts(
-        placed(QStringLiteral("select ") + kColumns + QStringLiteral(" from `product` where `enabled`=1 and `type_uid`=?"),
-               {uidText(typeUid)}));
+    return VQNProductAssist::productsWithProducts(pdao::placed(QStringLiteral("select ") + pdao::kColumns
+            + QStringLiteral(" from `product` where `enabled`=1 and `type_uid`=?"),
+        {pdao::uidText(typeUid)}));
 }
 
 VQProductDao::List VQProductDao::findNocareHiddenByTypeUid(std::int64_t typeUid)
 {
-    return VQNProductAssist::productsWithProducts(
-        read(QStringLiteral("select * from `product` where `enabled`=1 and `type_uid`=?"), {uidText(typeUid)}));
+    return VQNProductAssist::productsWithProducts(pdao::read(
+        QStringLiteral("select * from `product` where `enabled`=1 and `type_uid`=?"), {pdao::uidText(typeUid)}));
 }
 
 VQProductDao::List VQProductDao::findWithAddProductStartDate(const QDateTime& startDate, const QDateTime& endDate)
@@ -456,41 +459,41 @@ VQProductDao::List VQProductDao::findWithAddProductStartDate(const QDateTime& st
 
 VQProductDao::List VQProductDao::findByBlur(const QString& keyword)
 {
-    return blur(keyword, true);
+    return pdao::blur(keyword, true);
 }
 
 VQProductDao::List VQProductDao::findAllNotEnabledByBlur(const QString& keyword)
 {
-    return blur(keyword, false);
+    return pdao::blur(keyword, false);
 }
 
 void VQProductDao::findByBlur(const QString& keyword, const std::function<void(const List&)>& completionBlock)
 {
-    const List found = blur(keyword, true);
+    const List found = pdao::blur(keyword, true);
     if (completionBlock)
         completionBlock(found);
 }
 
 VQProductDao::List VQProductDao::findByBlurCode(const QString& text)
 {
-    return VQNProductAssist::productsWithProducts(
-        read(QStringLiteral("select * from `product` where `enabled`=1 and `code` like ?"), {containing(text)}));
+    return VQNProductAssist::productsWithProducts(pdao::read(
+        QStringLiteral("select * from `product` where `enabled`=1 and `code` like ?"), {pdao::containing(text)}));
 }
 
 VQProductDao::List VQProductDao::findByNameCode(const QString& name, const QString& code)
 {
-    return VQNProductAssist::productsWithProducts(
-        read(QStringLiteral("select * from `product` where `enabled`=1 and `name`=? and `code`<>?"), {name, code}));
+    return VQNProductAssist::productsWithProducts(pdao::read(
+        QStringLiteral("select * from `product` where `enabled`=1 and `name`=? and `code`<>?"), {name, code}));
 }
 
 VQProductDao::List VQProductDao::findByName(const QString& name)
 {
-    return read(QStringLiteral("select * from `product` where `enabled`=1 and `name`=?"), {name});
+    return pdao::read(QStringLiteral("select * from `product` where `enabled`=1 and `name`=?"), {name});
 }
 
 VQProductDao::List VQProductDao::findByFlowNumber(const QString& flowNumber)
 {
-    return read(QStringLiteral("select * from `product` where `enabled`=1 and `attribute5`=?"), {flowNumber});
+    return pdao::read(QStringLiteral("select * from `product` where `enabled`=1 and `attribute5`=?"), {flowNumber});
 }
 
 VQProductDao::List VQProductDao::findeByColorSizeWithName(const QString&, const QString& flowNumber)
@@ -507,23 +510,23 @@ std::optional<VQProductDao::List> VQProductDao::findByPreCode(const QString& pre
 {
     if (preCode.isEmpty())
         return std::nullopt;
-    return read(QStringLiteral("select * from `product` where `enabled`=1 and `code` like ?"),
-                {QString(preCode + QLatin1Char('%'))});
+    return pdao::read(QStringLiteral("select * from `product` where `enabled`=1 and `code` like ?"),
+        {QString(preCode + QLatin1Char('%'))});
 }
 
 std::optional<VQProductDao::List> VQProductDao::findBySPU(const QString& spu)
 {
     if (spu.isEmpty())
         return std::nullopt;
-    return read(QStringLiteral("select * from `product` where `enabled`=1 and `attribute5`=?"), {spu});
+    return pdao::read(QStringLiteral("select * from `product` where `enabled`=1 and `attribute5`=?"), {spu});
 }
 
 std::optional<VQProductDao::List> VQProductDao::findBySKU(const QString& sku, DBConnection& db)
 {
     if (sku.isEmpty())
         return std::nullopt;
-    return List(fetchEntity<VQProduct>(db, QStringLiteral("select * from `product` where `enabled`=1 and `cook_house_ip3`=?"),
-                                       QVariantList{sku}));
+    return List(fetchEntity<VQProduct>(
+        db, QStringLiteral("select * from `product` where `enabled`=1 and `cook_house_ip3`=?"), QVariantList {sku}));
 }
 
 std::optional<VQProductDao::List> VQProductDao::findBySKU(const QString& sku)
@@ -538,8 +541,9 @@ std::optional<VQProductDao::List> VQProductDao::findBySKU(const QString& sku)
 QList<QVariantMap> VQProductDao::findAllNotCaseEnabled()
 {
     QList<QVariantMap> rows;
-    catalogdb::read(
-        [&](DBConnection& db) { rows = fetchEntityForResultDictionary(db, QStringLiteral("select * from `product`")); });
+    catalogdb::read([&](DBConnection& db) {
+        rows = fetchEntityForResultDictionary(db, QStringLiteral("select * from `product`"));
+    });
     return rows;
 }
 
@@ -549,7 +553,8 @@ std::shared_ptr<VQProduct> VQProductDao::findByUid(std::int64_t uid, DBConnectio
 {
     if (uid == 0)
         return nullptr;
-    return first(QStringLiteral("select *  from `product` where `enabled`=1 and `uid`=? limit 1"), uidText(uid), db);
+    return pdao::first(
+        QStringLiteral("select *  from `product` where `enabled`=1 and `uid`=? limit 1"), pdao::uidText(uid), db);
 }
 
 std::shared_ptr<VQProduct> VQProductDao::findByUid(std::int64_t uid)
@@ -563,7 +568,7 @@ std::shared_ptr<VQProduct> VQProductDao::findAllEnableByUid(std::int64_t uid, DB
 {
     if (uid == 0)
         return nullptr;
-    return first(QStringLiteral("select *  from `product` where `uid`=? limit 1"), uidText(uid), db);
+    return pdao::first(QStringLiteral("select *  from `product` where `uid`=? limit 1"), pdao::uidText(uid), db);
 }
 
 std::shared_ptr<VQProduct> VQProductDao::findAllEnableByUid(std::int64_t uid)
@@ -577,21 +582,21 @@ std::shared_ptr<VQProduct> VQProductDao::findByCode(const QString& barcode)
 {
     if (barcode.isEmpty())
         return nullptr;
-    return first(QStringLiteral("select *  from `product` where `enabled`=1 and `code`=? limit 1"), barcode);
+    return pdao::first(QStringLiteral("select *  from `product` where `enabled`=1 and `code`=? limit 1"), barcode);
 }
 
 std::shared_ptr<VQProduct> VQProductDao::findAllByCode(const QString& barcode)
 {
     if (barcode.isEmpty())
         return nullptr;
-    return first(QStringLiteral("select *  from `product` where `code`=? limit 1"), barcode);
+    return pdao::first(QStringLiteral("select *  from `product` where `code`=? limit 1"), barcode);
 }
 
 std::int64_t VQProductDao::findTypeUidByProductUid(const QString& productUid)
 {
     if (productUid.isEmpty())
         return 0;
-    const auto product = first(QStringLiteral("select * from `product` where `uid`=? limit 1"), productUid);
+    const auto product = pdao::first(QStringLiteral("select * from `product` where `uid`=? limit 1"), productUid);
     return product ? product->typeUid : 0;
 }
 
@@ -604,8 +609,8 @@ std::int32_t VQProductDao::findCount()
     return static_cast<std::int32_t>(count.value_or(0));
 }
 
-std::shared_ptr<VQProductOption> VQProductDao::findProductOptionByProductUid(std::int64_t uid,
-                                                                             const VQProductOption::List& productOptions)
+std::shared_ptr<VQProductOption> VQProductDao::findProductOptionByProductUid(
+    std::int64_t uid, const VQProductOption::List& productOptions)
 {
     for (const auto& option : productOptions) {
         if (option->productUid == uid)
@@ -624,26 +629,28 @@ platform::Decimal VQProductDao::sixDecimals(double value)
 bool VQProductDao::updateCloudStock(double stock, const platform::Decimal& withProductUid, DBConnection& db)
 {
     return db.executeUpdate(QStringLiteral("update `product` set `stock` = ? where `uid`=?"), sixDecimals(stock),
-                            withProductUid.stringValue());
+        withProductUid.stringValue());
 }
 
 bool VQProductDao::updateCloudStock(double stock, std::int64_t withProductUid, DBConnection& db)
 {
     return db.executeUpdate(QStringLiteral("update `product` set `stock` = ? where `uid`=?"), sixDecimals(stock),
-                            uidText(withProductUid));
+        pdao::uidText(withProductUid));
 }
 
-std::optional<platform::Decimal> VQProductDao::changeStock(std::int64_t productUid, const platform::Decimal& quantity,
-                                                           bool isRefund, DBConnection& db)
+std::optional<platform::Decimal> VQProductDao::changeStock(
+    std::int64_t productUid, const platform::Decimal& quantity, bool isRefund, DBConnection& db)
 {
-    auto rs = db.executeQuery(QStringLiteral("select `stock` from `product` where `uid`=? limit 1"), uidText(productUid));
+    auto rs = db.executeQuery(
+        QStringLiteral("select `stock` from `product` where `uid`=? limit 1"), pdao::uidText(productUid));
     if (!rs || !rs->next())
         return std::nullopt;
     const platform::Decimal current = decimalForColumnIndex(*rs, 0);
     rs->close();
     const platform::Decimal next = isRefund ? current + quantity : current - quantity;
-    const QString text = sixPlacesText(next);
-    if (!db.executeUpdate(QStringLiteral("update `product` set `stock` = ? where `uid`=?"), text, uidText(productUid)))
+    const QString text = pdao::sixPlacesText(next);
+    if (!db.executeUpdate(
+            QStringLiteral("update `product` set `stock` = ? where `uid`=?"), text, pdao::uidText(productUid)))
         return std::nullopt;
     return platform::Decimal::fromString(text);
 }
@@ -651,24 +658,24 @@ std::optional<platform::Decimal> VQProductDao::changeStock(std::int64_t productU
 bool VQProductDao::updateActualStock(double actualStock, std::int64_t withProductUid, DBConnection& db)
 {
     return db.executeUpdate(QStringLiteral("update `product` set `actual_stock` = ? where `uid`=?"),
-                            sixDecimals(actualStock), uidText(withProductUid));
+        sixDecimals(actualStock), pdao::uidText(withProductUid));
 }
 
 bool VQProductDao::updateCountStock(std::int64_t uid, bool countStatus, DBConnection& db)
 {
-    return db.executeUpdate(QStringLiteral("update `product` set `count_status` = ? where `uid`=?"), countStatus ? 1 : 0,
-                            uidText(uid));
+    return db.executeUpdate(QStringLiteral("update `product` set `count_status` = ? where `uid`=?"),
+        countStatus ? 1 : 0, pdao::uidText(uid));
 }
 
 bool VQProductDao::clearCountStock(std::int64_t uid, const platform::Decimal& withCloudStock, DBConnection& db)
 {
     return db.executeUpdate(QStringLiteral("update `product` set               `actual_stock` = ? ,               "
                                            "`count_status` = ?                where `uid`=?"),
-                            withCloudStock, 0, uidText(uid));
+        withCloudStock, 0, pdao::uidText(uid));
 }
 
 namespace vqproductdao_registration {
 const localschema::CreationRegistration tables("VQProductDao", &VQProductDao::createTableWithDB);
-const localdatawipe::StepRegistration wipeStep(LocalDataWipeStep::VQProductDao, {"product"},
-                                               &VQProductDao::deleteAllWithDB);
+const localdatawipe::StepRegistration wipeStep(
+    LocalDataWipeStep::VQProductDao, {"product"}, &VQProductDao::deleteAllWithDB);
 } // namespace vqproductdao_registration

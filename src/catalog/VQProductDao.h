@@ -119,8 +119,8 @@ public:
     // The category of the product with that uid text; 0 when there is none.
     static std::int64_t findTypeUidByProductUid(const QString& productUid);
     static std::int32_t findCount();
-    static std::shared_ptr<VQProductOption> findProductOptionByProductUid(std::int64_t uid,
-                                                                          const VQProductOption::List& productOptions);
+    static std::shared_ptr<VQProductOption> findProductOptionByProductUid(
+        std::int64_t uid, const VQProductOption::List& productOptions);
 
     // Stock writes (caller's connection). The cloud's stock is absolute and
     // stored through its six-decimal text.
@@ -130,12 +130,12 @@ public:
     // the caller's connection and writes the result, so two changes in a row
     // never lose one another. The new stock, or nothing when a statement failed
     // or there is no such product.
-    static std::optional<platform::Decimal> changeStock(std::int64_t productUid, const platform::Decimal& quantity,
-                                                        bool isRefund, DBConnection& db);
+    static std::optional<platform::Decimal> changeStock(
+        std::int64_t productUid, const platform::Decimal& quantity, bool isRefund, DBConnection& db);
     [[nodiscard]] static bool updateActualStock(double actualStock, std::int64_t withProductUid, DBConnection& db);
     [[nodiscard]] static bool updateCountStock(std::int64_t uid, bool countStatus, DBConnection& db);
-    [[nodiscard]] static bool clearCountStock(std::int64_t uid, const platform::Decimal& withCloudStock,
-                                              DBConnection& db);
+    [[nodiscard]] static bool clearCountStock(
+        std::int64_t uid, const platform::Decimal& withCloudStock, DBConnection& db);
 
     // Six-decimal text of a binary quantity, read back as a decimal.
     static platform::Decimal sixDecimals(double value);

@@ -12,11 +12,10 @@
 #include <QString>
 
 VQProductOption::VQProductOption(DBResultSet& rs, DBConnection&)
-    : productUid(uidForColumn(rs, QStringLiteral("productUid"))),
-      hideFromEShop(rs.intForColumn(QStringLiteral("hideFromEShop"))),
-      productOrder(rs.intForColumn(QStringLiteral("productOrder")))
-{
-}
+    : productUid(uidForColumn(rs, QStringLiteral("productUid")))
+    , hideFromEShop(rs.intForColumn(QStringLiteral("hideFromEShop")))
+    , productOrder(rs.intForColumn(QStringLiteral("productOrder")))
+{ }
 
 bool VQProductOptionDao::createTableWithDB(DBConnection& db)
 {
@@ -54,12 +53,13 @@ bool VQProductOptionDao::saveJsonData(const QJsonObject& json, DBConnection& db)
     if (uid.isEmpty())
         return false;
     const QVariant hide = json.contains(QStringLiteral("hideFromEShop"))
-                              ? QVariant(foundation::intValue(json.value(QStringLiteral("hideFromEShop"))))
-                              : QVariant::fromValue(nullptr);
+        ? QVariant(foundation::intValue(json.value(QStringLiteral("hideFromEShop"))))
+        : QVariant::fromValue(nullptr);
     const QVariant order = json.contains(QStringLiteral("productOrder"))
-                               ? QVariant(foundation::intValue(json.value(QStringLiteral("productOrder"))))
-                               : QVariant::fromValue(nullptr);
-    const auto count = db.intForQuery(QStringLiteral("select count(1) from `product_option` where `productUid`=?"), uid);
+        ? QVariant(foundation::intValue(json.value(QStringLiteral("productOrder"))))
+        : QVariant::fromValue(nullptr);
+    const auto count
+        = db.intForQuery(QStringLiteral("select count(1) from `product_option` where `productUid`=?"), uid);
     if (!count)
         return false;
     if (*count <= 0)
@@ -78,6 +78,6 @@ bool VQProductOptionDao::deleteAllWithDB(DBConnection& db)
 
 namespace vqproductoptiondao_registration {
 const localschema::CreationRegistration tables("VQProductOptionDao", &VQProductOptionDao::createTableWithDB);
-const localdatawipe::StepRegistration wipeStep(LocalDataWipeStep::VQProductOptionDao, {"product_option"},
-                                               &VQProductOptionDao::deleteAllWithDB);
+const localdatawipe::StepRegistration wipeStep(
+    LocalDataWipeStep::VQProductOptionDao, {"product_option"}, &VQProductOptionDao::deleteAllWithDB);
 } // namespace vqproductoptiondao_registration

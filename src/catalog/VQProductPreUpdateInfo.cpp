@@ -6,7 +6,8 @@ bool VQProductPreUpdateInfo::updateStocks(const QList<VQProductPreUpdateInfo>& i
 {
     bool all = true;
     for (const VQProductPreUpdateInfo& info : infos) {
-        if (!VQProductDao::changeStock(info.productUid(), VQProductDao::sixDecimals(info.quantity()), info.isRefund(), db))
+        if (!VQProductDao::changeStock(
+                info.productUid(), VQProductDao::sixDecimals(info.quantity()), info.isRefund(), db))
             all = false;
     }
     return all;

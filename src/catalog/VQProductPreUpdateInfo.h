@@ -13,9 +13,11 @@ class VQProductPreUpdateInfo {
 public:
     VQProductPreUpdateInfo() = default;
     VQProductPreUpdateInfo(std::int64_t productUid, double stock, double quantity, bool isRefund)
-        : productUid_(productUid), stock_(stock), quantity_(quantity), isRefund_(isRefund)
-    {
-    }
+        : productUid_(productUid)
+        , stock_(stock)
+        , quantity_(quantity)
+        , isRefund_(isRefund)
+    { }
 
     std::int64_t productUid() const { return productUid_; }
     void setProductUid(std::int64_t value) { productUid_ = value; }

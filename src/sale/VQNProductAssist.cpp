@@ -41,7 +41,8 @@ bool VQNProductAssist::isSellStateWithProductUid(std::int64_t productUid)
 
 VQNProductAssist::Products VQNProductAssist::productsWithProducts(const Products& products)
 {
-    if (!VQAppContext::getIsSelfHelp() || VQOptionDao::statusForKey(QStringLiteral("OptionCanAllProductOnSelpHelp"), true))
+    if (!VQAppContext::getIsSelfHelp()
+        || VQOptionDao::statusForKey(QStringLiteral("OptionCanAllProductOnSelpHelp"), true))
         return products;
     Products kept;
     for (const auto& product : products) {
@@ -55,7 +56,8 @@ VQNProductAssist::Products VQNProductAssist::productsWithProducts(const Products
 namespace vqnproductassist_detail {
 VQNProductAssist::Products byDisplayPosition(VQNProductAssist::Products products)
 {
-    std::stable_sort(products.begin(), products.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+    std::stable_sort(
+        products.begin(), products.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
     return products;
 }
 } // namespace vqnproductassist_detail

@@ -39,16 +39,16 @@ protected:
     static QVariant column(const char* name, const char* uid)
     {
         return cell(QStringLiteral("select `%1` from `product` where `uid`=?").arg(QLatin1String(name)),
-                    {QString::fromLatin1(uid)});
+            {QString::fromLatin1(uid)});
     }
 
     static void product(const char* uid, const char* name, const char* code, const char* pinyin = "",
-                        const char* sku = "", int enabled = 1, const char* type = "1")
+        const char* sku = "", int enabled = 1, const char* type = "1")
     {
         exec(QStringLiteral("insert into `product`(`uid`,`name`,`code`,`pinyin`,`cook_house_ip3`,`enabled`,`type_uid`)"
                             " values(?,?,?,?,?,?,?)"),
-             {QString::fromLatin1(uid), QString::fromUtf8(name), QString::fromLatin1(code),
-              QString::fromLatin1(pinyin), QString::fromLatin1(sku), enabled, QString::fromLatin1(type)});
+            {QString::fromLatin1(uid), QString::fromUtf8(name), QString::fromLatin1(code), QString::fromLatin1(pinyin),
+                QString::fromLatin1(sku), enabled, QString::fromLatin1(type)});
     }
 
     static QSet<std::int64_t> uids(const VQProductDao::List& list)
@@ -62,15 +62,9 @@ protected:
 
 QJsonObject record(const char* barcode)
 {
-    return QJsonObject{{"uid", 9007199254740993LL},
-                       {"name", "Tea"},
-                       {"barcode", barcode},
-                       {"enable", 1},
-                       {"sellPrice", 12.345},
-                       {"buyPrice", -0.125},
-                       {"stock", 3},
-                       {"createdDatetime", "2021-03-04 05:06:07"},
-                       {"sdkCategory", QJsonObject{{"uid", 9007199254740995LL}}}};
+    return QJsonObject {{"uid", 9007199254740993LL}, {"name", "Tea"}, {"barcode", barcode}, {"enable", 1},
+        {"sellPrice", 12.345}, {"buyPrice", -0.125}, {"stock", 3}, {"createdDatetime", "2021-03-04 05:06:07"},
+        {"sdkCategory", QJsonObject {{"uid", 9007199254740995LL}}}};
 }
 
 TEST_F(ProductTableTest, ASecondSaveUpdatesTheRowAndKeepsWhatTheCloudDoesNotSend)
@@ -122,9 +116,9 @@ TEST_F(ProductTableTest, DisabledMissingAndDeletedProductsLeaveTheEnabledLists)
         [](DBConnection& db, bool&) { EXPECT_TRUE(VQProductDao::virtualDeleteByUid(4, db)); }));
     EXPECT_EQ(column("enabled", "4").toInt(), -1);
 
-    EXPECT_EQ(uids(VQProductDao::findAll()), (QSet<std::int64_t>{2}));
-    EXPECT_EQ(uids(VQProductDao::findByTypeUid(1)), (QSet<std::int64_t>{2}));
-    EXPECT_EQ(uids(VQProductDao::findByBlur(QString())), (QSet<std::int64_t>{2}));
+    EXPECT_EQ(uids(VQProductDao::findAll()), (QSet<std::int64_t> {2}));
+    EXPECT_EQ(uids(VQProductDao::findByTypeUid(1)), (QSet<std::int64_t> {2}));
+    EXPECT_EQ(uids(VQProductDao::findByBlur(QString())), (QSet<std::int64_t> {2}));
     EXPECT_EQ(VQProductDao::findCount(), 1);
     EXPECT_FALSE(VQProductDao::findByUid(4));
     EXPECT_FALSE(VQProductDao::findByCode(QStringLiteral("3")));
@@ -145,8 +139,8 @@ TEST_F(ProductTableTest, DisabledMissingAndDeletedProductsLeaveTheEnabledLists)
 TEST_F(ProductTableTest, TheCreateStepMarksTheEntityOnlyWhenItAddsAColumn)
 {
     VQDBUpdateManager::resetForTesting();
-    EXPECT_TRUE(VQDatabase::inTransaction(
-        [](DBConnection& db, bool&) { EXPECT_TRUE(VQProductDao::createTableWithDB(db)); }));
+    EXPECT_TRUE(
+        VQDatabase::inTransaction([](DBConnection& db, bool&) { EXPECT_TRUE(VQProductDao::createTableWithDB(db)); }));
     EXPECT_FALSE(VQDBUpdateManager::tableNameAndIsUpdateDict().contains(QStringLiteral("SyncProduct")));
 
     // A table from before the later columns.
@@ -157,8 +151,8 @@ TEST_F(ProductTableTest, TheCreateStepMarksTheEntityOnlyWhenItAddsAColumn)
                         "`mark_status` TEXT DEFAULT NULL, `cook_house_ip1` TEXT, `cook_house_ip2` TEXT, "
                         "`cook_house_ip3` TEXT, `stock` TEXT, `actual_stock` TEXT DEFAULT '0', `count_status` INTEGER "
                         "DEFAULT 0, `supplier_uid` TEXT DEFAULT '0', `pinyin` text)"));
-    EXPECT_TRUE(VQDatabase::inTransaction(
-        [](DBConnection& db, bool&) { EXPECT_TRUE(VQProductDao::createTableWithDB(db)); }));
+    EXPECT_TRUE(
+        VQDatabase::inTransaction([](DBConnection& db, bool&) { EXPECT_TRUE(VQProductDao::createTableWithDB(db)); }));
     EXPECT_TRUE(VQDBUpdateManager::tableNameAndIsUpdateDict().value(QStringLiteral("SyncProduct")));
     EXPECT_TRUE(column("sellPrice2", "x").isNull()); // the last step ran
     ASSERT_TRUE(save(record("6901-01")));
@@ -174,18 +168,18 @@ TEST_F(ProductTableTest, ListsTakeTheirPositionFromTheOptionTable)
                         "('1',0,5),('3',1,1),('4',0,2)"));
 
     const auto all = VQProductDao::findAll();
-    EXPECT_EQ(uids(all), (QSet<std::int64_t>{1, 2, 4}));
+    EXPECT_EQ(uids(all), (QSet<std::int64_t> {1, 2, 4}));
     for (const auto& p : all)
         EXPECT_EQ(p->order, p->uid == 1 ? 5 : p->uid == 4 ? 2 : VQProduct::kNoOrder) << p->uid;
-    EXPECT_EQ(uids(VQProductDao::findByTypeUid(1)), (QSet<std::int64_t>{1, 2}));
+    EXPECT_EQ(uids(VQProductDao::findByTypeUid(1)), (QSet<std::int64_t> {1, 2}));
 
     // Hidden from the web shop only: every other read still has it.
     const auto nocare = VQProductDao::findNocareHiddenByTypeUid(1);
-    EXPECT_EQ(uids(nocare), (QSet<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(uids(nocare), (QSet<std::int64_t> {1, 2, 3}));
     for (const auto& p : nocare)
         EXPECT_EQ(p->order, VQProduct::kNoOrder);
     EXPECT_TRUE(VQProductDao::findByUid(3));
-    EXPECT_EQ(uids(VQProductDao::findByBlur(QStringLiteral("hidden"))), (QSet<std::int64_t>{3}));
+    EXPECT_EQ(uids(VQProductDao::findByBlur(QStringLiteral("hidden"))), (QSet<std::int64_t> {3}));
 }
 
 TEST_F(ProductTableTest, SingleLookupsRefuseEmptyKeys)
@@ -201,7 +195,7 @@ TEST_F(ProductTableTest, SingleLookupsRefuseEmptyKeys)
     EXPECT_FALSE(VQProductDao::findBySPU(QString()));
     EXPECT_EQ(VQProductDao::findTypeUidByProductUid(QString()), 0);
     EXPECT_EQ(VQProductDao::findTypeUidByProductUid(QStringLiteral("5")), 1);
-    EXPECT_EQ(uids(*VQProductDao::findBySKU(QStringLiteral("SKU5"))), (QSet<std::int64_t>{5}));
+    EXPECT_EQ(uids(*VQProductDao::findBySKU(QStringLiteral("SKU5"))), (QSet<std::int64_t> {5}));
     EXPECT_EQ(VQProductDao::findByCode(QStringLiteral("6901-01"))->uid, 5);
 }
 
@@ -221,14 +215,10 @@ TEST_F(ProductTableTest, KeywordSearchBindsTheTypedText)
         QSet<std::int64_t> found;
     };
     const Case cases[] = {
-        {"01", false, {1, 2, 3}},
-        {"01", true, {1, 2, 3, 4}}, // the SKU only in a retail-type edition
-        {"", false, {1, 2, 3, 4, 5}}, // every product with a code, name or pinyin
-        {"'", false, {5}},
-        {"' or 1=1 --", false, {}},
-        {"5%", false, {5}},
-        {"%", false, {1, 2, 3, 4, 5}}, // a wildcard
-        {"x01", false, {2}},           // Latin letters ignore case
+        {"01", false, {1, 2, 3}}, {"01", true, {1, 2, 3, 4}}, // the SKU only in a retail-type edition
+        {"", false, {1, 2, 3, 4, 5}},                         // every product with a code, name or pinyin
+        {"'", false, {5}}, {"' or 1=1 --", false, {}}, {"5%", false, {5}}, {"%", false, {1, 2, 3, 4, 5}}, // a wildcard
+        {"x01", false, {2}}, // Latin letters ignore case
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyword);
@@ -237,8 +227,8 @@ TEST_F(ProductTableTest, KeywordSearchBindsTheTypedText)
     }
     QSet<std::int64_t> handed;
     VQProductDao::findByBlur(QStringLiteral("01"), [&](const VQProductDao::List& list) { handed = uids(list); });
-    EXPECT_EQ(handed, (QSet<std::int64_t>{1, 2, 3}));
-    EXPECT_EQ(uids(VQProductDao::findByBlurCode(QStringLiteral("01"))), (QSet<std::int64_t>{2}));
+    EXPECT_EQ(handed, (QSet<std::int64_t> {1, 2, 3}));
+    EXPECT_EQ(uids(VQProductDao::findByBlurCode(QStringLiteral("01"))), (QSet<std::int64_t> {2}));
 }
 
 TEST_F(ProductTableTest, VariantFamiliesAndDates)
@@ -247,35 +237,34 @@ TEST_F(ProductTableTest, VariantFamiliesAndDates)
     product("2", "b", "6901-02");
     product("3", "c", "6902-01");
     product("4", "d", "6901-03", "", "", 0);
-    EXPECT_EQ(uids(*VQProductDao::findByPreCode(QStringLiteral("6901-"))), (QSet<std::int64_t>{1, 2}));
+    EXPECT_EQ(uids(*VQProductDao::findByPreCode(QStringLiteral("6901-"))), (QSet<std::int64_t> {1, 2}));
 
     exec(QStringLiteral("update `product` set `attribute5`='F1', `attribute8`='1' where `uid` in ('1','2')"));
     exec(QStringLiteral("update `product` set `attribute5`='F1' where `uid`='3'"));
     EXPECT_EQ(uids(VQProductDao::findeByColorSizeWithName(QStringLiteral("any"), QStringLiteral("F1"))),
-              (QSet<std::int64_t>{1, 2}));
-    EXPECT_EQ(uids(*VQProductDao::findBySPU(QStringLiteral("F1"))), (QSet<std::int64_t>{1, 2, 3}));
+        (QSet<std::int64_t> {1, 2}));
+    EXPECT_EQ(uids(*VQProductDao::findBySPU(QStringLiteral("F1"))), (QSet<std::int64_t> {1, 2, 3}));
 
     exec(QStringLiteral("update `product` set `createdDatetime`='2021-03-01 00:00:00' where `uid`='1'"));
     exec(QStringLiteral("update `product` set `createdDatetime`='2021-03-31 23:59:59' where `uid`='2'"));
     exec(QStringLiteral("update `product` set `createdDatetime`='2021-04-01 00:00:00' where `uid`='3'"));
     const QDateTime start(QDate(2021, 3, 1), QTime(0, 0));
     const QDateTime end(QDate(2021, 3, 31), QTime(23, 59, 59));
-    EXPECT_EQ(uids(VQProductDao::findWithAddProductStartDate(start, end)), (QSet<std::int64_t>{1, 2}));
+    EXPECT_EQ(uids(VQProductDao::findWithAddProductStartDate(start, end)), (QSet<std::int64_t> {1, 2}));
 }
 
 TEST_F(ProductTableTest, StockWrites)
 {
     product("1", "a", "1");
-    EXPECT_TRUE(VQDatabase::inTransaction([](DBConnection& db, bool&) {
-        EXPECT_TRUE(VQProductDao::updateCloudStock(12.3456789, 1, db));
-    }));
+    EXPECT_TRUE(VQDatabase::inTransaction(
+        [](DBConnection& db, bool&) { EXPECT_TRUE(VQProductDao::updateCloudStock(12.3456789, 1, db)); }));
     EXPECT_EQ(column("stock", "1").toString(), QStringLiteral("12.345679"));
 
     // A sale and a refund each start from the stock stored now, not from the
     // stock the line carried when it was read.
     exec(QStringLiteral("update `product` set `stock`='10'"));
-    const QList<VQProductPreUpdateInfo> sale{{1, 99, 2.5, false}, {1, 99, 0.1, false}};
-    const QList<VQProductPreUpdateInfo> refund{{1, 0, 1, true}};
+    const QList<VQProductPreUpdateInfo> sale {{1, 99, 2.5, false}, {1, 99, 0.1, false}};
+    const QList<VQProductPreUpdateInfo> refund {{1, 0, 1, true}};
     EXPECT_TRUE(VQDatabase::inTransaction([&](DBConnection& db, bool&) {
         EXPECT_TRUE(VQProductPreUpdateInfo::updateStocks(sale, db));
         EXPECT_TRUE(VQProductPreUpdateInfo::updateStocks(refund, db));
@@ -291,9 +280,8 @@ TEST_F(ProductTableTest, StockWrites)
     }));
     EXPECT_EQ(column("count_status", "1").toInt(), 1);
     const auto counted = VQProductDao::findByUid(1);
-    EXPECT_TRUE(VQDatabase::inTransaction([&](DBConnection& db, bool&) {
-        EXPECT_TRUE(VQProductDao::clearCountStock(1, counted->stock, db));
-    }));
+    EXPECT_TRUE(VQDatabase::inTransaction(
+        [&](DBConnection& db, bool&) { EXPECT_TRUE(VQProductDao::clearCountStock(1, counted->stock, db)); }));
     const auto cleared = VQProductDao::findByUid(1);
     EXPECT_EQ(cleared->actualStock, cleared->stock);
     EXPECT_FALSE(cleared->countStatus);
@@ -301,9 +289,8 @@ TEST_F(ProductTableTest, StockWrites)
 
 TEST_F(ProductTableTest, CoverRowsAndRemovals)
 {
-    EXPECT_TRUE(VQDatabase::inTransaction([](DBConnection& db, bool&) {
-        EXPECT_TRUE(VQProductDao::setCover(QStringLiteral("c.png"), 8, db));
-    }));
+    EXPECT_TRUE(VQDatabase::inTransaction(
+        [](DBConnection& db, bool&) { EXPECT_TRUE(VQProductDao::setCover(QStringLiteral("c.png"), 8, db)); }));
     EXPECT_EQ(column("enabled", "8").toInt(), 0);
     EXPECT_EQ(column("cover", "8").toString(), QStringLiteral("c.png"));
     EXPECT_TRUE(VQProductDao::coverImageForProduct(*VQProductDao::findAllEnableByUid(8)).isNull()); // no file
@@ -312,8 +299,8 @@ TEST_F(ProductTableTest, CoverRowsAndRemovals)
         EXPECT_TRUE(VQProductDao::updateSellPrice(platform::Decimal::fromString(QStringLiteral("2.5")), 8, db));
     }));
     EXPECT_EQ(VQProductDao::findByUid(8)->sellingPrice, platform::Decimal::fromString(QStringLiteral("2.5")));
-    EXPECT_TRUE(VQDatabase::inTransaction(
-        [](DBConnection& db, bool&) { EXPECT_TRUE(VQProductDao::deleteByUid(8, db)); }));
+    EXPECT_TRUE(
+        VQDatabase::inTransaction([](DBConnection& db, bool&) { EXPECT_TRUE(VQProductDao::deleteByUid(8, db)); }));
     EXPECT_FALSE(VQProductDao::findAllEnableByUid(8));
 }
 
