@@ -2,6 +2,7 @@
 
 #include "account/VQNTradeVersionControl.h"
 #include "catalog/CatalogDatabase.h"
+#include "catalog/ProductKeywordIndex.h"
 #include "catalog/VQProductOptionDao.h"
 #include "core/database/DBConnection.h"
 #include "core/database/DBResultSet.h"
@@ -19,6 +20,9 @@
 #include <QFile>
 #include <QJsonValue>
 #include <QVariant>
+
+#include <algorithm>
+#include <vector>
 
 namespace vqproductdao_detail {
 
@@ -134,20 +138,53 @@ VQProductDao::List placed(const QString& sql, const QVariantList& args)
     return result;
 }
 
+// Past this many matches reading the rows one by one costs more than the scan.
+constexpr std::size_t kMostRowsByRowid = 2000;
+// Rows fetched per statement, below SQLite's limit of bound arguments.
+constexpr std::size_t kRowidsPerStatement = 500;
+
+VQProductDao::List rowsByRowid(const std::vector<std::int64_t>& rowids, DBConnection& db)
+{
+    VQProductDao::List rows;
+    for (std::size_t from = 0; from < rowids.size(); from += kRowidsPerStatement) {
+        const std::size_t to = std::min(rowids.size(), from + kRowidsPerStatement);
+        QString sql = QStringLiteral("select * from `product` where rowid in (");
+        QVariantList args;
+        for (std::size_t i = from; i < to; ++i) {
+            sql += i == from ? QStringLiteral("?") : QStringLiteral(",?");
+            args << static_cast<qlonglong>(rowids[i]);
+        }
+        sql += QStringLiteral(") order by rowid");
+        rows += fetchEntity<VQProduct>(db, sql, args);
+    }
+    return rows;
+}
+
 VQProductDao::List blur(const QString& keyword, bool enabledOnly)
 {
+    const bool withSku = VQNTradeVersionControl::isRetailVersionDisplayType();
     QString sql = QStringLiteral("select distinct * from `product` where ");
     if (enabledOnly)
         sql += QStringLiteral("`enabled`=1 and ");
     sql += QStringLiteral("(`code` like ? or `name` like ? or `pinyin` like ?");
     const QString pattern = containing(keyword);
     QVariantList args {pattern, pattern, pattern};
-    if (VQNTradeVersionControl::isRetailVersionDisplayType()) {
+    if (withSku) {
         sql += QStringLiteral(" or `cook_house_ip3` like ?");
         args << pattern;
     }
     sql += QLatin1Char(')');
-    return VQNProductAssist::productsWithProducts(read(sql, args));
+    VQProductDao::List rows;
+    catalogdb::read([&](DBConnection& db) {
+        // The keyword index finds the matching rows without reading the table;
+        // the statement answers what it cannot (and is its reference).
+        const auto rowids = productkeywordindex::match(db, keyword, enabledOnly, withSku);
+        if (rowids && rowids->size() <= kMostRowsByRowid)
+            rows = rowsByRowid(*rowids, db);
+        else
+            rows = fetchEntity<VQProduct>(db, sql, args);
+    });
+    return VQNProductAssist::productsWithProducts(rows);
 }
 
 std::shared_ptr<VQProduct> first(const QString& sql, const QVariant& arg, DBConnection& db)
@@ -218,6 +255,7 @@ bool VQProductDao::createTableWithDB(DBConnection& db)
     // the whole table.
     (void)db.executeUpdate(QStringLiteral("create index if not exists `product_code` on `product`(`code`)"));
     (void)db.executeUpdate(QStringLiteral("create index if not exists `product_type_uid` on `product`(`type_uid`)"));
+    productkeywordindex::createWithDB(db);
     return created;
 }
 

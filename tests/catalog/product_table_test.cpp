@@ -231,6 +231,24 @@ TEST_F(ProductTableTest, KeywordSearchBindsTheTypedText)
     EXPECT_EQ(uids(VQProductDao::findByBlurCode(QStringLiteral("01"))), (QSet<std::int64_t> {2}));
 }
 
+TEST_F(ProductTableTest, TheSearchSeesEveryWriteToTheSearchedColumns)
+{
+    product("1", "Green tea", "111");
+    product("2", "Black tea", "222");
+    EXPECT_EQ(uids(VQProductDao::findByBlur(QStringLiteral("TEA"))), (QSet<std::int64_t> {1, 2}));
+
+    // Written the way the sync download writes: straight into the table.
+    exec(QStringLiteral("update `product` set `name`='Coffee' where `uid`='2'"));
+    exec(QStringLiteral("update `product` set `enabled`=0 where `uid`='1'"));
+    product("3", "White tea", "333");
+    EXPECT_EQ(uids(VQProductDao::findByBlur(QStringLiteral("tea"))), (QSet<std::int64_t> {3}));
+    EXPECT_EQ(uids(VQProductDao::findAllNotEnabledByBlur(QStringLiteral("tea"))), (QSet<std::int64_t> {1, 3}));
+    exec(QStringLiteral("update `product` set `code`=NULL,`name`=NULL,`pinyin`=NULL where `uid`='3'"));
+    exec(QStringLiteral("delete from `product` where `uid`='1'"));
+    EXPECT_TRUE(VQProductDao::findAllNotEnabledByBlur(QStringLiteral("tea")).isEmpty());
+    EXPECT_EQ(uids(VQProductDao::findByBlur(QStringLiteral("coffee"))), (QSet<std::int64_t> {2}));
+}
+
 TEST_F(ProductTableTest, VariantFamiliesAndDates)
 {
     product("1", "a", "6901-01");
