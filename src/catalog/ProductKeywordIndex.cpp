@@ -50,9 +50,18 @@ void appendFolded(std::u16string& out, const QString& text)
     }
 }
 
+const QString kSeed = QStringLiteral("insert into `product_search_stamp`(`n`) select abs(random() % 1000000000000) "
+                                     "where not exists (select 1 from `product_search_stamp`)");
+
 std::optional<std::int64_t> currentStamp(DBConnection& db)
 {
     DBConnection::ExpectedFailures quiet(db); // an older database has no count table yet
+    const auto rows = db.intForQuery(QStringLiteral("select count(*) from `product_search_stamp`"));
+    if (!rows)
+        return std::nullopt;
+    // A wipe empties the count: it starts again at a random value.
+    if (*rows == 0 && !db.executeUpdate(kSeed))
+        return std::nullopt;
     return db.intForQuery(QStringLiteral("select `n` from `product_search_stamp` limit 1"));
 }
 
@@ -141,6 +150,11 @@ std::optional<std::vector<std::int64_t>> match(DBConnection& db, const QString& 
         }
     }
     return found;
+}
+
+bool deleteAllWithDB(DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("delete from `product_search_stamp`"));
 }
 
 void reset()

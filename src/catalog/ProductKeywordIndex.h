@@ -31,6 +31,9 @@ void createWithDB(DBConnection& db);
 std::optional<std::vector<std::int64_t>> match(
     DBConnection& db, const QString& keyword, bool enabledOnly, bool withSku);
 
+// Empties the count table (the data wipe); the next search starts it again.
+bool deleteAllWithDB(DBConnection& db);
+
 // Tests and benchmarks: forget the memory.
 void reset();
 

@@ -714,6 +714,12 @@ bool VQProductDao::clearCountStock(std::int64_t uid, const platform::Decimal& wi
 
 namespace vqproductdao_registration {
 const localschema::CreationRegistration tables("VQProductDao", &VQProductDao::createTableWithDB);
-const localdatawipe::StepRegistration wipeStep(
-    LocalDataWipeStep::VQProductDao, {"product"}, &VQProductDao::deleteAllWithDB);
+// The search's count table goes with the products.
+bool wipe(DBConnection& db)
+{
+    const bool products = VQProductDao::deleteAllWithDB(db);
+    return productkeywordindex::deleteAllWithDB(db) && products;
+}
+const localdatawipe::StepRegistration wipeStep(LocalDataWipeStep::VQProductDao, {"product", "product_search_stamp"},
+                                               &wipe);
 } // namespace vqproductdao_registration
