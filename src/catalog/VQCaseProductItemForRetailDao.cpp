@@ -43,6 +43,21 @@ VQCaseProductItemForRetailDao::findByLargeProductUid(std::int64_t caseProductUid
                  caseProductUid);
 }
 
+QList<std::shared_ptr<VQCaseProductItemForRetail>> VQCaseProductItemForRetailDao::findAll()
+{
+    QList<std::shared_ptr<VQCaseProductItemForRetail>> rows;
+    VQDatabase::inDatabase([&](DBConnection& db) {
+        rows = fetchEntity<VQCaseProductItemForRetail>(db, QStringLiteral("select * from `caseproductitemforretail`"));
+    });
+    return rows;
+}
+
+bool VQCaseProductItemForRetailDao::deleteByProductUid(std::int64_t itemProductUid, DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("delete from `caseproductitemforretail` where `case_item_product_uid` = ?"),
+                            QString::number(itemProductUid));
+}
+
 bool VQCaseProductItemForRetailDao::deleteAllWithDB(DBConnection& db)
 {
     return db.executeUpdate(QStringLiteral("delete from `caseproductitemforretail`"));

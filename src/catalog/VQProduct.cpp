@@ -78,6 +78,8 @@ VQProduct::VQProduct(DBResultSet& rs, DBConnection&)
     storeoptionrecord::readFields<VQProduct>(*this, rs, vqproduct_detail::kFields);
     // The table's own `order` is not a display order: the lists set it.
     order = kNoOrder;
+    // Only 1 is live: 0 is disabled and -1 deleted, which must not read as on sale.
+    enabled = rs.intForColumn(QStringLiteral("enabled")) == 1;
     // Points are earned unless the column says otherwise.
     const QString point = rs.stringForColumn(QStringLiteral("is_point"));
     isPoint = point.isEmpty() || rs.intForColumn(QStringLiteral("is_point")) != 0;

@@ -45,7 +45,7 @@ public:
     platform::Decimal sellingPrice;
     platform::Decimal memberPrice;
     bool isMemberDiscount = false;
-    bool enabled = false;
+    bool enabled = false; // `enabled` is 1 (0 disabled, -1 deleted)
     std::int64_t typeUid = 0;
     QString markStatus; // "y": an order label is printed; else a free attribute
     QString cookHouse1; // "y"/"Y": kitchen printer 1; else a free attribute

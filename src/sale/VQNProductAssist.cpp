@@ -7,6 +7,7 @@
 #include "core/database/DBConnection.h"
 #include "core/database/VQDatabase.h"
 #include "core/database/VQOptionDao.h"
+#include "core/options/VQAppContext.h"
 #include "foundation/json/JsonHelpers.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "promotion/VQPromotionComboGroup.h"
@@ -172,6 +173,8 @@ bool VQNProductAssist::isValidStringWithAttribute(const QString& attribute)
         && attribute.compare(QLatin1String("n"), Qt::CaseInsensitive) != 0;
 }
 
+#include <algorithm>
+
 bool VQNProductAssist::updateCloudStockUseTransactionWithProductList(const QJsonArray& productList)
 {
     bool all = true;
@@ -197,4 +200,37 @@ bool VQNProductAssist::isSellStateWithProductUid(std::int64_t productUid)
 {
     const auto setting = VQCateSettingDao::findByProductUid(productUid);
     return setting && setting->sellState == 1;
+}
+
+VQNProductAssist::Products VQNProductAssist::productsWithProducts(const Products& products)
+{
+    if (!VQAppContext::getIsSelfHelp()
+        || VQOptionDao::statusForKey(QStringLiteral("OptionCanAllProductOnSelpHelp"), true))
+        return products;
+    Products kept;
+    for (const auto& product : products) {
+        const auto setting = VQCateSettingDao::findByProductUid(product->uid);
+        if (setting && setting->canSelfHelp == 1)
+            kept.append(product);
+    }
+    return kept;
+}
+
+namespace vqnproductassist_detail {
+VQNProductAssist::Products byDisplayPosition(VQNProductAssist::Products products)
+{
+    std::stable_sort(
+        products.begin(), products.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+    return products;
+}
+} // namespace vqnproductassist_detail
+
+VQNProductAssist::Products VQNProductAssist::findByTypeUid(std::int64_t typeUid)
+{
+    return vqnproductassist_detail::byDisplayPosition(VQProductDao::findByTypeUid(typeUid));
+}
+
+VQNProductAssist::Products VQNProductAssist::findForArtTrainByTypeUid(std::int64_t typeUid)
+{
+    return vqnproductassist_detail::byDisplayPosition(VQProductDao::findNocareHiddenByTypeUid(typeUid));
 }

@@ -2,8 +2,10 @@
 
 #include <QJsonArray>
 #include <QString>
+#include <QList>
 
 #include <cstdint>
+#include <memory>
 
 class DBConnection;
 class VQProduct;
@@ -65,4 +67,16 @@ public:
     // second form runs on the caller's connection.
     static bool isSellStateWithProductUid(std::int64_t productUid);
     static bool isSellStateWithProductUid(std::int64_t productUid, DBConnection& db);
+
+    using Products = QList<std::shared_ptr<VQProduct>>;
+    // On a self-service device whose store does not offer every product there
+    // (option "OptionCanAllProductOnSelpHelp" off), only the products whose
+    // settings row allows self-service; otherwise the list as it is.
+    static Products productsWithProducts(const Products& products);
+    // The grid's products of a category: its enabled products by display
+    // position (products without one last).
+    static Products findByTypeUid(std::int64_t typeUid);
+    // The art-training edition's: the category's enabled products, those
+    // hidden from the web shop included, in the same order.
+    static Products findForArtTrainByTypeUid(std::int64_t typeUid);
 };

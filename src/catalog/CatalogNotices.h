@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Notices the catalogue posts or listens to (names as the system spells them).
+
+// The stock of an item product changed through a combination sale or refund.
+inline const QString UpdateProductStockNotification = QStringLiteral("UpdateProductStockNotification");
+inline const QString ProductUidForUpdateProductStockNotification
+    = QStringLiteral("ProductUidForUpdateProductStockNotification");
+inline const QString ProductStockForUpdateProductStockNotification
+    = QStringLiteral("ProductStockForUpdateProductStockNotification");
+
+// Pushed catalogue changes arrived: the product loader clears and rebuilds.
+inline const QString ClearCacheOnProductLoaderKey = QStringLiteral("ClearCacheOnProductLoaderKey");
+
+// Synchronised data of one kind changed; "SyncTypeKey" says which (21: categories).
+inline const QString VQSyncNotification = QStringLiteral("VQSyncNotification");
+inline const QString SyncTypeKey = QStringLiteral("SyncTypeKey");

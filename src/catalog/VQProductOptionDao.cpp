@@ -1,0 +1,83 @@
+#include "catalog/VQProductOptionDao.h"
+
+#include "core/database/DBConnection.h"
+#include "core/database/DBResultSet.h"
+#include "core/database/LocalDataWipe.h"
+#include "core/database/LocalSchema.h"
+#include "core/database/VQDatabase.h"
+#include "core/database/VQDatabaseHelpers.h"
+#include "foundation/json/JsonHelpers.h"
+
+#include <QJsonValue>
+#include <QString>
+
+VQProductOption::VQProductOption(DBResultSet& rs, DBConnection&)
+    : productUid(uidForColumn(rs, QStringLiteral("productUid")))
+    , hideFromEShop(rs.intForColumn(QStringLiteral("hideFromEShop")))
+    , productOrder(rs.intForColumn(QStringLiteral("productOrder")))
+{ }
+
+bool VQProductOptionDao::createTableWithDB(DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("create table if not exists `product_option`(`productUid` TEXT PRIMARY KEY, "
+                                           "`hideFromEShop` INTEGER DEFAULT 0, `productOrder` INTEGER DEFAULT 0)"));
+}
+
+VQProductOption::List VQProductOptionDao::findAll(DBConnection& db)
+{
+    return fetchEntity<VQProductOption>(db, QStringLiteral("select * from `product_option` order by `productOrder`"));
+}
+
+VQProductOption::List VQProductOptionDao::findAll()
+{
+    VQProductOption::List rows;
+    VQDatabase::inDatabase([&](DBConnection& db) { rows = findAll(db); });
+    return rows;
+}
+
+QHash<std::int64_t, std::shared_ptr<VQProductOption>> VQProductOptionDao::byProductUid(
+    const VQProductOption::List& rows)
+{
+    QHash<std::int64_t, std::shared_ptr<VQProductOption>> map;
+    map.reserve(rows.size());
+    for (const auto& row : rows) {
+        if (!map.contains(row->productUid))
+            map.insert(row->productUid, row);
+    }
+    return map;
+}
+
+bool VQProductOptionDao::saveJsonData(const QJsonObject& json, DBConnection& db)
+{
+    const QString uid = foundation::textValue(json.value(QStringLiteral("productUid")));
+    if (uid.isEmpty())
+        return false;
+    const QVariant hide = json.contains(QStringLiteral("hideFromEShop"))
+        ? QVariant(foundation::intValue(json.value(QStringLiteral("hideFromEShop"))))
+        : QVariant::fromValue(nullptr);
+    const QVariant order = json.contains(QStringLiteral("productOrder"))
+        ? QVariant(foundation::intValue(json.value(QStringLiteral("productOrder"))))
+        : QVariant::fromValue(nullptr);
+    const auto count
+        = db.intForQuery(QStringLiteral("select count(1) from `product_option` where `productUid`=?"), uid);
+    if (!count)
+        return false;
+    if (*count <= 0)
+        return db.executeUpdate(
+            QStringLiteral("insert into `product_option`(`productUid`,`hideFromEShop`,`productOrder`) values(?,?,?)"),
+            uid, hide, order);
+    return db.executeUpdate(
+        QStringLiteral("update `product_option` set `hideFromEShop`=?,`productOrder`=? where `productUid`=?"), hide,
+        order, uid);
+}
+
+bool VQProductOptionDao::deleteAllWithDB(DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("delete from `product_option`"));
+}
+
+namespace vqproductoptiondao_registration {
+const localschema::CreationRegistration tables("VQProductOptionDao", &VQProductOptionDao::createTableWithDB);
+const localdatawipe::StepRegistration wipeStep(
+    LocalDataWipeStep::VQProductOptionDao, {"product_option"}, &VQProductOptionDao::deleteAllWithDB);
+} // namespace vqproductoptiondao_registration
