@@ -63,6 +63,7 @@ protected:
     {
         VQPrintManager::manager().waitIdleForTesting();
         VQTotalPrintService::sharedInstance().waitIdleForTesting();
+        EXPECT_TRUE(printer->waitForQuiet());
         return printer->allBytes();
     }
 

@@ -127,8 +127,13 @@ TEST_F(PrinterLinkTest, EachAddressGetsItsOwnLink)
     VQPrintManager::printCommomStringsExcludeBluetooth({QStringLiteral("three")}, QStringLiteral("127.0.0.1"));
     printed();
     EXPECT_EQ(VQTotalPrintService::sharedInstance().linkCountForTesting(), 2);
-    EXPECT_EQ(printer->allBytes(), hexBytes("1B 40") + "one" + feedAndCut() + hexBytes("1B 40") + "three" + feedAndCut());
-    EXPECT_EQ(second.allBytes(), hexBytes("1B 40") + "two" + feedAndCut());
+    // The links are idle once the bytes are written; the listeners may still be reading them.
+    const QByteArray first = hexBytes("1B 40") + "one" + feedAndCut() + hexBytes("1B 40") + "three" + feedAndCut();
+    const QByteArray other = hexBytes("1B 40") + "two" + feedAndCut();
+    ASSERT_TRUE(printer->waitForBytes(first.size()));
+    ASSERT_TRUE(second.waitForBytes(other.size()));
+    EXPECT_EQ(printer->allBytes(), first);
+    EXPECT_EQ(second.allBytes(), other);
 }
 
 class LabelDocument : public VQPrint {

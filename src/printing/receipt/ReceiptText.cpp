@@ -2,6 +2,7 @@
 
 #include "account/VQCashier.h"
 #include "account/VQCashierDao.h"
+#include "core/database/VQOptionDao.h"
 #include "catalog/VQProduct.h"
 #include "foundation/money/VQDecimalPlaceControl.h"
 #include "foundation/text/VQInternationalControl.h"
@@ -12,6 +13,7 @@
 #include "sale/cart/VQNItemAssist.h"
 #include "sale/order/VQOrder.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <QStringView>
 
@@ -123,5 +125,12 @@ QString piecesOfWidth(const QString& text, std::int64_t width)
     }
     return result;
 }
+
+QString dateText(const QDateTime& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString(QLatin1String(""));
+}
+
+QString option(const char* key) { return VQOptionDao::optionValueForKey(QString::fromLatin1(key)); }
 
 } // namespace receipttext

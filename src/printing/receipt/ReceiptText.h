@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/decimal/Decimal.h"
+#include "printing/PrintMarkup.h"
 
 #include <QList>
 #include <QString>
@@ -8,12 +9,23 @@
 #include <cstdint>
 #include <memory>
 
+class QDateTime;
 class VQCashier;
 class VQItem;
 class VQOrder;
 
 // Pieces the receipt layouts and the cloud template share.
 namespace receipttext {
+
+// Markup marks under short names; references, so they never depend on the
+// order in which constants are set up.
+inline const QString& S = printmarkup::kSeparator;
+inline const QString& K = printmarkup::kCommand;
+
+// A date as receipts print it; an unknown date prints nothing.
+QString dateText(const QDateTime& date);
+// A store option's stored text (null when not set).
+QString option(const char* key);
 
 // The text in the interface language.
 QString L(const QString& chinese);

@@ -50,8 +50,6 @@ using namespace receipttext;
 
 namespace {
 
-const QString S = printmarkup::kSeparator;
-const QString K = printmarkup::kCommand;
 const QString kItemMarker = QStringLiteral("#item");
 const QString kComboSeparator = QStringLiteral("- - - - - - - - - - - - - - - -\n");
 
@@ -74,13 +72,6 @@ struct Filling {
 };
 
 platform::Decimal orZero(const platform::Decimal& value) { return value.isNaN() ? platform::Decimal::zero() : value; }
-
-QString dateText(const QDateTime& date)
-{
-    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString(QLatin1String(""));
-}
-
-QString option(const char* key) { return VQOptionDao::optionValueForKey(QString::fromLatin1(key)); }
 
 QString sizeCommand(const char* command) { return S + K + QString::fromLatin1(command) + S; }
 

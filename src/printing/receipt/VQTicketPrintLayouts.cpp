@@ -33,8 +33,6 @@ using namespace receipttext;
 
 namespace {
 
-const QString S = printmarkup::kSeparator;
-const QString K = printmarkup::kCommand;
 const QString kDoubleHeight = QStringLiteral("FS '!' 8 ESC '!' 16");
 const QString kNormalSize = QStringLiteral("FS '!' 0 ESC '!' 0");
 
@@ -58,17 +56,10 @@ Widths widthsFor(bool is58, std::int32_t margin)
             21};
 }
 
-QString option(const char* key) { return VQOptionDao::optionValueForKey(QString::fromLatin1(key)); }
-
 bool printsProductCode()
 {
     const QString value = option("vq_receipt_print_barcode");
     return value.isNull() || value == QLatin1String("1");
-}
-
-QString dateText(const QDateTime& date)
-{
-    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString(QLatin1String(""));
 }
 
 // The line's name with its combo in front ("|combo|name") when the combo

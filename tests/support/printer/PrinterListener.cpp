@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <utility>
@@ -166,6 +167,18 @@ bool PrinterListener::waitForBytes(qsizetype total, std::chrono::milliseconds ti
             have += connection.bytes.size();
         return have >= total;
     });
+}
+
+bool PrinterListener::waitForQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout) const
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    std::unique_lock lock(d->mutex);
+    while (std::chrono::steady_clock::now() < end) {
+        // Any read in the window wakes us and starts the window again.
+        if (d->changed.wait_for(lock, quiet) == std::cv_status::timeout)
+            return true;
+    }
+    return false;
 }
 
 bool PrinterListener::waitForClosed(int count, std::chrono::milliseconds timeout) const

@@ -58,6 +58,10 @@ public:
     QByteArray allBytes() const;
     // Waits until at least that many bytes came in (over all connections).
     bool waitForBytes(qsizetype total, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // Waits until nothing has arrived for `quiet`: a sender that is done writing
+    // may still have bytes on their way through the listener's thread.
+    bool waitForQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(150),
+                      std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     // Waits until at least that many connections were closed.
     bool waitForClosed(int count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     void clear();
