@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/database/VQObject.h"
+#include "platform/decimal/Decimal.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdint>
+
+class DBConnection;
+class DBResultSet;
+
+// One row of `customercategorypointrule` as the cloud entity "SyncCustomerCategoryPointRule" fills it: the
+// columns only, each under its cloud field name in the JSON form.
+class VQCustomerCategoryPointRule : public VQObject {
+public:
+    VQCustomerCategoryPointRule() = default;
+    VQCustomerCategoryPointRule(DBResultSet& rs, DBConnection& db);
+
+    QJsonObject toJsonObject() const override;
+
+    std::int64_t _id = 0;
+    std::int64_t userId = 0;
+    std::int64_t uid = 0;
+    std::int64_t categoryUid = 0;
+    platform::Decimal nomalMultiple;
+    platform::Decimal birthdayMultiple;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+class DBConnection;
+
+// The attributes chosen for reserved products, `VQNReservationDepositProductAttribute`.
+class VQNReservationDepositProductAttributeDao {
+public:
+    // Creates the table when missing; whether the create statement ran.
+    static bool createTableWithDB(DBConnection& db);
+
+    VQNReservationDepositProductAttributeDao() = delete;
+};
