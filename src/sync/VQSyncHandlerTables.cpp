@@ -25,13 +25,68 @@
 #include "catalog/VQProductUnitExchangeDao.h"
 #include "catalog/VQTypeDao.h"
 #include "catalog/VQTypeOptionDao.h"
+#include "closing/VQInComeExpensesTypeDao.h"
+#include "closing/VQNHandoverCellDataDao.h"
+#include "closing/VQNHandoverDetailModelDao.h"
+#include "closing/VQNHandoverLocalHistoryDao.h"
 #include "closing/VQNRevolvingAmountDao.h"
 #include "core/database/VQOptionDao.h"
 #include "core/options/VQUserConfigDao.h"
 #include "core/options/VQUserOptionDao.h"
 #include "core/options/VQUserOptionExtDao.h"
+#include "devices/VQLocalDeviceDao.h"
+#include "members/VQBuyPrepaidCardRecordDao.h"
+#include "members/VQCategoryPointRuleDao.h"
+#include "members/VQChargeRuleCustomerCategoryDao.h"
+#include "members/VQChargeRuleDao.h"
+#include "members/VQChargeRuleGiftItemDao.h"
+#include "members/VQCustomerCategoryDao.h"
+#include "members/VQCustomerCategoryDiscountDao.h"
+#include "members/VQCustomerCategoryFestivalPointRuleDao.h"
+#include "members/VQCustomerCategoryPointRuleDao.h"
+#include "members/VQCustomerManagementDao.h"
+#include "members/VQCustomerPointExchangeAmountDao.h"
+#include "members/VQCustomerPointExchangeProductDao.h"
+#include "members/VQCustomerPointRuleDao.h"
+#include "members/VQCustomerTagGroupDao.h"
+#include "members/VQMemberRechargeStatisticsDao.h"
+#include "members/VQOrderPointsLogDao.h"
+#include "members/VQPrepaidcardruleDao.h"
 #include "members/VQRechargeDataDao.h"
+#include "members/VQShoppingCardBasisDao.h"
+#include "members/VQShoppingCardProductSelectionRuleDao.h"
+#include "members/VQShoppingCardProductSelectionRuleItemDao.h"
+#include "orders/VQLogisticsOrderDistributionInfoDao.h"
+#include "orders/VQNetOrderItemAttributesDao.h"
+#include "orders/VQProductOrderDao.h"
+#include "orders/VQProductOrderItemDao.h"
+#include "orders/VQProductOrderRequestDao.h"
+#include "orders/VQProductThirdOrderRequestDao.h"
+#include "orders/VQThirdProductOrderDao.h"
+#include "partners/VQThirdBlueCardRechargeRequestDao.h"
+#include "partners/VQThirdCardCouponDetalRequestDao.h"
+#include "partners/VQThirdCardDataDetailDao.h"
+#include "partners/VQThirdDriveUniKeyDao.h"
+#include "partners/VQThirdPayCardPaymentRequestDao.h"
+#include "partners/VQThirdPayRequestDao.h"
+#include "partners/VQThirdPayRequestDataDao.h"
+#include "partners/VQThirdUseCouponRequestDao.h"
+#include "payment/TyroPayInfoDao.h"
+#include "payment/VQCustomPayMethodDao.h"
+#include "payment/VQIBoxPayConfigDao.h"
+#include "payment/VQJDPOSRecordDao.h"
+#include "payment/VQJDPosAmountRecordDao.h"
+#include "payment/VQNExtraChargeExcludeProductCategoryDao.h"
+#include "payment/VQNExtraChargeExcludeProductLabelDao.h"
+#include "payment/VQPayMethodSortingDao.h"
+#include "payment/VQPayMethodSwitchDao.h"
+#include "payment/VQUserFixedPaymethodDao.h"
+#include "payment/VQValidateOnlinePaymentDao.h"
 #include "printing/VQNPrinterImageDao.h"
+#include "printing/VQPrintingTemplateDao.h"
+#include "printing/VQUseClientDao.h"
+#include "printing/VQUserLabelPrinterDao.h"
+#include "printing/VQUserPrinterDao.h"
 #include "promotion/VQPromotionCashBackDao.h"
 #include "promotion/VQPromotionComboGroupDao.h"
 #include "promotion/VQPromotionCombosDao.h"
@@ -50,6 +105,17 @@
 #include "promotion/VQPromotionRuleCustomerCategoryDao.h"
 #include "promotion/VQPromotionRuleDao.h"
 #include "promotion/VQPromotionSecondDiscountsDao.h"
+#include "push/VQNotifyMessageDao.h"
+#include "push/VQNotifyStampDao.h"
+#include "push/VQSystemNotificationDao.h"
+#include "reservations/VQNReservationDepositDao.h"
+#include "reservations/VQNReservationDepositProductAttributeDao.h"
+#include "reservations/VQNReservationDepositProductDao.h"
+#include "reservations/VQNReservationOrderStatusDao.h"
+#include "restaurant/VQHangOrderDao.h"
+#include "restaurant/VQNClientReminderDao.h"
+#include "restaurant/VQRestaurantAreaDao.h"
+#include "restaurant/VQRestaurantTableDao.h"
 #include "sale/order/VQOrderDao.h"
 #include "sale/order/VQOrderExtDao.h"
 #include "sync/VQLocalSyncEntityKeyRecordDao.h"
@@ -67,7 +133,7 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQNCashierExtDao", &VQNCashierExtDao::createTableWithDB},
         {"VQOptionDao", &VQOptionDao::createTableWithDB},
         {"VQOrderDao", &VQOrderDao::createTableWithDB},
-        {"VQHangOrderDao", nullptr}, // not wired yet
+        {"VQHangOrderDao", &VQHangOrderDao::createTableWithDB},
         {"VQPhotoDao", &VQPhotoDao::createTableWithDB},
         {"VQProductDao", &VQProductDao::createTableWithDB},
         {"VQProductExtBarcodesDao", &VQProductExtBarcodesDao::createTableWithDB},
@@ -104,8 +170,8 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQGuiderTagDao", nullptr}, // not wired yet
         {"VQGuiderTagMappingDao", nullptr}, // not wired yet
         {"VQMemberCategoryDao", nullptr}, // not wired yet
-        {"VQRestaurantAreaDao", nullptr}, // not wired yet
-        {"VQRestaurantTableDao", nullptr}, // not wired yet
+        {"VQRestaurantAreaDao", &VQRestaurantAreaDao::createTableWithDB},
+        {"VQRestaurantTableDao", &VQRestaurantTableDao::createTableWithDB},
         {"VQProductAttributeDao", &VQProductAttributeDao::createTableWithDB},
         {"VQProductAttributeMappingDao", &VQProductAttributeMappingDao::createTableWithDB},
         {"VQProductAttributePackageDao", &VQProductAttributePackageDao::createTableWithDB},
@@ -113,113 +179,113 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQCaseProductItemForRetailDao", &VQCaseProductItemForRetailDao::createTableWithDB},
         {"VQUserOptionDao", &VQUserOptionDao::createTableWithDB},
         {"VQUserOptionExtDao", &VQUserOptionExtDao::createTableWithDB},
-        {"VQCustomerPointRuleDao", nullptr}, // not wired yet
-        {"VQCustomerPointExchangeProductDao", nullptr}, // not wired yet
+        {"VQCustomerPointRuleDao", &VQCustomerPointRuleDao::createTableWithDB},
+        {"VQCustomerPointExchangeProductDao", &VQCustomerPointExchangeProductDao::createTableWithDB},
         {"VQPassProductDao", nullptr}, // not wired yet
         {"VQPassProductItemDao", nullptr}, // not wired yet
         {"VQCustomerPassProductDao", nullptr}, // not wired yet
         {"VQBuyPassProductRecordDao", nullptr}, // not wired yet
         {"VQExpensePassProductRecordDao", nullptr}, // not wired yet
         {"VQPassProductPromotionDao", nullptr}, // not wired yet
-        {"VQCustomPayMethodDao", nullptr}, // not wired yet
-        {"VQPayMethodSwitchDao", nullptr}, // not wired yet
+        {"VQCustomPayMethodDao", &VQCustomPayMethodDao::createTableWithDB},
+        {"VQPayMethodSwitchDao", &VQPayMethodSwitchDao::createTableWithDB},
         {"VQCombProductItemDao", nullptr}, // not wired yet
-        {"VQValidateOnlinePaymentDao", nullptr}, // not wired yet
-        {"VQChargeRuleDao", nullptr}, // not wired yet
-        {"VQShoppingCardBasisDao", nullptr}, // not wired yet
+        {"VQValidateOnlinePaymentDao", &VQValidateOnlinePaymentDao::createTableWithDB},
+        {"VQChargeRuleDao", &VQChargeRuleDao::createTableWithDB},
+        {"VQShoppingCardBasisDao", &VQShoppingCardBasisDao::createTableWithDB},
         {"VQShoppingCardRuleDao", nullptr}, // not wired yet
         {"VQDiscardReasonDao", nullptr}, // not wired yet
         {"VQDiscardInventoryDao", nullptr}, // not wired yet
-        {"VQUserPrinterDao", nullptr}, // not wired yet
+        {"VQUserPrinterDao", &VQUserPrinterDao::createTableWithDB},
         {"VQCateSettingDao", &VQCateSettingDao::createTableWithDB},
         {"VQProductCommomAttributeDao", &VQProductCommomAttributeDao::createTableWithDB},
         {"VQAuditStockRecordDao", nullptr}, // not wired yet
-        {"VQIBoxPayConfigDao", nullptr}, // not wired yet
-        {"VQUseClientDao", nullptr}, // not wired yet
-        {"VQMemberRechargeStatisticsDao", nullptr}, // not wired yet
+        {"VQIBoxPayConfigDao", &VQIBoxPayConfigDao::createTableWithDB},
+        {"VQUseClientDao", &VQUseClientDao::createTableWithDB},
+        {"VQMemberRechargeStatisticsDao", &VQMemberRechargeStatisticsDao::createTableWithDB},
         {"VQUserConfigDao", &VQUserConfigDao::createTableWithDB},
         {"VQProductUnitDao", &VQProductUnitDao::createTableWithDB},
         {"VQProductUnitExchangeDao", &VQProductUnitExchangeDao::createTableWithDB},
         {"VQBookingDao", nullptr}, // not wired yet
         {"VQStockFlowModifyDao", nullptr}, // not wired yet
         {"VQCustomerTagDao", nullptr}, // not wired yet
-        {"VQCustomerTagGroupDao", nullptr}, // not wired yet
+        {"VQCustomerTagGroupDao", &VQCustomerTagGroupDao::createTableWithDB},
         {"VQNSupplierDao", nullptr}, // not wired yet
         {"VQUserDao", nullptr}, // not wired yet
         {"VQNRevolvingAmountDao", &VQNRevolvingAmountDao::createTableWithDB},
         {"VQNPrinterImageDao", &VQNPrinterImageDao::createTableWithDB},
-        {"VQCustomerManagementDao", nullptr}, // not wired yet
+        {"VQCustomerManagementDao", &VQCustomerManagementDao::createTableWithDB},
         {"VQOrderExtDao", &VQOrderExtDao::createTableWithDB},
         {"VQProductCustomerPriceDao", &VQProductCustomerPriceDao::createTableWithDB},
-        {"VQUserFixedPaymethodDao", nullptr}, // not wired yet
-        {"VQProductOrderDao", nullptr}, // not wired yet
-        {"VQThirdProductOrderDao", nullptr}, // not wired yet
-        {"VQProductOrderRequestDao", nullptr}, // not wired yet
-        {"VQProductThirdOrderRequestDao", nullptr}, // not wired yet
-        {"VQProductOrderItemDao", nullptr}, // not wired yet
-        {"VQNetOrderItemAttributesDao", nullptr}, // not wired yet
-        {"VQSystemNotificationDao", nullptr}, // not wired yet
+        {"VQUserFixedPaymethodDao", &VQUserFixedPaymethodDao::createTableWithDB},
+        {"VQProductOrderDao", &VQProductOrderDao::createTableWithDB},
+        {"VQThirdProductOrderDao", &VQThirdProductOrderDao::createTableWithDB},
+        {"VQProductOrderRequestDao", &VQProductOrderRequestDao::createTableWithDB},
+        {"VQProductThirdOrderRequestDao", &VQProductThirdOrderRequestDao::createTableWithDB},
+        {"VQProductOrderItemDao", &VQProductOrderItemDao::createTableWithDB},
+        {"VQNetOrderItemAttributesDao", &VQNetOrderItemAttributesDao::createTableWithDB},
+        {"VQSystemNotificationDao", &VQSystemNotificationDao::createTableWithDB},
         {"VQLocalSyncEntityKeyRecordDao", &VQLocalSyncEntityKeyRecordDao::createTableWithDB},
-        {"VQCategoryPointRuleDao", nullptr}, // not wired yet
-        {"VQCustomerCategoryFestivalPointRuleDao", nullptr}, // not wired yet
-        {"VQCustomerCategoryPointRuleDao", nullptr}, // not wired yet
-        {"VQCustomerCategoryDao", nullptr}, // not wired yet
-        {"VQCustomerPointExchangeAmountDao", nullptr}, // not wired yet
-        {"VQLocalDeviceDao", nullptr}, // not wired yet
-        {"VQInComeExpensesTypeDao", nullptr}, // not wired yet
+        {"VQCategoryPointRuleDao", &VQCategoryPointRuleDao::createTableWithDB},
+        {"VQCustomerCategoryFestivalPointRuleDao", &VQCustomerCategoryFestivalPointRuleDao::createTableWithDB},
+        {"VQCustomerCategoryPointRuleDao", &VQCustomerCategoryPointRuleDao::createTableWithDB},
+        {"VQCustomerCategoryDao", &VQCustomerCategoryDao::createTableWithDB},
+        {"VQCustomerPointExchangeAmountDao", &VQCustomerPointExchangeAmountDao::createTableWithDB},
+        {"VQLocalDeviceDao", &VQLocalDeviceDao::createTableWithDB},
+        {"VQInComeExpensesTypeDao", &VQInComeExpensesTypeDao::createTableWithDB},
         {"VQAuditModifyStockDao", nullptr}, // not wired yet
-        {"VQPrepaidcardruleDao", nullptr}, // not wired yet
-        {"VQPrintingTemplateDao", nullptr}, // not wired yet
+        {"VQPrepaidcardruleDao", &VQPrepaidcardruleDao::createTableWithDB},
+        {"VQPrintingTemplateDao", &VQPrintingTemplateDao::createTableWithDB},
         {"VQPromotionRuleCustomerCategoryDao", &VQPromotionRuleCustomerCategoryDao::createTableWithDB},
-        {"VQUserLabelPrinterDao", nullptr}, // not wired yet
-        {"VQChargeRuleGiftItemDao", nullptr}, // not wired yet
-        {"VQChargeRuleCustomerCategoryDao", nullptr}, // not wired yet
-        {"VQLogisticsOrderDistributionInfoDao", nullptr}, // not wired yet
-        {"TyroPayInfoDao", nullptr}, // not wired yet
-        {"VQCustomerCategoryDiscountDao", nullptr}, // not wired yet
+        {"VQUserLabelPrinterDao", &VQUserLabelPrinterDao::createTableWithDB},
+        {"VQChargeRuleGiftItemDao", &VQChargeRuleGiftItemDao::createTableWithDB},
+        {"VQChargeRuleCustomerCategoryDao", &VQChargeRuleCustomerCategoryDao::createTableWithDB},
+        {"VQLogisticsOrderDistributionInfoDao", &VQLogisticsOrderDistributionInfoDao::createTableWithDB},
+        {"TyroPayInfoDao", &TyroPayInfoDao::createTableWithDB},
+        {"VQCustomerCategoryDiscountDao", &VQCustomerCategoryDiscountDao::createTableWithDB},
         {"VQFlavorProductDao", &VQFlavorProductDao::createTableWithDB},
         {"VQNutrientDao", &VQNutrientDao::createTableWithDB},
         {"VQProductNutrientDao", &VQProductNutrientDao::createTableWithDB},
         {"VQProductAttributeForClothingDao", &VQProductAttributeForClothingDao::createTableWithDB},
         {"VQUserTicketTagDao", nullptr}, // not wired yet
         {"VQUserTicketTagGroupDao", nullptr}, // not wired yet
-        {"VQJDPOSRecordDao", nullptr}, // not wired yet
-        {"VQJDPosAmountRecordDao", nullptr}, // not wired yet
-        {"VQNotifyStampDao", nullptr}, // not wired yet
-        {"VQNotifyMessageDao", nullptr}, // not wired yet
-        {"VQShoppingCardProductSelectionRuleDao", nullptr}, // not wired yet
-        {"VQShoppingCardProductSelectionRuleItemDao", nullptr}, // not wired yet
+        {"VQJDPOSRecordDao", &VQJDPOSRecordDao::createTableWithDB},
+        {"VQJDPosAmountRecordDao", &VQJDPosAmountRecordDao::createTableWithDB},
+        {"VQNotifyStampDao", &VQNotifyStampDao::createTableWithDB},
+        {"VQNotifyMessageDao", &VQNotifyMessageDao::createTableWithDB},
+        {"VQShoppingCardProductSelectionRuleDao", &VQShoppingCardProductSelectionRuleDao::createTableWithDB},
+        {"VQShoppingCardProductSelectionRuleItemDao", &VQShoppingCardProductSelectionRuleItemDao::createTableWithDB},
         {"VQProductBrandDao", nullptr}, // not wired yet
-        {"VQNHandoverLocalHistoryDao", nullptr}, // not wired yet
-        {"VQNHandoverCellDataDao", nullptr}, // not wired yet
-        {"VQNHandoverDetailModelDao", nullptr}, // not wired yet
+        {"VQNHandoverLocalHistoryDao", &VQNHandoverLocalHistoryDao::createTableWithDB},
+        {"VQNHandoverCellDataDao", &VQNHandoverCellDataDao::createTableWithDB},
+        {"VQNHandoverDetailModelDao", &VQNHandoverDetailModelDao::createTableWithDB},
         {"VQModifyStockDao", nullptr}, // not wired yet
         {"VQRechargeDataDao", &VQRechargeDataDao::createTableWithDB},
-        {"VQOrderPointsLogDao", nullptr}, // not wired yet
-        {"VQNClientReminderDao", nullptr}, // not wired yet
-        {"VQNExtraChargeExcludeProductCategoryDao", nullptr}, // not wired yet
-        {"VQNExtraChargeExcludeProductLabelDao", nullptr}, // not wired yet
+        {"VQOrderPointsLogDao", &VQOrderPointsLogDao::createTableWithDB},
+        {"VQNClientReminderDao", &VQNClientReminderDao::createTableWithDB},
+        {"VQNExtraChargeExcludeProductCategoryDao", &VQNExtraChargeExcludeProductCategoryDao::createTableWithDB},
+        {"VQNExtraChargeExcludeProductLabelDao", &VQNExtraChargeExcludeProductLabelDao::createTableWithDB},
         {"VQPurchasingLabelOptionDao", nullptr}, // not wired yet
         {"VQOfflineRequestUnpackApiFailObjectDao", nullptr}, // not wired yet
         {"VQOfflineUnPackCaseProductDao", nullptr}, // not wired yet
         {"VQGuiderCommissionDao", nullptr}, // not wired yet
         {"VQSchemeCommissionDao", nullptr}, // not wired yet
         {"VQCommissionForManualDao", nullptr}, // not wired yet
-        {"VQNReservationDepositDao", nullptr}, // not wired yet
-        {"VQNReservationDepositProductDao", nullptr}, // not wired yet
-        {"VQNReservationDepositProductAttributeDao", nullptr}, // not wired yet
-        {"VQNReservationOrderStatusDao", nullptr}, // not wired yet
+        {"VQNReservationDepositDao", &VQNReservationDepositDao::createTableWithDB},
+        {"VQNReservationDepositProductDao", &VQNReservationDepositProductDao::createTableWithDB},
+        {"VQNReservationDepositProductAttributeDao", &VQNReservationDepositProductAttributeDao::createTableWithDB},
+        {"VQNReservationOrderStatusDao", &VQNReservationOrderStatusDao::createTableWithDB},
         {"VQRefundPassProductRecordDao", nullptr}, // not wired yet
-        {"VQBuyPrepaidCardRecordDao", nullptr}, // not wired yet
-        {"VQPayMethodSortingDao", nullptr}, // not wired yet
-        {"VQThirdPayRequestDataDao", nullptr}, // not wired yet
-        {"VQThirdPayRequestDao", nullptr}, // not wired yet
-        {"VQThirdUseCouponRequestDao", nullptr}, // not wired yet
-        {"VQThirdPayCardPaymentRequestDao", nullptr}, // not wired yet
-        {"VQThirdCardCouponDetalRequestDao", nullptr}, // not wired yet
-        {"VQThirdCardDataDetailDao", nullptr}, // not wired yet
-        {"VQThirdBlueCardRechargeRequestDao", nullptr}, // not wired yet
-        {"VQThirdDriveUniKeyDao", nullptr}, // not wired yet
+        {"VQBuyPrepaidCardRecordDao", &VQBuyPrepaidCardRecordDao::createTableWithDB},
+        {"VQPayMethodSortingDao", &VQPayMethodSortingDao::createTableWithDB},
+        {"VQThirdPayRequestDataDao", &VQThirdPayRequestDataDao::createTableWithDB},
+        {"VQThirdPayRequestDao", &VQThirdPayRequestDao::createTableWithDB},
+        {"VQThirdUseCouponRequestDao", &VQThirdUseCouponRequestDao::createTableWithDB},
+        {"VQThirdPayCardPaymentRequestDao", &VQThirdPayCardPaymentRequestDao::createTableWithDB},
+        {"VQThirdCardCouponDetalRequestDao", &VQThirdCardCouponDetalRequestDao::createTableWithDB},
+        {"VQThirdCardDataDetailDao", &VQThirdCardDataDetailDao::createTableWithDB},
+        {"VQThirdBlueCardRechargeRequestDao", &VQThirdBlueCardRechargeRequestDao::createTableWithDB},
+        {"VQThirdDriveUniKeyDao", &VQThirdDriveUniKeyDao::createTableWithDB},
     };
     return steps;
 }

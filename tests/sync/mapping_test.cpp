@@ -73,8 +73,10 @@ TEST_F(MappingTest, EveryMappedColumnOfACreatedTableExists)
             ASSERT_TRUE(mapping);
             for (const QString& cloudField : mapping->fieldMap().keys()) {
                 const QString local = VQSyncMappingCollection::getLocalFieldNameWithCloudFieldName(cloudField, entity);
-                EXPECT_TRUE(columns.contains(local)) << entity.toStdString() << "." << cloudField.toStdString()
-                                                     << " -> " << table.toStdString() << "." << local.toStdString();
+                // SQLite compares column names without regard to case.
+                EXPECT_TRUE(columns.contains(local, Qt::CaseInsensitive))
+                    << entity.toStdString() << "." << cloudField.toStdString() << " -> " << table.toStdString() << "."
+                    << local.toStdString();
             }
         });
     }
