@@ -159,7 +159,11 @@ TEST_F(WipeTest, LogOffEmptiesEveryTableButThoseKeptOnPurposeResetsTheEditionAnd
     ASSERT_NE(tablesWithRows().find("sqlite_sequence"), std::string::npos);
     ASSERT_TRUE(VQDBManager::deleteAllTablesWithLogoff(true));
 
-    QStringList kept = kKeptOnPurpose.keys();
+    QStringList kept;
+    for (const QString& table : kKeptOnPurpose.keys()) {
+        if (all.contains(table)) // a table only this program's classes create
+            kept << table;
+    }
     kept << kStranger;
     kept.sort();
     EXPECT_EQ(tablesWithRows(), kept.join(QLatin1Char(' ')).toStdString());
