@@ -14,6 +14,7 @@
 #include "platform/uikit/WidgetPrompts.h"
 #include "platform/uikit/Window.h"
 #include "push/screens/RootNavigationReminders.h"
+#include "sync/VQSyncHandler.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -39,6 +40,9 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [] {
+                    // The local schema's own share of the launch, for the launch benchmark.
+                    std::printf("ledrix: local schema created in %.1f ms\n",
+                                VQSyncHandler::sharedInstance().createTablesMilliseconds());
                     std::fputs("ledrix: login screen shown\n", stdout);
                     std::fflush(stdout);
                     QCoreApplication::quit();

@@ -1,7 +1,11 @@
 #include "sync/VQSyncHandler.h"
 
+#include "core/database/VQDBUpdateManager.h"
+#include "core/database/VQDatabase.h"
 #include "core/options/VQAppContext.h"
 #include "sync/SyncService.h"
+
+#include <QElapsedTimer>
 
 #include <utility>
 
@@ -10,6 +14,47 @@ VQSyncHandler& VQSyncHandler::sharedInstance()
     SyncService::current()->prepare();
     static VQSyncHandler handler;
     return handler;
+}
+
+VQSyncHandler::VQSyncHandler()
+{
+    QElapsedTimer timer;
+    timer.start();
+    // The steps' own failures (a column already there) never roll the others back.
+    createTablesCommitted_ = VQDatabase::inTransaction([](DBConnection& db, bool&) { createTablesWithDB(db); });
+    createTablesMilliseconds_ = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    initOldDBMapping();
+    initDBMapping();
+    // Reads what the creation marked, so it comes after it.
+    createCloudTableNameListForCompatibilityOldVersion();
+    createCloudTableNameListForPaging();
+    initBind();
+}
+
+void VQSyncHandler::createTablesWithDB(DBConnection& db)
+{
+    for (const CreateStep& step : createSteps()) {
+        if (step.create)
+            (void)step.create(db);
+    }
+}
+
+void VQSyncHandler::createCloudTableNameListForCompatibilityOldVersion()
+{
+    compatibilityList_ = QStringList{QStringLiteral("SyncCashier")} + VQDBUpdateManager::tableNames();
+}
+
+void VQSyncHandler::createCloudTableNameListForPaging()
+{
+    pagingList_.clear();
+    limitStart = 0;
+    limitSize = 0;
+}
+
+void VQSyncHandler::initBind()
+{
+    // The push channel and the cloud's pull requests reach the handler through
+    // the installed SyncService, which binds them when it is prepared.
 }
 
 void VQSyncHandler::syncInitRequestWithCompleteBlock(SyncService::ProgressBlock progress,

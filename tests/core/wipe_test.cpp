@@ -22,6 +22,9 @@ const QMap<QString, QString> kKeptOnPurpose = {
     {QStringLiteral("sqlite_sequence"),
      QStringLiteral("SQLite's own record of the largest AUTOINCREMENT key of each table: ids go on rising after a "
                     "wipe, so nothing made later takes the id of a wiped row")},
+    {QStringLiteral("validate_online_payment"),
+     QStringLiteral("online payments still to be confirmed with their provider: no wipe step names the table, so a "
+                    "payment taken before a log-off is still checked after it")},
 };
 // A table of the test's own that no step names: such tables keep their rows.
 const QString kStranger = QStringLiteral("local_note");
@@ -156,7 +159,11 @@ TEST_F(WipeTest, LogOffEmptiesEveryTableButThoseKeptOnPurposeResetsTheEditionAnd
     ASSERT_NE(tablesWithRows().find("sqlite_sequence"), std::string::npos);
     ASSERT_TRUE(VQDBManager::deleteAllTablesWithLogoff(true));
 
-    QStringList kept = kKeptOnPurpose.keys();
+    QStringList kept;
+    for (const QString& table : kKeptOnPurpose.keys()) {
+        if (all.contains(table)) // a table only this program's classes create
+            kept << table;
+    }
     kept << kStranger;
     kept.sort();
     EXPECT_EQ(tablesWithRows(), kept.join(QLatin1Char(' ')).toStdString());

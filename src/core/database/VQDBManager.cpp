@@ -3,10 +3,10 @@
 #include "core/database/DBConnection.h"
 #include "core/database/LocalDataWipe.h"
 #include "core/database/VQDatabase.h"
+#include "platform/dispatch/Clock.h"
 #include "core/neighbours/VQCommissionForManualDao.h"
 #include "core/neighbours/VQGuiderCommissionDao.h"
 #include "core/neighbours/VQSchemeCommissionDao.h"
-#include "core/neighbours/VQSyncDao.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,7 +111,12 @@ void VQDBManager::deleteAllocationByBeforeOneMonth()
     VQDatabase::inDatabase([](DBConnection& db) {
         // The sync table comes with the first data download.
         DBConnection::ExpectedFailures expected(db);
-        if (!VQSyncDao::deleteAllocationByBeforeOneMonth(db))
+        // Stock-flow notices (types 12, 13, 14) older than 30 days; the sync
+        // subsystem's VQSyncDao runs the same purge on its own connection.
+        const QString before =
+            platform::Clock::now().addSecs(-2592000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!db.executeUpdate(QStringLiteral("delete from `sync` where `datetime`<? and `sync_type` in (12,13,14)"),
+                              before))
             qCDebug(lcDatabase) << "old transfer records not pruned";
     });
 }

@@ -27,6 +27,8 @@ void VQDBUpdateManager::setTableName(const QString& syncTableName, bool isUpdate
 {
     VQDBUpdateManager& self = sharedInstance();
     std::lock_guard lock(self.mutex_);
+    if (!self.tableNameAndIsUpdateDict_.contains(syncTableName))
+        self.order_.append(syncTableName);
     self.tableNameAndIsUpdateDict_.insert(syncTableName, isUpdate);
 }
 
@@ -39,9 +41,17 @@ QHash<QString, bool> VQDBUpdateManager::tableNameAndIsUpdateDict()
     return copy;
 }
 
+QStringList VQDBUpdateManager::tableNames()
+{
+    VQDBUpdateManager& self = sharedInstance();
+    std::lock_guard lock(self.mutex_);
+    return self.order_;
+}
+
 void VQDBUpdateManager::resetForTesting()
 {
     VQDBUpdateManager& self = sharedInstance();
     std::lock_guard lock(self.mutex_);
     self.tableNameAndIsUpdateDict_.clear();
+    self.order_.clear();
 }

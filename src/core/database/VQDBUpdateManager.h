@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <mutex>
 
@@ -24,6 +25,9 @@ public:
     static void setTableName(const QString& syncTableName, bool isUpdate);
     // A copy of the register.
     static QHash<QString, bool> tableNameAndIsUpdateDict();
+    // The register's entities in the order they were first marked: the order
+    // of the schema steps, so the list of tables to download again is stable.
+    static QStringList tableNames();
 
     // Tests: empties the register, as at a new launch.
     static void resetForTesting();
@@ -32,4 +36,5 @@ private:
     VQDBUpdateManager() = default;
     std::mutex mutex_;
     QHash<QString, bool> tableNameAndIsUpdateDict_;
+    QStringList order_;
 };
