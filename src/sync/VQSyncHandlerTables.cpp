@@ -1,10 +1,10 @@
-#include "sync/VQSyncHandler.h"
-
 #include "account/VQCashierDao.h"
 #include "account/VQNCashierExtDao.h"
+#include "account/rights/VQCashierAuthDao.h"
 #include "catalog/VQCaseProductDao.h"
 #include "catalog/VQCaseProductItemForRetailDao.h"
 #include "catalog/VQCateSettingDao.h"
+#include "catalog/VQCombProductItemDao.h"
 #include "catalog/VQFlavorProductDao.h"
 #include "catalog/VQNutrientDao.h"
 #include "catalog/VQPhotoDao.h"
@@ -12,11 +12,13 @@
 #include "catalog/VQProductAttributeForClothingDao.h"
 #include "catalog/VQProductAttributeMappingDao.h"
 #include "catalog/VQProductAttributePackageDao.h"
+#include "catalog/VQProductBrandDao.h"
 #include "catalog/VQProductCommomAttributeDao.h"
 #include "catalog/VQProductCustomerPriceDao.h"
 #include "catalog/VQProductDao.h"
 #include "catalog/VQProductExtBarcodesDao.h"
 #include "catalog/VQProductNutrientDao.h"
+#include "catalog/VQProductOptionDao.h"
 #include "catalog/VQProductTagDao.h"
 #include "catalog/VQProductTagExtDao.h"
 #include "catalog/VQProductTagGroupDao.h"
@@ -71,6 +73,8 @@
 #include "partners/VQThirdPayRequestDao.h"
 #include "partners/VQThirdPayRequestDataDao.h"
 #include "partners/VQThirdUseCouponRequestDao.h"
+#include "passes/VQPassProductDao.h"
+#include "passes/VQPassProductPromotionDao.h"
 #include "payment/TyroPayInfoDao.h"
 #include "payment/VQCustomPayMethodDao.h"
 #include "payment/VQIBoxPayConfigDao.h"
@@ -118,8 +122,20 @@
 #include "restaurant/VQRestaurantTableDao.h"
 #include "sale/order/VQOrderDao.h"
 #include "sale/order/VQOrderExtDao.h"
+#include "staff/VQGuiderDao.h"
+#include "stock/VQAuditModifyStockDao.h"
+#include "stock/VQAuditStockRecordDao.h"
+#include "stock/VQBookingDao.h"
+#include "stock/VQCountDao.h"
+#include "stock/VQDiscardInventoryDao.h"
+#include "stock/VQDiscardReasonDao.h"
+#include "stock/VQModifyStockDao.h"
+#include "stock/VQNSupplierDao.h"
+#include "stock/VQPlaceOrderDao.h"
+#include "stock/VQPurchasingLabelOptionDao.h"
 #include "sync/VQLocalSyncEntityKeyRecordDao.h"
 #include "sync/VQSyncDao.h"
+#include "sync/VQSyncHandler.h"
 
 // The local schema, in the order the tables are created at every launch. The
 // order only fixes the order in which the schema-update registry fills: no
@@ -129,7 +145,7 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
 {
     static const std::vector<CreateStep> steps = {
         {"VQCashierDao", &VQCashierDao::createTableWithDB},
-        {"VQCashierAuthDao", nullptr}, // not wired yet
+        {"VQCashierAuthDao", &VQCashierAuthDao::createTableWithDB},
         {"VQNCashierExtDao", &VQNCashierExtDao::createTableWithDB},
         {"VQOptionDao", &VQOptionDao::createTableWithDB},
         {"VQOrderDao", &VQOrderDao::createTableWithDB},
@@ -137,7 +153,7 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQPhotoDao", &VQPhotoDao::createTableWithDB},
         {"VQProductDao", &VQProductDao::createTableWithDB},
         {"VQProductExtBarcodesDao", &VQProductExtBarcodesDao::createTableWithDB},
-        {"VQProductOptionDao", nullptr}, // not wired yet
+        {"VQProductOptionDao", &VQProductOptionDao::createTableWithDB},
         {"VQProductTagMappingDao", &VQProductTagMappingDao::createTableWithDB},
         {"VQProductTagDao", &VQProductTagDao::createTableWithDB},
         {"VQProductTagGroupDao", &VQProductTagGroupDao::createTableWithDB},
@@ -163,9 +179,9 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQTypeDao", &VQTypeDao::createTableWithDB},
         {"VQTypeOptionDao", &VQTypeOptionDao::createTableWithDB},
         {"VQOrderNoticeDao", nullptr}, // not wired yet
-        {"VQCountDao", nullptr}, // not wired yet
-        {"VQPlaceOrderDao", nullptr}, // not wired yet
-        {"VQGuiderDao", nullptr}, // not wired yet
+        {"VQCountDao", &VQCountDao::createTableWithDB},
+        {"VQPlaceOrderDao", &VQPlaceOrderDao::createTableWithDB},
+        {"VQGuiderDao", &VQGuiderDao::createTableWithDB},
         {"VQGuiderProductSelectionRuleItemDao", nullptr}, // not wired yet
         {"VQGuiderTagDao", nullptr}, // not wired yet
         {"VQGuiderTagMappingDao", nullptr}, // not wired yet
@@ -181,36 +197,36 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQUserOptionExtDao", &VQUserOptionExtDao::createTableWithDB},
         {"VQCustomerPointRuleDao", &VQCustomerPointRuleDao::createTableWithDB},
         {"VQCustomerPointExchangeProductDao", &VQCustomerPointExchangeProductDao::createTableWithDB},
-        {"VQPassProductDao", nullptr}, // not wired yet
+        {"VQPassProductDao", &VQPassProductDao::createTableWithDB},
         {"VQPassProductItemDao", nullptr}, // not wired yet
         {"VQCustomerPassProductDao", nullptr}, // not wired yet
         {"VQBuyPassProductRecordDao", nullptr}, // not wired yet
         {"VQExpensePassProductRecordDao", nullptr}, // not wired yet
-        {"VQPassProductPromotionDao", nullptr}, // not wired yet
+        {"VQPassProductPromotionDao", &VQPassProductPromotionDao::createTableWithDB},
         {"VQCustomPayMethodDao", &VQCustomPayMethodDao::createTableWithDB},
         {"VQPayMethodSwitchDao", &VQPayMethodSwitchDao::createTableWithDB},
-        {"VQCombProductItemDao", nullptr}, // not wired yet
+        {"VQCombProductItemDao", &VQCombProductItemDao::createTableWithDB},
         {"VQValidateOnlinePaymentDao", &VQValidateOnlinePaymentDao::createTableWithDB},
         {"VQChargeRuleDao", &VQChargeRuleDao::createTableWithDB},
         {"VQShoppingCardBasisDao", &VQShoppingCardBasisDao::createTableWithDB},
         {"VQShoppingCardRuleDao", nullptr}, // not wired yet
-        {"VQDiscardReasonDao", nullptr}, // not wired yet
-        {"VQDiscardInventoryDao", nullptr}, // not wired yet
+        {"VQDiscardReasonDao", &VQDiscardReasonDao::createTableWithDB},
+        {"VQDiscardInventoryDao", &VQDiscardInventoryDao::createTableWithDB},
         {"VQUserPrinterDao", &VQUserPrinterDao::createTableWithDB},
         {"VQCateSettingDao", &VQCateSettingDao::createTableWithDB},
         {"VQProductCommomAttributeDao", &VQProductCommomAttributeDao::createTableWithDB},
-        {"VQAuditStockRecordDao", nullptr}, // not wired yet
+        {"VQAuditStockRecordDao", &VQAuditStockRecordDao::createTableWithDB},
         {"VQIBoxPayConfigDao", &VQIBoxPayConfigDao::createTableWithDB},
         {"VQUseClientDao", &VQUseClientDao::createTableWithDB},
         {"VQMemberRechargeStatisticsDao", &VQMemberRechargeStatisticsDao::createTableWithDB},
         {"VQUserConfigDao", &VQUserConfigDao::createTableWithDB},
         {"VQProductUnitDao", &VQProductUnitDao::createTableWithDB},
         {"VQProductUnitExchangeDao", &VQProductUnitExchangeDao::createTableWithDB},
-        {"VQBookingDao", nullptr}, // not wired yet
+        {"VQBookingDao", &VQBookingDao::createTableWithDB},
         {"VQStockFlowModifyDao", nullptr}, // not wired yet
         {"VQCustomerTagDao", nullptr}, // not wired yet
         {"VQCustomerTagGroupDao", &VQCustomerTagGroupDao::createTableWithDB},
-        {"VQNSupplierDao", nullptr}, // not wired yet
+        {"VQNSupplierDao", &VQNSupplierDao::createTableWithDB},
         {"VQUserDao", nullptr}, // not wired yet
         {"VQNRevolvingAmountDao", &VQNRevolvingAmountDao::createTableWithDB},
         {"VQNPrinterImageDao", &VQNPrinterImageDao::createTableWithDB},
@@ -233,7 +249,7 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQCustomerPointExchangeAmountDao", &VQCustomerPointExchangeAmountDao::createTableWithDB},
         {"VQLocalDeviceDao", &VQLocalDeviceDao::createTableWithDB},
         {"VQInComeExpensesTypeDao", &VQInComeExpensesTypeDao::createTableWithDB},
-        {"VQAuditModifyStockDao", nullptr}, // not wired yet
+        {"VQAuditModifyStockDao", &VQAuditModifyStockDao::createTableWithDB},
         {"VQPrepaidcardruleDao", &VQPrepaidcardruleDao::createTableWithDB},
         {"VQPrintingTemplateDao", &VQPrintingTemplateDao::createTableWithDB},
         {"VQPromotionRuleCustomerCategoryDao", &VQPromotionRuleCustomerCategoryDao::createTableWithDB},
@@ -255,17 +271,17 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQNotifyMessageDao", &VQNotifyMessageDao::createTableWithDB},
         {"VQShoppingCardProductSelectionRuleDao", &VQShoppingCardProductSelectionRuleDao::createTableWithDB},
         {"VQShoppingCardProductSelectionRuleItemDao", &VQShoppingCardProductSelectionRuleItemDao::createTableWithDB},
-        {"VQProductBrandDao", nullptr}, // not wired yet
+        {"VQProductBrandDao", &VQProductBrandDao::createTableWithDB},
         {"VQNHandoverLocalHistoryDao", &VQNHandoverLocalHistoryDao::createTableWithDB},
         {"VQNHandoverCellDataDao", &VQNHandoverCellDataDao::createTableWithDB},
         {"VQNHandoverDetailModelDao", &VQNHandoverDetailModelDao::createTableWithDB},
-        {"VQModifyStockDao", nullptr}, // not wired yet
+        {"VQModifyStockDao", &VQModifyStockDao::createTableWithDB},
         {"VQRechargeDataDao", &VQRechargeDataDao::createTableWithDB},
         {"VQOrderPointsLogDao", &VQOrderPointsLogDao::createTableWithDB},
         {"VQNClientReminderDao", &VQNClientReminderDao::createTableWithDB},
         {"VQNExtraChargeExcludeProductCategoryDao", &VQNExtraChargeExcludeProductCategoryDao::createTableWithDB},
         {"VQNExtraChargeExcludeProductLabelDao", &VQNExtraChargeExcludeProductLabelDao::createTableWithDB},
-        {"VQPurchasingLabelOptionDao", nullptr}, // not wired yet
+        {"VQPurchasingLabelOptionDao", &VQPurchasingLabelOptionDao::createTableWithDB},
         {"VQOfflineRequestUnpackApiFailObjectDao", nullptr}, // not wired yet
         {"VQOfflineUnPackCaseProductDao", nullptr}, // not wired yet
         {"VQGuiderCommissionDao", nullptr}, // not wired yet
