@@ -3,6 +3,7 @@
 #include "sale/cart/VQItem.h"
 
 #include "platform/decimal/Decimal.h"
+#include "promotion/VQPromotionRule.h"
 
 #include <QList>
 #include <QSet>
@@ -13,10 +14,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class VQPromotionComboGroup;
 class VQPromotionComboPackage;
-class VQPromotionRule;
+class VQMember;
+class VQPromotionCoupon;
+
+class VQPromotionRuleCustomerCategory;
 
 // The promotion engine's own helpers that the promotion tables and the cache
 // use: placeholders, rule uids by type, product set texts, grouping of lines
@@ -71,6 +76,26 @@ public:
     // them); thread-safe.
     static void setCurrentPayMethodCodes(const QStringList& codes);
     static QStringList currentPayMethodCodes();
+
+    // Whether a rule may be applied to the sale: use type 3 never; a
+    // member-only rule needs a member of one of its categories (no links: any
+    // member); a rule bound to an enabled coupon template needs that coupon
+    // selected, and `fitCouponQuantity` becomes the selected uses of it. The
+    // first given template of the rule's coupon is written to `promotionCoupon`;
+    // a missing or switched-off template lets the rule pass untouched.
+    static bool verifyPromotionWithPromotionRule(const VQPromotionRule* rule,
+                                                 const QList<std::shared_ptr<VQPromotionCoupon>>& promotionCoupons,
+                                                 const QList<std::shared_ptr<VQPromotionRuleCustomerCategory>>& categories,
+                                                 const VQMember* member, int& fitCouponQuantity,
+                                                 std::shared_ptr<VQPromotionCoupon>& promotionCoupon);
+    // Each rule with the rows of one promotion kind that name it, in rule
+    // order; a rule without rows is left out.
+    template <class Row>
+    static QList<std::pair<std::shared_ptr<VQPromotionRule>, QList<std::shared_ptr<Row>>>> groupingByPromotionRules(
+        const QList<std::shared_ptr<VQPromotionRule>>& rules, const QList<std::shared_ptr<Row>>& rows);
+    // Whether a selected promotion coupon is of the template.
+    static bool isEqualToVerifiedCoupon(std::int64_t couponUid);
+    static QString convertSetToCommaSplitString(const QStringList& elements);
 
     // Line toolbox of the engine. Lists are cart-sized; every search is linear.
     using Items = QList<std::shared_ptr<VQItem>>;
@@ -132,3 +157,20 @@ public:
 
     VQPromotionUtil() = delete;
 };
+
+template <class Row>
+QList<std::pair<std::shared_ptr<VQPromotionRule>, QList<std::shared_ptr<Row>>>> VQPromotionUtil::groupingByPromotionRules(
+    const QList<std::shared_ptr<VQPromotionRule>>& rules, const QList<std::shared_ptr<Row>>& rows)
+{
+    QList<std::pair<std::shared_ptr<VQPromotionRule>, QList<std::shared_ptr<Row>>>> grouped;
+    for (const auto& rule : rules) {
+        QList<std::shared_ptr<Row>> own;
+        for (const auto& row : rows) {
+            if (row && row->ruleUid == rule->uid)
+                own.append(row);
+        }
+        if (!own.isEmpty())
+            grouped.append({rule, own});
+    }
+    return grouped;
+}
