@@ -141,13 +141,14 @@ QList<std::shared_ptr<VQPromotionRule>> VQPromotionUtil::filterPromotionRules(
             kept.append(rule);
             continue;
         }
-        const QStringList codes = rule->paymethods.split(QLatin1Char(','));
-        qsizetype matching = 0;
-        for (const QString& code : codes) {
-            if (current.contains(code))
-                ++matching;
-        }
-        if (matching == current.size())
+        // Every chosen payment must be admitted; a code listed twice or two
+        // payments of one method change nothing.
+        QStringList codes = rule->paymethods.split(QLatin1Char(','));
+        for (QString& code : codes)
+            code = code.trimmed();
+        const bool admitted = std::all_of(current.begin(), current.end(),
+                                          [&](const QString& chosen) { return codes.contains(chosen.trimmed()); });
+        if (admitted)
             kept.append(rule);
     }
     return kept;

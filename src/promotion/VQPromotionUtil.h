@@ -2,17 +2,26 @@
 
 #include "sale/cart/VQItem.h"
 
+#include "platform/decimal/Decimal.h"
+#include "promotion/VQPromotionRule.h"
+
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class VQPromotionComboGroup;
 class VQPromotionComboPackage;
-class VQPromotionRule;
+class VQMember;
+class VQPromotionCoupon;
+
+class VQPromotionRuleCustomerCategory;
 
 // The promotion engine's own helpers that the promotion tables and the cache
 // use: placeholders, rule uids by type, product set texts, grouping of lines
@@ -68,5 +77,100 @@ public:
     static void setCurrentPayMethodCodes(const QStringList& codes);
     static QStringList currentPayMethodCodes();
 
+    // Whether a rule may be applied to the sale: use type 3 never; a
+    // member-only rule needs a member of one of its categories (no links: any
+    // member); a rule bound to an enabled coupon template needs that coupon
+    // selected, and `fitCouponQuantity` becomes the selected uses of it. The
+    // first given template of the rule's coupon is written to `promotionCoupon`;
+    // a missing or switched-off template lets the rule pass untouched.
+    static bool verifyPromotionWithPromotionRule(const VQPromotionRule* rule,
+                                                 const QList<std::shared_ptr<VQPromotionCoupon>>& promotionCoupons,
+                                                 const QList<std::shared_ptr<VQPromotionRuleCustomerCategory>>& categories,
+                                                 const VQMember* member, int& fitCouponQuantity,
+                                                 std::shared_ptr<VQPromotionCoupon>& promotionCoupon);
+    // Each rule with the rows of one promotion kind that name it, in rule
+    // order; a rule without rows is left out.
+    template <class Row>
+    static QList<std::pair<std::shared_ptr<VQPromotionRule>, QList<std::shared_ptr<Row>>>> groupingByPromotionRules(
+        const QList<std::shared_ptr<VQPromotionRule>>& rules, const QList<std::shared_ptr<Row>>& rows);
+    // Whether a selected promotion coupon is of the template.
+    static bool isEqualToVerifiedCoupon(std::int64_t couponUid);
+    static QString convertSetToCommaSplitString(const QStringList& elements);
+
+    // Line toolbox of the engine. Lists are cart-sized; every search is linear.
+    using Items = QList<std::shared_ptr<VQItem>>;
+
+    // A copy (VQItem::copy) of the last line carrying the summed quantity; none for no lines.
+    static std::shared_ptr<VQItem> aggregateItem(const Items& items);
+    // A new list of the same line objects, values untouched.
+    static Items processItems(const Items& items);
+    // Adds the line's quantity to the first line of its product, or appends
+    // the line object itself when there is none.
+    static void addItem(const std::shared_ptr<VQItem>& item, Items& items);
+    // Folds lines equal by the merge rules into the first of them (its
+    // quantity grows in place); the kept lines are the first-seen objects.
+    static Items mergeQuantityWithItems(const Items& items);
+
+    // Whether some pool line sells the product.
+    static bool hasItem(const VQItem& item, const Items& originalItems);
+    // Lays a promoted line back onto the entered lines of the pool: one piece
+    // per entered line drawn on, with its remark, attributes and guiders; the
+    // pool is lowered. Promoted quantity that no entered line covers is kept
+    // as one piece without remarks, so no unit is lost. `autoMatch` is
+    // VQComboControl::hasComboShallAutoMatch(): without it batches must agree.
+    static void newProcessRemarkForPromotion(const VQItem& item, Items& originalItems, Items& resItems,
+                                             bool autoMatch);
+    // The same for a manual-discount line, in one pass; lines of a combo pick
+    // are never drawn on without automatic matching. Changes the line given.
+    static void processRemarkForManual(const std::shared_ptr<VQItem>& item, Items& originalItems, Items& resItems,
+                                       bool autoMatch);
+    // The pieces of a bundle kind's promoted lines, of manual-discount lines
+    // and of lines no bundle took. With "vq_merge_product" off, lines are cut
+    // into units and a fractional rest (the promotion and manual filters keep
+    // combo pick lines whole); the lines given keep the quantity they were cut down to.
+    static Items filterItemsForPromotion(const Items& items, Items& originalItems);
+    static Items filterItemsForManual(const Items& items, Items& originalItems);
+    static Items filterItems(const Items& items, Items& originalItems);
+
+    // The first line of the product (the object itself), or none.
+    static std::shared_ptr<VQItem> itemWithProductUid(std::int64_t productUid, const Items& items);
+    // Copies of every line of the product, in list order.
+    static Items itemsWithProductUid(std::int64_t productUid, const Items& items);
+    // A copy of the first cart line of each selection line's product, with
+    // the cart line's own quantity; products not in the cart are skipped.
+    static Items itemsCopyFromSelectionItems(const Items& selectionItems, const Items& originalItems);
+    // Copies of the first cart line of each matched product with the matched
+    // quantity; none as soon as one matched product is not in the cart.
+    static std::optional<Items> itemsCopyFromMatch(const Items& matchItems, const Items& originalItems);
+    // The lines themselves whose product uid text is in the set.
+    static Items newItemsCopyFromMatch(const QSet<QString>& productUids, const Items& items);
+    // The discounted total (a combo line at its last combo detail's rate),
+    // rounded to two places from its double value.
+    static platform::Decimal totalAmountWithItems(const Items& items);
+    // Clears every promotion mark of the line; quantity, prices, amounts,
+    // remarks and guiders stay.
+    static void resetPromotionByItem(VQItem& item);
+    // Selling price times the quantity read as its six-decimal text; 0 without a price.
+    static platform::Decimal lineAmount(const VQItem& item);
+    // Whether equal products are merged into one line ("vq_merge_product", default on).
+    static bool isMergeProduct();
+
     VQPromotionUtil() = delete;
 };
+
+template <class Row>
+QList<std::pair<std::shared_ptr<VQPromotionRule>, QList<std::shared_ptr<Row>>>> VQPromotionUtil::groupingByPromotionRules(
+    const QList<std::shared_ptr<VQPromotionRule>>& rules, const QList<std::shared_ptr<Row>>& rows)
+{
+    QList<std::pair<std::shared_ptr<VQPromotionRule>, QList<std::shared_ptr<Row>>>> grouped;
+    for (const auto& rule : rules) {
+        QList<std::shared_ptr<Row>> own;
+        for (const auto& row : rows) {
+            if (row && row->ruleUid == rule->uid)
+                own.append(row);
+        }
+        if (!own.isEmpty())
+            grouped.append({rule, own});
+    }
+    return grouped;
+}

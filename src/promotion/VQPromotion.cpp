@@ -1,0 +1,128 @@
+#include "promotion/VQPromotion.h"
+
+#include "platform/dispatch/Clock.h"
+#include "promotion/VQNLockPromotionComboGroup.h"
+#include "promotion/VQPromotionCacheOper.h"
+#include "promotion/VQPromotionCouponHelper.h"
+#include "promotion/VQPromotionProcessor.h"
+#include "promotion/VQPromotionResult.h"
+#include "promotion/VQPromotionRuleDao.h"
+#include "promotion/VQPromotionUtil.h"
+#include "sale/cart/VQItem.h"
+#include "sale/order/VQOrder.h"
+
+#include <QDateTime>
+
+VQPromotionHelp& VQPromotionHelp::sharedInstance()
+{
+    static VQPromotionHelp instance;
+    return instance;
+}
+
+void VQPromotionHelp::setPromtionList(const QList<std::shared_ptr<VQPromotionProcessor>>& processors)
+{
+    QStringList codes;
+    codes.reserve(processors.size() + 1);
+    for (const auto& processor : processors)
+        codes.append(processor ? processor->discountTypeCode() : QString());
+    codes.append(QStringLiteral("ENTIRE_DISCOUNT"));
+    auto& help = sharedInstance();
+    const std::lock_guard lock(help.mutex_);
+    help.promtionList_ = codes;
+}
+
+QStringList VQPromotionHelp::promtionList() const
+{
+    const std::lock_guard lock(mutex_);
+    return promtionList_;
+}
+
+VQPromotion::VQPromotion() : combosProcessor_(std::make_shared<VQPromotionCombosProcessor>())
+{
+    promotionProcessors_ = {
+        std::make_shared<VQPromotionManualProcessor>(),
+        std::make_shared<VQPromotionGiftProcessor>(),
+        combosProcessor_,
+        std::make_shared<VQPromotionSecondDiscountsProcessor>(),
+        std::make_shared<VQPromotionDiscountProcessor>(),
+        std::make_shared<VQPromotionGradientDiscountProcessor>(),
+        std::make_shared<VQNPromotionRedemptionProcessor>(),
+        std::make_shared<VQPromotionMemberProcessor>(),
+        std::make_shared<VQPromotionCashBackProcessor>(),
+    };
+}
+
+void VQPromotion::resetPromotionProcessors()
+{
+    std::shared_ptr<VQPromotionProcessor> member;
+    std::shared_ptr<VQPromotionProcessor> cashBack;
+    QList<std::shared_ptr<VQPromotionProcessor>> list;
+    for (const auto& processor : promotionProcessors_) {
+        if (std::dynamic_pointer_cast<VQPromotionMemberProcessor>(processor))
+            member = processor;
+        else if (std::dynamic_pointer_cast<VQPromotionCashBackProcessor>(processor))
+            cashBack = processor;
+        else
+            list.append(processor);
+    }
+    // A selected coupon is a cash-back coupon: its cash back is taken before the member discount.
+    if (VQPromotionCouponHelper::isSelectPromotionCoupons())
+        list << cashBack << member;
+    else
+        list << member << cashBack;
+    promotionProcessors_ = list;
+    VQPromotionHelp::setPromtionList(promotionProcessors_);
+}
+
+std::shared_ptr<VQPromotionResult> VQPromotion::applyTo(const VQOrder& order, const Items& originalItems,
+                                                        const Items& orderOriginalItems,
+                                                        bool isCustomerPointExchangeProductStatus)
+{
+    QList<std::shared_ptr<VQNLockPromotionComboGroup>> lockedCopies;
+    lockedCopies.reserve(lockPromotionComboGroups.size());
+    for (const auto& group : lockPromotionComboGroups)
+        lockedCopies.append(group->copy());
+    combosProcessor_->lockPromotionComboGroups = lockedCopies;
+
+    auto run = std::make_shared<VQPromotionResult>();
+    run->lockPromotionComboGroups = lockedCopies;
+    run->orderNoticeItems = orderNoticeItems;
+    run->orderNoticeAmount = orderNoticeAmount;
+    run->setOrder(order);
+    // Point exchange and pass products join here once their steps land.
+    if (!isCustomerPointExchangeProductStatus)
+        run->pointExchangeItems.reset();
+
+    run->originalItems.reserve(originalItems.size());
+    for (const auto& line : originalItems)
+        run->originalItems.append(line->copy());
+    run->orderOriginalItems = orderOriginalItems;
+
+    // One date for the whole run, set on the cache before any processor reads it.
+    const QDateTime date = platform::Clock::now();
+    resetPromotionProcessors();
+    const auto rules = VQPromotionRuleDao::findByDate(date);
+    VQPromotionCacheOper::setCurrentData(date);
+    const VQPromotionData data(VQPromotionUtil::filterPromotionRules(rules), date);
+
+    for (const auto& processor : promotionProcessors_) {
+        if (!openMemberDiscount && std::dynamic_pointer_cast<VQPromotionMemberProcessor>(processor))
+            continue;
+        processor->processWithResult(*run, data);
+    }
+    run->apply();
+    result = run;
+    return run;
+}
+
+void VQPromotion::applyExtraCharge(const platform::Decimal& charge, const platform::Decimal& rate)
+{
+    if (result)
+        result->applyExtraCharge(charge, rate);
+}
+
+void VQPromotion::removeExtraCharge()
+{
+    if (result)
+        result->removeExtraCharge();
+}

@@ -1,0 +1,458 @@
+#include "promotion/VQPromotionResult.h"
+
+#include "core/options/VQUserOption.h"
+#include "core/options/VQUserOptionDao.h"
+#include "fees/VQTaxFeeAndServiceFeeControl.h"
+#include "foundation/crypto/VQNRandomDigitManager.h"
+#include "foundation/money/DecimalHelpers.h"
+#include "promotion/VQNLockPromotionComboGroup.h"
+#include "promotion/VQPromotionUtil.h"
+#include "sale/cart/VQCustomerPriceExt.h"
+#include "sale/cart/VQItem.h"
+#include "sale/order/VQDiscountDetail.h"
+#include "sale/order/VQOrder.h"
+
+#include <QJsonValue>
+#include <QStringLiteral>
+
+#include <algorithm>
+
+namespace {
+
+const platform::Decimal kResultHundred(100);
+
+platform::Decimal resultQuantityOf(const VQItem& item)
+{
+    return foundation::toDecimalNumber(item.quantity);
+}
+
+platform::Decimal resultDecimalOf(const QJsonValue& value)
+{
+    if (value.isString())
+        return platform::Decimal::fromString(value.toString());
+    if (value.isDouble())
+        return platform::Decimal::fromDouble(value.toDouble());
+    return platform::Decimal::notANumber();
+}
+
+platform::Decimal resultRateOf(const VQItem& item)
+{
+    return item.discount.isNaN() ? kResultHundred : item.discount;
+}
+
+} // namespace
+
+VQPromotionResult::VQPromotionResult()
+{
+    initTaxFeeRateAndServiceFeeRate();
+}
+
+void VQPromotionResult::initTaxFeeRateAndServiceFeeRate()
+{
+    const auto option = VQUserOptionDao::getUserOption();
+    if (!option)
+        return;
+    if (!option->taxFeeRate.isNaN())
+        taxFeeRate = option->taxFeeRate / kResultHundred;
+    if (!option->serviceFeeRate.isNaN())
+        serviceFeeRate = option->serviceFeeRate / kResultHundred;
+}
+
+void VQPromotionResult::setOrder(const VQOrder& value)
+{
+    originalOrder = value.deepcopy();
+    Items merged;
+    for (const auto& line : value.items) {
+        bool folded = false;
+        for (const auto& kept : merged) {
+            if (kept->isEqualToItem(*line)) {
+                kept->quantity += line->quantity;
+                folded = true;
+                break;
+            }
+        }
+        if (!folded)
+            merged.append(line->copy());
+    }
+    order = value.deepcopy();
+    order->items = merged;
+}
+
+void VQPromotionResult::apply()
+{
+    appliedItems.clear();
+    applyManualDiscountBundles(manualBundles);
+    // The other bundle kinds (gift, combo, second product, product discount,
+    // redemption, cash back, member, gradient), pass products and point
+    // exchange are applied here, in that order, once their processors fill them.
+    processResItems();
+    processItemsUidUnique();
+    applyFilterItems();
+    sortResultItems();
+    mergeItems();
+    summaryAmount();
+}
+
+void VQPromotionResult::applyManualDiscountBundles(const QList<std::shared_ptr<VQPromotionManualBundle>>& bundles)
+{
+    if (bundles.isEmpty())
+        return;
+    Items lines;
+    for (const auto& bundle : bundles) {
+        auto line = bundle->item->copy();
+        line->discount = bundle->discount;
+        line->promotionRuleUid = 0;
+        line->promotionUid = 0;
+        line->isDiscount = true;
+        line->netAmount = calcItemAmount(*line);
+        lines.append(line);
+    }
+    if (VQPromotionUtil::isMergeProduct()) {
+        appliedItems.append(lines);
+        return;
+    }
+    Items pieces;
+    for (const auto& line : lines) {
+        if (line->groupBatchUId > 0) {
+            appliedItems.append(line);
+            continue;
+        }
+        while (line->quantity > 1) {
+            auto unit = line->copy();
+            unit->quantity = 1;
+            unit->netAmount = calcItemAmount(*unit);
+            pieces.append(unit);
+            line->quantity -= 1;
+        }
+        if (line->quantity > 0) {
+            auto rest = line->copy();
+            rest->netAmount = calcItemAmount(*rest);
+            pieces.append(rest);
+        }
+    }
+    appliedItems.append(pieces);
+}
+
+void VQPromotionResult::processResItems()
+{
+    if (order)
+        applyLeftItems(order->items);
+    applyLeftItems(remainingItems);
+}
+
+void VQPromotionResult::applyLeftItems(const Items& items)
+{
+    if (items.isEmpty())
+        return;
+    Items collected;
+    collected.reserve(items.size());
+    for (const auto& line : items) {
+        auto copy = line->copy();
+        VQPromotionUtil::resetPromotionByItem(*copy);
+        copy->netAmount = VQPromotionUtil::lineAmount(*copy);
+        collected.append(copy);
+    }
+    const Items pieces = VQPromotionUtil::filterItems(collected, originalItems);
+    for (const auto& piece : pieces) {
+        if (piece->promotionUid != 0 || piece->comboGroupUid != 0)
+            piece->discount = kResultHundred;
+        piece->netAmount = VQPromotionUtil::lineAmount(*piece) * resultRateOf(*piece) / kResultHundred;
+        VQPromotionUtil::resetPromotionByItem(*piece);
+    }
+    appliedItems.append(pieces);
+}
+
+void VQPromotionResult::processItemsUidUnique()
+{
+    for (qsizetype i = 0; i < appliedItems.size(); ++i)
+        appliedItems[i]->uid = VQNRandomDigitManager::randomDigitWithAdditionalDigit(i);
+}
+
+void VQPromotionResult::applyFilterItems()
+{
+    if (!VQPromotionUtil::isMergeProduct())
+        return;
+    Items collected;
+    for (const auto& line : appliedItems) {
+        bool folded = false;
+        for (const auto& kept : collected) {
+            if (kept->isEqualToItem(*line)) {
+                kept->quantity += line->quantity;
+                kept->netAmount = kept->netAmount + line->netAmount;
+                folded = true;
+                break;
+            }
+        }
+        if (!folded)
+            collected.append(line->copy());
+    }
+    appliedItems = collected;
+}
+
+void VQPromotionResult::sortResultItems()
+{
+    Items positions;
+    positions.reserve(orderOriginalItems.size());
+    for (const auto& line : orderOriginalItems)
+        positions.append(line->copy());
+    appliedItems.append(orderNoticeItems);
+    for (const auto& line : appliedItems) {
+        const auto it = std::find_if(positions.begin(), positions.end(),
+                                     [&](const auto& position) { return position->productUid == line->productUid; });
+        if (it == positions.end())
+            continue;
+        const auto position = *it;
+        line->order = position->order;
+        if (line->quantity <= position->quantity) {
+            position->quantity -= line->quantity;
+            if (position->quantity <= 0)
+                positions.erase(it);
+        }
+    }
+    std::stable_sort(appliedItems.begin(), appliedItems.end(),
+                     [](const auto& a, const auto& b) { return a->order < b->order; });
+}
+
+void VQPromotionResult::mergeItems()
+{
+    const bool merge = VQPromotionUtil::isMergeProduct();
+    Items result;
+    for (const auto& line : appliedItems) {
+        if (!merge && line->groupBatchUId < 1) {
+            double rest = line->quantity;
+            if (rest <= 1) {
+                result.append(line->copy());
+                continue;
+            }
+            const platform::Decimal unitAmount = line->netAmount / resultQuantityOf(*line);
+            while (rest > 1) {
+                auto unit = line->copy();
+                unit->quantity = 1;
+                unit->netAmount = unitAmount;
+                result.append(unit);
+                rest -= 1;
+            }
+            if (rest > 0) {
+                auto piece = line->copy();
+                piece->quantity = rest;
+                piece->netAmount = unitAmount * resultQuantityOf(*piece);
+                result.append(piece);
+            }
+            continue;
+        }
+        const auto kept = std::find_if(result.begin(), result.end(),
+                                       [&](const auto& candidate) { return candidate->isEqualToItem(*line); });
+        if (kept == result.end()) {
+            result.append(line);
+        } else {
+            // The amount travels with the quantity, else the merged units would be free.
+            (*kept)->quantity += line->quantity;
+            (*kept)->netAmount = (*kept)->netAmount + line->netAmount;
+        }
+    }
+    appliedItems = result;
+    flushGroupedItems();
+}
+
+void VQPromotionResult::filterZeroQuantityItems()
+{
+    appliedItems.removeIf([](const auto& line) { return line->quantity <= 0; });
+}
+
+const VQPromotionResult::Items& VQPromotionResult::groupedItems()
+{
+    if (!groupedItems_)
+        flushGroupedItems();
+    return *groupedItems_;
+}
+
+void VQPromotionResult::flushGroupedItems()
+{
+    Items copies;
+    copies.reserve(appliedItems.size());
+    for (const auto& line : appliedItems)
+        copies.append(line->copy());
+    groupedItems_ = VQPromotionUtil::processItems(copies);
+}
+
+void VQPromotionResult::removeItem(const VQItem& item)
+{
+    if (!order)
+        return;
+    const auto line = VQPromotionUtil::itemWithProductUid(item.productUid, order->items);
+    if (!line)
+        return;
+    line->quantity -= item.quantity;
+    if (line->quantity == 0)
+        order->items.removeOne(line);
+}
+
+void VQPromotionResult::removeItemForGiftPromotion(const Items& items)
+{
+    for (const auto& item : items)
+        removeItem(*item);
+}
+
+void VQPromotionResult::removeAllItems()
+{
+    if (order)
+        order->items.clear();
+}
+
+void VQPromotionResult::removeOrderNoticeData()
+{
+    orderNoticeItems.clear();
+    orderNoticeAmount = platform::Decimal::zero();
+}
+
+void VQPromotionResult::removeDiscountType(const QString& type, VQItem& item)
+{
+    item.discountTypes.removeAll(type);
+}
+
+void VQPromotionResult::removeDiscountDetail(const QString& type, VQItem& item)
+{
+    item.discountDetails.removeIf([&](const auto& detail) { return detail && detail->discountType == type; });
+}
+
+platform::Decimal VQPromotionResult::netAmountExceptItems(const Items& items) const
+{
+    const auto copy = deepcopy();
+    copy->removeItemForGiftPromotion(items);
+    copy->apply();
+    return copy->netAmount;
+}
+
+std::shared_ptr<VQPromotionResult> VQPromotionResult::deepcopy() const
+{
+    auto copy = std::make_shared<VQPromotionResult>();
+    if (originalOrder)
+        copy->setOrder(*originalOrder);
+    copy->netAmount = netAmount;
+    copy->totalCost = totalCost;
+    const auto copyLines = [](const Items& lines) {
+        Items copies;
+        copies.reserve(lines.size());
+        for (const auto& line : lines)
+            copies.append(line->copy());
+        return copies;
+    };
+    copy->appliedItems = copyLines(appliedItems);
+    copy->originalItems = copyLines(originalItems);
+    copy->orderOriginalItems = copyLines(orderOriginalItems);
+    if (pointExchangeItems)
+        copy->pointExchangeItems = copyLines(*pointExchangeItems);
+    copy->manualBundles = manualBundles;
+    return copy;
+}
+
+platform::Decimal VQPromotionResult::calcItemAmount(const VQItem& item)
+{
+    if (item.productSellingPrice.isNaN())
+        return platform::Decimal::zero();
+    const platform::Decimal amount = item.productSellingPrice * resultRateOf(item) / kResultHundred * resultQuantityOf(item);
+    return foundation::notRounding(amount, platform::Decimal::RoundingMode::Bankers, 5);
+}
+
+platform::Decimal VQPromotionResult::computeRemarkPriceByItem(const VQItem& item)
+{
+    platform::Decimal sum;
+    for (const auto& remark : item.existingRemark) {
+        const platform::Decimal price = resultDecimalOf(remark.value(QStringLiteral("price")));
+        if (!price.isNaN())
+            sum = sum + price;
+    }
+    return sum * resultQuantityOf(item);
+}
+
+bool VQPromotionResult::isOrderNoticeItem(const VQItem& item) const
+{
+    return std::any_of(orderNoticeItems.begin(), orderNoticeItems.end(),
+                       [&](const auto& notice) { return notice->uid == item.uid; });
+}
+
+void VQPromotionResult::summaryAmount()
+{
+    netAmount = platform::Decimal::zero();
+    totalCost = platform::Decimal::zero();
+    for (const auto& line : appliedItems) {
+        if (isOrderNoticeItem(*line))
+            continue;
+        const platform::Decimal cost = line->productBuyingPrice.isNaN()
+            ? platform::Decimal::notANumber()
+            : line->productBuyingPrice * resultQuantityOf(*line);
+        const platform::Decimal profitCost = cost.isNaN() ? platform::Decimal::zero() : cost;
+        if (line->isPointExchange) {
+            const platform::Decimal remarks = computeRemarkPriceByItem(*line);
+            const platform::Decimal amount = line->netAmount.isNaN() ? platform::Decimal::zero() : line->netAmount;
+            line->netProfit = amount - profitCost;
+            line->netAmount = amount + remarks;
+            netAmount = netAmount + line->netAmount;
+            continue;
+        }
+        if (line->customerPassProductCost && !line->customerPassProductCost->isEmpty()) {
+            QJsonObject passCost = *line->customerPassProductCost;
+            const platform::Decimal unitPrice = resultDecimalOf(passCost.value(QStringLiteral("unitPrice")));
+            passCost.insert(QStringLiteral("useTime"), line->quantity);
+            if (!unitPrice.isNaN())
+                passCost.insert(QStringLiteral("totalAmount"), (unitPrice * resultQuantityOf(*line)).doubleValue());
+            line->customerPassProductCost = passCost;
+        }
+        if (!line->netAmount.isNaN()) {
+            if (line->comboGroupUid == 0) {
+                const platform::Decimal remarks = computeRemarkPriceByItem(*line);
+                line->netProfit = line->netAmount - profitCost;
+                line->netAmount = line->netAmount + remarks;
+            }
+            netAmount = netAmount + line->netAmount;
+        }
+        if (!cost.isNaN())
+            totalCost = totalCost + cost;
+    }
+    if (!orderNoticeAmount.isNaN())
+        netAmount = netAmount + orderNoticeAmount;
+    filterZeroQuantityItems();
+    VQTaxFeeAndServiceFeeControl fees;
+    fees.computeTaxFeeAndServiceFeeWithoObjs(appliedItems, netAmount);
+    taxFee = fees.taxFee;
+    serviceFee = fees.serviceFee;
+    netAmount = fees.resNetAmount;
+}
+
+void VQPromotionResult::applyExtraCharge(const platform::Decimal& charge, const platform::Decimal& rate)
+{
+    removeExtraCharge();
+    if (charge.isNaN() || charge.isZero())
+        return;
+    extraCharge = charge;
+    extraChargeRate = rate;
+    netAmount = netAmount + charge;
+}
+
+void VQPromotionResult::removeExtraCharge()
+{
+    netAmount = netAmount - extraCharge;
+    extraCharge = platform::Decimal::zero();
+    extraChargeRate = platform::Decimal::zero();
+}
+
+void VQPromotionResult::setProductUidCustomerPriceExt(std::int64_t productUid,
+                                                      std::shared_ptr<VQCustomerPriceExt> value)
+{
+    if (!productUidAndCustomerPriceExtMap_)
+        productUidAndCustomerPriceExtMap_.emplace();
+    productUidAndCustomerPriceExtMap_->insert(QString::number(productUid), std::move(value));
+}
+
+std::shared_ptr<VQCustomerPriceExt> VQPromotionResult::customerPriceExtByProductUid(std::int64_t productUid) const
+{
+    if (!productUidAndCustomerPriceExtMap_)
+        return nullptr;
+    return productUidAndCustomerPriceExtMap_->value(QString::number(productUid));
+}
+
+void VQPromotionResult::clearProductUidAndCustomerPriceExtMap()
+{
+    if (productUidAndCustomerPriceExtMap_)
+        productUidAndCustomerPriceExtMap_->clear();
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/decimal/Decimal.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class VQCustomerPriceExt;
+class VQItem;
+class VQNLockPromotionComboGroup;
+class VQOrder;
+
+// A line the cashier discounted by hand, at the rate to pay.
+class VQPromotionManualBundle {
+public:
+    std::shared_ptr<VQItem> item;
+    platform::Decimal discount = platform::Decimal::notANumber();
+};
+
+// The working state and the outcome of one pricing run. The engine fills the
+// context, the processors take lines out of the open pool (the `items` of
+// `order`) and append bundles; apply() prices the bundles and the lines no
+// bundle took, gives the lines fresh uids, merges, puts them in cart order,
+// splits them and sums the amounts.
+class VQPromotionResult {
+public:
+    using Items = QList<std::shared_ptr<VQItem>>;
+
+    // Reads the store's tax and service fee rates.
+    VQPromotionResult();
+
+    std::shared_ptr<VQOrder> order;         // working copy, equal lines merged; its lines are the pool
+    std::shared_ptr<VQOrder> originalOrder; // untouched copy of the order given
+    Items originalItems;      // copies of the cart's lines; the remark restoration draws them down
+    Items orderOriginalItems; // the order's lines in cart order (positions)
+    Items remainingItems;     // lines a processor moved out of the pool without promoting them
+    QList<std::shared_ptr<VQPromotionManualBundle>> manualBundles;
+    QList<std::shared_ptr<VQNLockPromotionComboGroup>> lockPromotionComboGroups;
+    Items orderNoticeItems;
+    platform::Decimal orderNoticeAmount = platform::Decimal::notANumber();
+    std::optional<Items> pointExchangeItems;
+
+    Items appliedItems;
+    platform::Decimal netAmount;
+    platform::Decimal totalCost;
+    platform::Decimal taxFee = platform::Decimal::notANumber();
+    platform::Decimal serviceFee = platform::Decimal::notANumber();
+    platform::Decimal extraCharge;
+    platform::Decimal extraChargeRate;
+    platform::Decimal taxFeeRate = platform::Decimal::notANumber();     // fraction
+    platform::Decimal serviceFeeRate = platform::Decimal::notANumber(); // fraction
+
+    // Keeps a deep copy as `originalOrder` and a deep copy with lines equal
+    // by the merge rules folded together as `order`.
+    void setOrder(const VQOrder& value);
+    // Rebuilds `appliedItems` from the bundles and the pool, then the totals.
+    void apply();
+
+    // Finishing steps of apply(), each callable by itself.
+    void processResItems();
+    void applyLeftItems(const Items& items);
+    void processItemsUidUnique();
+    void applyFilterItems();
+    void sortResultItems();
+    void mergeItems();
+    void filterZeroQuantityItems();
+    void applyManualDiscountBundles(const QList<std::shared_ptr<VQPromotionManualBundle>>& bundles);
+
+    // Copies of the applied lines as they stood after the last merge step.
+    const Items& groupedItems();
+    void flushGroupedItems();
+
+    // Pool operations for processors: the first pool line of the product
+    // gives up the line's quantity and leaves at exactly 0.
+    void removeItem(const VQItem& item);
+    void removeItemForGiftPromotion(const Items& items);
+    void removeAllItems();
+    void removeOrderNoticeData();
+    static void removeDiscountType(const QString& type, VQItem& item);
+    static void removeDiscountDetail(const QString& type, VQItem& item);
+
+    // The net amount of this run's bundles applied without the given lines;
+    // this result stays as it is.
+    platform::Decimal netAmountExceptItems(const Items& items) const;
+    // A fresh result over the first-given order with copies of the lines,
+    // the same amounts and bundles.
+    std::shared_ptr<VQPromotionResult> deepcopy() const;
+
+    // Selling price × discount ÷ 100 × quantity, half to even at 5 places.
+    static platform::Decimal calcItemAmount(const VQItem& item);
+    // The attribute prices of the line times its quantity.
+    static platform::Decimal computeRemarkPriceByItem(const VQItem& item);
+    void summaryAmount();
+    void initTaxFeeRateAndServiceFeeRate();
+
+    // The extra charge of the chosen pay method: a new charge replaces the
+    // last one, so the net amount never holds two.
+    void applyExtraCharge(const platform::Decimal& charge, const platform::Decimal& rate);
+    void removeExtraCharge();
+
+    void setProductUidCustomerPriceExt(std::int64_t productUid, std::shared_ptr<VQCustomerPriceExt> value);
+    std::shared_ptr<VQCustomerPriceExt> customerPriceExtByProductUid(std::int64_t productUid) const;
+    void clearProductUidAndCustomerPriceExtMap();
+
+    // A line of the loaded order notice (or a piece of one), by its uid.
+    bool isOrderNoticeItem(const VQItem& item) const;
+
+private:
+    std::optional<Items> groupedItems_;
+    std::optional<QMap<QString, std::shared_ptr<VQCustomerPriceExt>>> productUidAndCustomerPriceExtMap_;
+};
