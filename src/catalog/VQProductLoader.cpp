@@ -1,6 +1,8 @@
 #include "catalog/VQProductLoader.h"
 
 #include "account/VQNTradeVersionControl.h"
+#include "account/rights/VQCashierAuthControl.h"
+#include "account/rights/VQCashierAuthIDs.h"
 #include "catalog/CatalogNotices.h"
 #include "catalog/VQCombProductItemDao.h"
 #include "catalog/VQProduct.h"
@@ -32,20 +34,10 @@
 #include <QDateTime>
 
 #include <algorithm>
-#include <mutex>
 #include <type_traits>
 #include <utility>
 
 namespace vqproductloader_detail {
-
-std::mutex authMutex;
-std::function<bool(std::int64_t)> authCheck;
-
-bool hasCashierAuth(std::int64_t authID)
-{
-    std::lock_guard lock(authMutex);
-    return authCheck && authCheck(authID);
-}
 
 QString key(std::int64_t uid)
 {
@@ -141,12 +133,6 @@ VQProductLoader::VQProductLoader()
             loadProductLoader();
         });
     });
-}
-
-void VQProductLoader::setCashierAuthCheck(std::function<bool(std::int64_t)> check)
-{
-    std::lock_guard lock(ld::authMutex);
-    ld::authCheck = std::move(check);
 }
 
 // Public operations.
@@ -359,7 +345,7 @@ void VQProductLoader::loadTypes()
             list.append(ld::pseudoType(kPassProductTypeUid, QStringLiteral("次卡")));
     }
     const auto n = static_cast<std::int32_t>(list.size());
-    if (n < 6 && VQUserConfigAssist::isChainStoreAddProduct() && ld::hasCashierAuth(kAddProductAuthID)
+    if (n < 6 && VQUserConfigAssist::isChainStoreAddProduct() && VQCashierAuthControl::hasCashierAuthWithAuthID(cashierauth::kAddAndEditProducts)
         && VQNOperationModeControl::isSaleMode() && !VQAppContext::getIsSelfHelp()
         && VQNTradeVersionControl::isNoArtTrainVersionAndBeautyVersion())
         list.append(ld::pseudoType(kAddTypeUid, QStringLiteral("新增分类"), n));

@@ -41,8 +41,6 @@ public:
     static constexpr std::int64_t kComboTypeUid = -1;
     static constexpr std::int64_t kPassProductTypeUid = -2;
     static constexpr std::int64_t kAddTypeUid = 0;
-    // The right that also guards the new-product editor.
-    static constexpr std::int64_t kAddProductAuthID = 1393235727077015344LL;
 
     static VQProductLoader& sharedInstance();
 
@@ -70,10 +68,6 @@ public:
     // no longer matches the present moment.
     static void checkRefershProductTypes();
     void invalidCacheByTypeUid(std::int64_t typeUid);
-
-    // Whether the signed-in cashier holds a right. The cashier rights install
-    // their check at start; without one no right is held.
-    static void setCashierAuthCheck(std::function<bool(std::int64_t authID)> check);
 
     // The offer sort (configuration type 1087): 1 SKU, 2 pinyin, 3 selling
     // price, 4 barcode; otherwise the order as it is.

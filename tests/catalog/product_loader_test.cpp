@@ -1,9 +1,13 @@
 // The product grid's memory: the category bar with its pseudo-categories,
 // the debounced rebuild after pushed changes, and the copies it hands out.
+#include "account/VQCashier.h"
+#include "account/rights/VQCashierAuthDao.h"
+#include "account/rights/VQCashierAuthIDs.h"
 #include "catalog/CatalogFixture.h"
 #include "catalog/CatalogNotices.h"
 #include "catalog/VQCombProductItemDao.h"
 #include "catalog/VQProductLoader.h"
+#include "core/options/VQAppContext.h"
 #include "core/options/VQUserConfigAssist.h"
 #include "core/options/VQUserConfigDao.h"
 #include "foundation/time/DateFormats.h"
@@ -22,6 +26,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -45,11 +50,17 @@ protected:
             EXPECT_TRUE(VQPassProductDao::createTableWithDB(db));
             EXPECT_TRUE(VQPassProductPromotionDao::createTableWithDB(db));
             EXPECT_TRUE(VQCombProductItemDao::createTableWithDB(db));
+            EXPECT_TRUE(VQCashierAuthDao::createTableWithDB(db));
         }));
         exec(QStringLiteral("insert into `user_config`(`configTypeNumber`,`configValue`) values(163,'1')"));
         VQUserConfigAssist::clearCache();
         VQNOperationModeControl::setOperationMode(1);
-        VQProductLoader::setCashierAuthCheck([](std::int64_t id) { return id == VQProductLoader::kAddProductAuthID; });
+        // The signed-in cashier may add products.
+        exec(QStringLiteral("insert into `cashier_auth`(`cashier_uid`,`auth_uid`,`auth_enable`) values('7','%1',1)")
+                 .arg(cashierauth::kAddAndEditProducts));
+        auto cashier = std::make_shared<VQCashier>();
+        cashier->uid = 7;
+        VQAppContext::setCashier(cashier);
         VQProductLoader::clear();
 
         exec(QStringLiteral("insert into `type`(`uid`,`name`,`order`,`enabled`,`parentUid`) values"
@@ -72,7 +83,7 @@ protected:
     void TearDown() override
     {
         VQProductLoader::clear();
-        VQProductLoader::setCashierAuthCheck(nullptr);
+        VQAppContext::setCashier(nullptr);
         VQNOperationModeControl::setOperationMode(1);
         platform::Clock::setReal();
         CatalogTest::TearDown();
@@ -105,7 +116,7 @@ TEST_F(ProductLoaderTest, TheBarHoldsCombosCategoriesPassProductsAndTheAddTile)
     VQProductLoader::loadProductLoader();
     EXPECT_EQ(uids(VQProductLoader::getTypes()), (QList<std::int64_t> {-1, 1, 2, 4, 5, -2}));
     exec(QStringLiteral("delete from `type` where `uid` in ('4','5')"));
-    VQProductLoader::setCashierAuthCheck(nullptr);
+    VQAppContext::setCashier(nullptr);
     VQProductLoader::loadProductLoader();
     EXPECT_EQ(uids(VQProductLoader::getTypes()), (QList<std::int64_t> {-1, 1, 2, -2}));
 }
