@@ -23,6 +23,7 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -53,7 +54,7 @@ QJsonObject historyAnswer()
     }
     return {{QStringLiteral("status"), QStringLiteral("success")},
             {QStringLiteral("errorCode"), 0},
-            {QStringLiteral("data"), QJsonObject{{QStringLiteral("pageSize"), kTickets}, {QStringLiteral("result"), tickets}}}};
+            {QStringLiteral("data"), tickets}};
 }
 
 QJsonObject detailsAnswer()
@@ -148,7 +149,10 @@ static void BM_MemberHistory500Tickets(benchmark::State& state)
                     count = std::size_t(orders.size());
                     done();
                 },
-                [done](const VQError&) { done(); });
+                [done](const VQError& error) {
+                    std::fprintf(stderr, "history: %s\n", qPrintable(error.errorMessage));
+                    done();
+                });
         }));
         if (count != kTickets)
             state.SkipWithError("history conversion failed");
@@ -185,6 +189,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("LEDRIX_HOME", home.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("ledrix.*.debug=false\nledrix.*.info=false"));
     QCoreApplication::setOrganizationName(QStringLiteral("LedRix"));
     QCoreApplication::setApplicationName(QStringLiteral("LedRix"));
     benchmark::Initialize(&argc, argv);
