@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+struct VQClientScanPosResult;
+class VQBooking;
 class VQCustomerDiscountTimeModel;
 class VQCustomerExt;
 class VQCustomerPassProduct;
@@ -29,6 +31,13 @@ class VQProduct;
 class VQProductStock;
 class VQSyncEntityKey;
 class VQUnPackCaseProductRequestModel;
+class VQItem;
+struct VQNStore;
+struct VQNewClientScanPosResult;
+class VQOrder;
+class VQPostBackParameter;
+class VQTicketPayment;
+struct VQWaitForUserPaying;
 
 // The cloud endpoints, one class operation each. An operation builds the
 // body, sends it through its context's API service and returns at once; the
@@ -215,4 +224,94 @@ public:
                                                            FailureBlock failureBlock);
     static void requestRefunndCustomerPassProduct(const QVariantMap& requestDict, VoidBlock successBlock,
                                                   FailureBlock failureBlock);
+    // ---- Wallet payments -------------------------------------------------
+    //
+    // The caller builds every body ("password" never leaves the device) and
+    // reads the state from the answer; nothing is shown. Operations that
+    // choose between the old pay API (context 3) and the new one (context 4)
+    // read flag 601 at each call. Waits and cancels set the pipeline's time-out
+    // to 30 s first.
+
+    using ClientScanPosBlock = std::function<void(const std::shared_ptr<VQClientScanPosResult>& result)>;
+    using NewClientScanPosBlock =
+        std::function<void(const std::optional<QList<std::shared_ptr<VQNewClientScanPosResult>>>& results)>;
+    using QRCodeDictionariesBlock = std::function<void(const std::optional<QList<QVariantMap>>& results)>;
+    using WaitForUserPayingBlock = std::function<void(const std::shared_ptr<VQWaitForUserPaying>& paid)>;
+
+    // Customer scans the screen: create the QR codes. A success answer
+    // without "result" hands nullptr / nullopt.
+    static void requestUnifiedPaymentClientScanPos(const QVariantMap& body, ClientScanPosBlock successBlock,
+                                                   FailureBlock failureBlock);
+    static void requestNewUnifiedPaymentClientScanPos(const QVariantMap& body, NewClientScanPosBlock successBlock,
+                                                      FailureBlock failureBlock);
+    static void requestThirdPartyPaymentQRCodePayment(const QVariantMap& body, ClientScanPosBlock successBlock,
+                                                      FailureBlock failureBlock);
+    // The new create again, its "result" elements handed on as dictionaries.
+    static void requestNewThirdPartyPaymentQRCodePayment(const QVariantMap& body, QRCodeDictionariesBlock successBlock,
+                                                         FailureBlock failureBlock);
+    // Old wait: success means paid; nullptr when the answer has no "result"
+    // (not known yet, never "paid").
+    static void requestUnifiedPaymentWaitForUserPaying(const QVariantMap& body, WaitForUserPayingBlock successBlock,
+                                                       FailureBlock failureBlock);
+    // The rest hand on the whole answer (the state: onlinepaystate::payStatus).
+    static void requestNewUnifiedPaymentWaitForUserPaying(const QVariantMap& body, AnswerBlock successBlock,
+                                                          FailureBlock failureBlock);
+    static void requestForQueryMixPaying(const QVariantMap& body, AnswerBlock successBlock, FailureBlock failureBlock);
+    static void requestNewMixPaymentCancel(const QVariantMap& body, AnswerBlock successBlock,
+                                           FailureBlock failureBlock);
+    // Cashier scans the pay code.
+    static void requestThirdPartyPaymentForCode(const QVariantMap& body, AnswerBlock successBlock,
+                                                FailureBlock failureBlock);
+    static void requestUnifiedPaymentPosScanClient(const QVariantMap& body, AnswerBlock successBlock,
+                                                   FailureBlock failureBlock);
+    static void requestQueryPayStatus(const QVariantMap& body, AnswerBlock successBlock, FailureBlock failureBlock);
+    static void requestUnifiedPaymentCancel(const QVariantMap& body, AnswerBlock successBlock,
+                                            FailureBlock failureBlock);
+    static void requestNewPaymentCancel(const QVariantMap& body, AnswerBlock successBlock, FailureBlock failureBlock);
+
+    // ---- Wallet refunds --------------------------------------------------
+
+    static void requestUnifiedPaymentRefund(const QVariantMap& body, AnswerBlock successBlock,
+                                            FailureBlock failureBlock);
+    // Gives back `paymethodAmount` of the wallet payment of ticket `ticketUid`:
+    // isRefund for returned items (under the refund document `refundUid`; a
+    // null text is none), otherwise the reversal of the whole ticket. Reaching
+    // the success path is the refund's success.
+    static void requestPaymentRefund(std::int64_t ticketUid, const std::shared_ptr<VQOrder>& order, bool isRefund,
+                                     const QString& orderNO, std::uint32_t paymethodCode,
+                                     const platform::Decimal& paymethodAmount, const QString& refundUid,
+                                     VoidBlock successBlock, FailureBlock failureBlock);
+
+    // ---- Cloud tickets, goods orders and the chain's stores ----------------
+
+    using OrderList = QList<std::shared_ptr<VQOrder>>;
+    using CursorPtr = std::shared_ptr<VQPostBackParameter>;
+    using HistoryPageBlock = std::function<void(std::int32_t pageSize, const CursorPtr& next, const OrderList& orders)>;
+    using HistoryBlock = std::function<void(const CursorPtr& cursor, const OrderList& orders)>;
+    using PaymentList = QList<std::shared_ptr<VQTicketPayment>>;
+    using TicketDetailsBlock = std::function<void(const QList<std::shared_ptr<VQItem>>& items, const QJsonValue& remark,
+                                                  const std::optional<PaymentList>& payments)>;
+    using StoresBlock = std::function<void(const QList<std::shared_ptr<VQNStore>>& stores)>;
+
+    // Reopens paid tickets on the cloud, all under the signed-in cashier, the
+    // time now and the remark. May be called from any thread.
+    static void requestReverse(const OrderList& tickets, const QString& remark, VoidBlock successBlock,
+                               FailureBlock failureBlock);
+    // A member's cloud tickets as orders without lines (each given `member`);
+    // the paged form sends the cursor when there is one and hands on the next.
+    static void requestCustomerHistoryTickets(const QVariantMap& query, const CursorPtr& postBackParameter,
+                                              const std::shared_ptr<VQMember>& member, HistoryPageBlock successBlock,
+                                              FailureBlock failureBlock);
+    static void requestCustomerHistoryTicketDetails(const QVariantMap& query, const CursorPtr& postBackParameter,
+                                                    const std::shared_ptr<VQMember>& member, HistoryBlock successBlock,
+                                                    FailureBlock failureBlock);
+    // One cloud ticket's lines (with their local products when stored), its
+    // remark as answered, and its payments (nullopt when the answer has none).
+    static void requestCustomerTicketDetails(const QVariantMap& body, TicketDetailsBlock successBlock,
+                                             FailureBlock failureBlock);
+    // Sends a goods order to the head office; a failure is also shown.
+    static void requestBooking(const std::shared_ptr<VQBooking>& booking, VoidBlock completionBlock,
+                               FailureBlock failureBlock);
+    // The chain's other enabled stores, in the cloud's order.
+    static void requestStoresWithCompletionBlock(StoresBlock completionBlock, FailureBlock failureBlock);
 };

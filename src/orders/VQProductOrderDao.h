@@ -1,5 +1,11 @@
 #pragma once
 
+#include "orders/VQProductOrder.h"
+
+#include <QString>
+
+#include <memory>
+
 class DBConnection;
 
 // The online orders, `product_order`, kept by the device (the cloud does not fill it, so its later
@@ -33,6 +39,10 @@ public:
     static bool alterTableWithLogisticsOrderUid(DBConnection& db);
     static bool alterTableWithLogisticsPlatform(DBConnection& db);
     static bool alterTableWithShippingtemplateUid(DBConnection& db);
+
+    // The order with that number, or nullptr (also when the table is not
+    // there yet). Opens its own database block.
+    static std::shared_ptr<VQProductOrder> findProductOrderByOrderNo(const QString& orderNo);
 
     VQProductOrderDao() = delete;
 };

@@ -170,6 +170,7 @@ struct StandinCloud::Impl {
     QList<Request> requests;
     int sequence = 0;
     int connections = 0;
+    QMap<QString, QList<std::optional<int>>> payScripts; // payment -> states still to answer
 
     Outcome serve(Request& request);
     void check(Request& request, bool& tokenExpired);
@@ -180,6 +181,7 @@ struct StandinCloud::Impl {
     Answer userInfo(const Request& request);
     Answer systemTime(const Request& request);
     Answer syncPage(const Request& request);
+    Answer payState(const Request& request);
     void loadDemoStore();
     QString newToken(const char* kind);
     void loadRoutes();
@@ -811,6 +813,35 @@ StandinCloud::Impl::Outcome StandinCloud::Impl::serve(Request& request)
     return outcome;
 }
 
+// ---- Wallet payments --------------------------------------------------------
+
+StandinCloud::Answer StandinCloud::Impl::payState(const Request& request)
+{
+    const QJsonObject body = request.json();
+    QString payment = standincloud_detail::textOf(body.value(QStringLiteral("localOrderNo")));
+    if (payment.isEmpty())
+        payment = standincloud_detail::textOf(body.value(QStringLiteral("localOrderNos")).toArray().first());
+    if (payment.isEmpty())
+        payment = standincloud_detail::textOf(body.value(QStringLiteral("paymentId")));
+    if (payment.isEmpty())
+        payment = standincloud_detail::textOf(body.value(QStringLiteral("ticketUid")));
+    std::optional<int> state = 3;
+    {
+        std::lock_guard lock(mutex);
+        const auto found = payScripts.find(payment);
+        if (found != payScripts.end() && !found->isEmpty()) {
+            state = found->size() > 1 ? found->takeFirst() : found->first();
+        }
+    }
+    QJsonObject result{{QStringLiteral("localOrderNo"), payment.isEmpty() ? QStringLiteral("L-1") : payment},
+                       {QStringLiteral("externalOrderNo"), QString(QStringLiteral("E-") + payment)}};
+    if (state)
+        result.insert(QStringLiteral("payStatus"), *state);
+    return Answer::json({{QStringLiteral("status"), QStringLiteral("success")},
+                         {QStringLiteral("errorCode"), 0},
+                         {QStringLiteral("result"), result}});
+}
+
 void StandinCloud::Impl::answered(int sequence)
 {
     std::lock_guard lock(mutex);
@@ -858,6 +889,8 @@ void StandinCloud::Impl::loadRoutes()
             h = [this](const Request& r) { return systemTime(r); };
         else if (handler == QLatin1String("syncPage"))
             h = [this](const Request& r) { return syncPage(r); };
+        else if (handler == QLatin1String("payStatus"))
+            h = [this](const Request& r) { return payState(r); };
         else if (route.contains(QStringLiteral("byBodyKey"))) {
             // One fixture per value of a body key (paged answers); "answer"
             // for any other value.
@@ -1059,6 +1092,12 @@ void StandinCloud::routeJson(const QString& path, const QJsonObject& answer)
 void StandinCloud::routeFixture(const QString& path, const QString& fixtureName)
 {
     route(path, [fixtureName](const Request&) { return Answer::json(fixture(fixtureName).toObject()); });
+}
+
+void StandinCloud::scriptPayStatus(const QString& payment, const QList<std::optional<int>>& states)
+{
+    std::lock_guard lock(d->mutex);
+    d->payScripts.insert(payment, states);
 }
 
 void StandinCloud::injectFault(const QString& path, const Fault& fault)

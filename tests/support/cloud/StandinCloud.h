@@ -188,6 +188,13 @@ public:
     void routeJson(const QString& path, const QJsonObject& answer);
     void routeFixture(const QString& path, const QString& fixtureName);
 
+    // Wallet payments: every answer of a pay-service route ("handler":
+    // "payStatus" in routes.json) takes the next scripted state of its payment,
+    // named by the body's "localOrderNo", the first of "localOrderNos",
+    // "paymentId" or "ticketUid"; nullopt answers without "payStatus". The
+    // last state repeats; a payment without a script is paid (3).
+    void scriptPayStatus(const QString& payment, const QList<std::optional<int>>& states);
+
     // The next request whose path matches gets the fault (faults queue per path;
     // "" matches every path).
     void injectFault(const QString& path, const Fault& fault);
