@@ -1,5 +1,7 @@
 #include "printing/PrintTextColumns.h"
 
+#include <QList>
+#include <QString>
 #include <QStringView>
 
 #include <algorithm>
