@@ -41,10 +41,12 @@ VQNSearchView::VQNSearchView(QWidget* parent)
 {
     resize(400, 50);
     bgView = new QWidget(this);
-    bgView->setAutoFillBackground(true);
+    setSearchViewBackgroundColor(Qt::white);
     searchImageView = new platform::ui::ImageView(this);
     searchTextField = new VQTextField(this);
     searchTextField->setFrame(false);
+    // The view's own clear button stands in for the field's.
+    searchTextField->setClearButtonMode(platform::ui::TextField::ClearButtonMode::Never);
     clearButton = new VQButton(this);
     clearButton->setText(QStringLiteral("×"));
     // The interface file connects the field's editing events to the view.
