@@ -10,6 +10,7 @@
 #include "ui/bars/VQNViewAssist.h"
 #include "ui/controls/VQCircleLabel.h"
 #include "ui/controls/VQRTButton.h"
+#include "ui/controls/VQTagButton.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -142,6 +143,21 @@ TEST(CircleLabelTest, TextShowsOnlyAfterTheQuantityLabelExists)
     ASSERT_NE(badge.textLabel(), nullptr);
     EXPECT_EQ(badge.textLabel()->text(), QStringLiteral("4"));
     EXPECT_EQ(badge.textLabel()->geometry(), QRect(0, 0, 20, 20));
+}
+
+TEST_F(FlatButtonTest, TagButtonReportsTapsToItsDelegateOnly)
+{
+    struct Recorder : VQTagButtonDelegate {
+        QList<VQTagButton*> taps;
+        void touchUpInsideForButton(VQTagButton* button) override { taps << button; }
+    } recorder;
+    auto* button = new VQTagButton(QRect(10, 10, 100, 40), &host);
+    button->show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    button->delegate = &recorder;
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(recorder.taps, QList<VQTagButton*>{button});
+    EXPECT_FALSE(button->isSelectStatus);
 }
 
 using BarsTest = ShownHost;
