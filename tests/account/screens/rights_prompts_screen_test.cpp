@@ -105,9 +105,10 @@ TEST_F(RightsPromptsScreenTest, AColleagueGrantsTheCashDrawerThroughTheRealPromp
         QLabel* shown = visible<QLabel>("PromptMessage");
         return shown && shown->text().startsWith(QStringLiteral("密码错误,"));
     }));
+    // ctest names the build's folder; run by hand, the working folder's.
     QString dir = qEnvironmentVariable("LEDRIX_TEST_ARTIFACTS");
     if (dir.isEmpty())
-        dir = QStringLiteral(LEDRIX_TEST_ARTIFACTS_DIR);
+        dir = QStringLiteral("test-artifacts");
     QDir().mkpath(dir);
     EXPECT_TRUE(window.grab().save(QDir(dir).filePath(QStringLiteral("rights_override_prompt.png"))));
 

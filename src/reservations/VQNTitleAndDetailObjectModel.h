@@ -1,0 +1,14 @@
+#pragma once
+
+#include "staff/VQGuider.h"
+#include "ui/base/VQNCellData.h"
+
+#include <QString>
+#include <memory>
+
+// A titled form row whose value is a chosen staff member (or none).
+class VQNTitleAndDetailObjectModel : public VQNCellData {
+public:
+    QString customTitle;
+    std::shared_ptr<VQGuider> obj;
+};
