@@ -17,6 +17,7 @@
 #include "devices/VQSocketService.h"
 #include "foundation/json/JsonHelpers.h"
 #include "foundation/text/AlertHelpers.h"
+#include "foundation/text/StringTransforms.h"
 #include "foundation/text/VQAttributeGenerator.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "foundation/text/VQUserAddressControl.h"
@@ -69,16 +70,7 @@ QString now()
 // values may hold any character, so QString::arg is not used).
 QString formatted(const char* format, const QStringList& values)
 {
-    QString result = text(format);
-    qsizetype from = 0;
-    for (const QString& value : values) {
-        const qsizetype at = result.indexOf(QStringLiteral("%@"), from);
-        if (at < 0)
-            break;
-        result.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return result;
+    return StringTransforms::fillingPlaces(text(format), values);
 }
 
 void alert(const QString& title, const QString& message, const QList<platform::Prompts::Button>& buttons,

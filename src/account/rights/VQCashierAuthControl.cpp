@@ -5,6 +5,7 @@
 #include "account/rights/VQCashierAuthIDs.h"
 #include "account/rights/VQCashierRights.h"
 #include "core/options/VQAppContext.h"
+#include "foundation/text/StringTransforms.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "platform/prompts/Prompts.h"
 
@@ -68,16 +69,7 @@ QString text(const char16_t* chinese)
 // put in as they are: a name holding "%1" or "%@" is not read as a place.
 QString filled(const char16_t* pattern, const QStringList& values)
 {
-    QString result = text(pattern);
-    qsizetype from = 0;
-    for (const QString& value : values) {
-        const qsizetype at = result.indexOf(QStringLiteral("%@"), from);
-        if (at < 0)
-            break;
-        result.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return result;
+    return StringTransforms::fillingPlaces(text(pattern), values);
 }
 
 // "reason,suffix", the form of every retry message.

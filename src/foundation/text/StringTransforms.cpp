@@ -192,4 +192,18 @@ QString getDeviceMacAddress()
     return chosen.hardwareAddress().toLower();
 }
 
+QString fillingPlaces(const QString& pattern, const QStringList& values)
+{
+    QString result = pattern;
+    qsizetype from = 0;
+    for (const QString& value : values) {
+        const qsizetype at = result.indexOf(QStringLiteral("%@"), from);
+        if (at < 0)
+            break;
+        result.replace(at, 2, value);
+        from = at + value.size();
+    }
+    return result;
+}
+
 } // namespace StringTransforms

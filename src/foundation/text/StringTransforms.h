@@ -24,6 +24,10 @@ std::uint64_t replaceOccurrencesOfString(QString& text, const QString& target, c
 std::uint64_t replaceAllowZeroStrCcurrencesOfString(QString& text, const QString& target,
                                                     const QString& withString);
 
+// The localised pattern with its "%@" places filled by the values in order.
+// A value goes in as it is: a "%@" or "%1" inside a value is not a place.
+QString fillingPlaces(const QString& pattern, const QStringList& values);
+
 // The pieces of the text between the separators, in order: every character of
 // the separator text separates, two adjacent separators give an empty piece and
 // a text without separators (or an empty text) gives one piece.
