@@ -29,11 +29,8 @@ QString groupName(const VQNGeneralSelectionGroup& group)
     const auto first = group.items.isEmpty() ? nullptr : std::dynamic_pointer_cast<VQType>(group.items.first());
     if (!first)
         return QString();
-    for (const auto& type : VQTypeDao::findAllIncludeHide()) {
-        if (type && type->uid == first->parentUid)
-            return type->name;
-    }
-    return QString();
+    const auto parent = VQTypeDao::findTypeByUid(first->parentUid);
+    return parent ? parent->name : QString();
 }
 
 QString entryText(const std::shared_ptr<VQObject>& entry)
