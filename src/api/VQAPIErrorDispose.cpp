@@ -1,12 +1,12 @@
 #include "api/VQAPIErrorDispose.h"
 
+#include "account/VQUserLoginControl.h"
 #include "api/VQAPIClient.h"
 #include "api/VQAPITokenOperation.h"
 #include "core/options/VQAppContext.h"
 #include "foundation/json/JsonHelpers.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/DispatchQueue.h"
-#include "platform/prompts/Prompts.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -220,7 +220,6 @@ void VQAPIErrorDispose::userLoginControlWithClient(VQAPIClient& client, const VQ
 {
     using namespace vqapierrordispose_detail;
     const StoredLogin stored = StoredLogin::read();
-    const QString title = text("账户名称") + QStringLiteral("：") + stored.account;
     const QString message = text("账户登录失效，请重新登录");
     VQAPIClient* requestClient = &client;
     auto cancelled = [failureBlock] { failLater(failureBlock, VQError::localErrorWithErrorMessage(text("用户取消重新登录"))); };
@@ -230,43 +229,34 @@ void VQAPIErrorDispose::userLoginControlWithClient(VQAPIClient& client, const VQ
                                    failureBlock);
     };
 
+    // The prompts of the store login: the account is typed again, so a
+    // different store account can take over the expired session.
     if (stored.hasAccountPassword()) {
-        platform::Prompts::TextPrompt prompt;
-        prompt.title = title;
-        prompt.message = message;
-        prompt.placeholder = text("账户密码");
-        prompt.secure = true;
-        prompt.confirmTitle = text("确定");
-        prompt.cancelTitle = text("取消");
-        platform::Prompts::shared().textPrompt(
-            prompt, [stored, requestClient, request, operationType, afSuccessBlockInMainThread, failureBlock,
-                     cancelled, askAgain](std::optional<QString> password) {
-                if (!password) {
-                    cancelled();
-                } else if (password->isEmpty()) {
+        VQUserLoginControl::popupInputAccountInfoAlertViewWithMessage(
+            message,
+            [requestClient, request, operationType, afSuccessBlockInMainThread, failureBlock,
+             askAgain](const QString& account, const QString& password) {
+                if (account.isEmpty() || password.isEmpty())
                     askAgain();
-                } else {
-                    requestUserLoginWithAccount(stored.account, *password, *requestClient, request, operationType,
+                else
+                    requestUserLoginWithAccount(account, password, *requestClient, request, operationType,
                                                 afSuccessBlockInMainThread, failureBlock);
-                }
-            });
+            },
+            cancelled);
         return;
     }
     if (stored.hasJobLogin()) {
-        platform::Prompts::shared().credentialsPrompt(
-            title, message,
-            [stored, requestClient, request, operationType, afSuccessBlockInMainThread, failureBlock, cancelled,
-             askAgain](std::optional<platform::Prompts::Credentials> credentials) {
-                if (!credentials) {
-                    cancelled();
-                } else if (credentials->account.isEmpty() || credentials->password.isEmpty()) {
+        VQUserLoginControl::popupInputAccountAndJobAccountAlertViewWithMessage(
+            message,
+            [requestClient, request, operationType, afSuccessBlockInMainThread, failureBlock,
+             askAgain](const QString& account, const QString& jobNumber, const QString& password) {
+                if (account.isEmpty() || jobNumber.isEmpty() || password.isEmpty())
                     askAgain();
-                } else {
-                    requestUserLoginWithAccount(stored.account, credentials->account, credentials->password,
-                                                *requestClient, request, operationType, afSuccessBlockInMainThread,
-                                                failureBlock);
-                }
-            });
+                else
+                    requestUserLoginWithAccount(account, jobNumber, password, *requestClient, request,
+                                                operationType, afSuccessBlockInMainThread, failureBlock);
+            },
+            cancelled);
         return;
     }
     const VQError error = std::holds_alternative<VQError>(response) ? std::get<VQError>(response)

@@ -2,6 +2,8 @@
 
 #include "api/VQAPIErrorDispose.h"
 
+#include <QStringList>
+
 #include <limits>
 
 namespace {
@@ -112,45 +114,49 @@ TEST_F(PolicyTest, Code1032SignsInSilentlyWithTheStoredCredentials)
     }
 }
 
-TEST_F(PolicyTest, Code1027AsksForThePasswordOfTheSignedInAccount)
+TEST_F(PolicyTest, Code1027AsksTheStoreLoginAgain)
 {
     signIn();
 
     // Cancelled: the caller gets the cancel message.
     cloud->injectFault(kTicketAdd, StandinCloud::Fault::error(1027, QStringLiteral("登录失效")));
-    prompts->answerText(std::nullopt);
+    prompts->answerForm(std::nullopt);
     auto outcome = call(2, kTicketAdd);
     ASSERT_TRUE(outcome->error.has_value());
     EXPECT_EQ(outcome->error->errorMessage, QStringLiteral("用户取消重新登录"));
     EXPECT_EQ(outcome->error->errorCode, 200);
     EXPECT_FALSE(outcome->error->fromServer);
-    QList<ScriptedPrompts::Request> asked = prompts->requests(ScriptedPrompts::Kind::Text);
+    QList<ScriptedPrompts::Request> asked = prompts->requests(ScriptedPrompts::Kind::Form);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.first().message, QStringLiteral("账户登录失效，请重新登录"));
-    EXPECT_TRUE(asked.first().title.contains(QStringLiteral("demo")));
-    EXPECT_TRUE(asked.first().secure);
+    EXPECT_EQ(asked.first().placeholders, (QStringList{QStringLiteral("账户名称"), QStringLiteral("账户密码")}));
 
-    // A wrong password brings the prompt back; the right one signs in and
-    // the request is repeated.
+    // An empty field asks again without a sign-in; a wrong password brings the
+    // prompt back after the refused sign-in; the right one signs in with the
+    // typed account and the request is repeated.
     cloud->injectFault(kTicketAdd, StandinCloud::Fault::error(1027, QStringLiteral("登录失效")));
-    prompts->answerText(QStringLiteral("wrong"));
-    prompts->answerText(QStringLiteral("123456"));
+    prompts->answerForm(QStringList{QStringLiteral("demo"), QString()});
+    prompts->answerForm(QStringList{QStringLiteral("demo"), QStringLiteral("wrong")});
+    prompts->answerForm(QStringList{QStringLiteral("demo"), QStringLiteral("123456")});
     cloud->clearRequests();
     outcome = call(2, kTicketAdd);
     EXPECT_EQ(outcome->successCalls, 1);
-    EXPECT_EQ(prompts->requests(ScriptedPrompts::Kind::Text).size(), 3);
+    EXPECT_EQ(prompts->requests(ScriptedPrompts::Kind::Form).size(), 4);
     EXPECT_EQ(cloud->requestCount(QStringLiteral("auth/user/signin")), 2);
     EXPECT_EQ(cloud->requestCount(kTicketAdd), 2);
 
-    // Signed in by job number: the job number and its password are asked.
+    // Signed in by job number: account, job number and password are asked.
     VQAppContext::setPassword(QLatin1String(""));
     VQAppContext::setJobNumber(QStringLiteral("1001"));
     VQAppContext::setJobPassword(QStringLiteral("8888"));
     cloud->injectFault(kTicketAdd, StandinCloud::Fault::error(1027, QStringLiteral("登录失效")));
-    prompts->answerCredentials(platform::Prompts::Credentials{QStringLiteral("1001"), QStringLiteral("8888")});
+    prompts->answerForm(QStringList{QStringLiteral("demo"), QStringLiteral("1001"), QStringLiteral("8888")});
     outcome = call(2, kTicketAdd);
     EXPECT_EQ(outcome->successCalls, 1);
-    EXPECT_EQ(prompts->requests(ScriptedPrompts::Kind::Credentials).size(), 1);
+    asked = prompts->requests(ScriptedPrompts::Kind::Form);
+    ASSERT_EQ(asked.size(), 5);
+    EXPECT_EQ(asked.last().placeholders,
+              (QStringList{QStringLiteral("账户名称"), QStringLiteral("工号"), QStringLiteral("密码")}));
     EXPECT_EQ(cloud->requestCount(QStringLiteral("cashier/quick/signin")), 1);
 
     // Nothing stored to sign in with: the answer's error.
