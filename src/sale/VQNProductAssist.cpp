@@ -40,7 +40,7 @@ QString withExtendInfo(const QString& name, const QString& extendInfo)
     return name + QLatin1Char('(') + extendInfo + QLatin1Char(')');
 }
 
-QString specificationThen(const VQProduct& product, const QString& attributes)
+QString variantThen(const VQProduct& product, const QString& attributes)
 {
     QString text = VQNProductAssist::getMultipleSpecificationsWithProduct(product);
     if (!attributes.isEmpty())
@@ -87,12 +87,12 @@ QString VQNProductAssist::getRepestKitchenPrintFulLProductNameWithProduct(const 
 
 QString VQNProductAssist::getExtendInfoWithProduct(const VQProduct& product)
 {
-    return specificationThen(product, getProductAttributesWithProduct(product));
+    return variantThen(product, getProductAttributesWithProduct(product));
 }
 
 QString VQNProductAssist::getRepestKitchenPrintExtendInfoWithProduct(const VQProduct& product)
 {
-    return specificationThen(product, getRepestKitchenPrintProductAttributesWithProduct(product));
+    return variantThen(product, getRepestKitchenPrintProductAttributesWithProduct(product));
 }
 
 QString VQNProductAssist::getExtendInfoForPrintWithProduct(const VQProduct& product)

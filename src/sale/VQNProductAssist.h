@@ -35,7 +35,7 @@ public:
     static QString getFulLProductNameForPrintWithProduct(const VQProduct& product);       // receipt
     static QString getRepestKitchenPrintFulLProductNameWithProduct(const VQProduct& product); // kitchen
 
-    // Specification and attribute text joined by ",".
+    // Variant and attribute text joined by ",".
     static QString getExtendInfoWithProduct(const VQProduct& product);
     static QString getExtendInfoForPrintWithProduct(const VQProduct& product);
     static QString getRepestKitchenPrintExtendInfoWithProduct(const VQProduct& product);
@@ -45,7 +45,7 @@ public:
     static QString getProductAttributesExtWithProduct(const VQProduct& product);
     static QString getRepestKitchenPrintProductAttributesWithProduct(const VQProduct& product);
 
-    // Whether receipts print the specification and the fourth attribute: the
+    // Whether receipts print the variant text (size, cup) and the fourth attribute: the
     // store option `Option_ticket_print_specifications` is not "0".
     static bool hasPrintSpecifications();
     // `attribute6`, or the empty text.

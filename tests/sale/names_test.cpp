@@ -20,12 +20,12 @@ public:
         SaleTest::TearDown();
     }
 
-    static VQProduct product(const QString& name, const QString& spec, const QString& mark, const QString& c1,
+    static VQProduct product(const QString& name, const QString& variant, const QString& mark, const QString& c1,
                              const QString& c2, const QString& c3)
     {
         VQProduct p;
         p.name = name;
-        p.attribute6 = spec;
+        p.attribute6 = variant;
         p.markStatus = mark;
         p.cookHouse1 = c1;
         p.cookHouse2 = c2;
@@ -69,7 +69,7 @@ TEST_F(ProductNamesTest, DisplayNameFollowsInterfaceLanguage)
 
 TEST_F(ProductNamesTest, TextsPerEditionAndDestination)
 {
-    // Specification 大杯, attributes 热 / 少糖 / 去冰 and a fourth column A-1
+    // Variant 大杯, attributes 热 / 少糖 / 去冰 and a fourth column A-1
     // that is an article number in some editions.
     const VQProduct latte = product(QStringLiteral("拿铁"), QStringLiteral("大杯"), QStringLiteral("热"),
                                     QStringLiteral("少糖"), QStringLiteral("去冰"), QStringLiteral("A-1"));
@@ -106,7 +106,7 @@ TEST_F(ProductNamesTest, TextsPerEditionAndDestination)
     }
 }
 
-TEST_F(ProductNamesTest, ReceiptLeavesOutSpecificationWhenStoreSaysSo)
+TEST_F(ProductNamesTest, ReceiptLeavesOutVariantWhenStoreSaysSo)
 {
     const VQProduct latte = product(QStringLiteral("拿铁"), QStringLiteral("大杯"), QStringLiteral("热"),
                                     QStringLiteral("少糖"), QStringLiteral("去冰"), QStringLiteral("A-1"));
@@ -115,7 +115,7 @@ TEST_F(ProductNamesTest, ReceiptLeavesOutSpecificationWhenStoreSaysSo)
     ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("0"), QStringLiteral("Option_ticket_print_specifications")));
     EXPECT_FALSE(NameAssist::hasPrintSpecifications());
     EXPECT_EQ(NameAssist::getExtendInfoForPrintWithProduct(latte), QStringLiteral("少糖,去冰"));
-    // The screen keeps its specification.
+    // The screen keeps its variant text.
     EXPECT_EQ(NameAssist::getExtendInfoWithProduct(latte), QStringLiteral("大杯,少糖,去冰,A-1"));
     ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("1"), QStringLiteral("Option_ticket_print_specifications")));
     EXPECT_EQ(NameAssist::getExtendInfoForPrintWithProduct(latte), QStringLiteral("大杯,A-1,少糖,去冰"));
