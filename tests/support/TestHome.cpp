@@ -1,11 +1,13 @@
 #include "support/TestHome.h"
 
 #include "core/options/CoreTesting.h"
+#include "platform/dispatch/DispatchShutdown.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -24,6 +26,9 @@ class FreshHomeListener : public ::testing::EmptyTestEventListener {
     }
     void OnTestEnd(const ::testing::TestInfo&) override
     {
+        // Late writes of the test's queues land in its own folder, never in a
+        // removed one or the next test's.
+        platform::DispatchShutdown::waitUntilIdleForTesting(std::chrono::seconds(2));
         // Close connections and drop caches before the folder goes away.
         core::resetForTesting();
         currentHome.reset();

@@ -4,7 +4,10 @@
 #include "platform/dispatch/QueueShutdown.h"
 #include "platform/dispatch/ThreadChecks.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QStringList>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -252,6 +255,21 @@ void DispatchShutdown::restartForTesting()
     DelayScheduler::instance().restart();
     for (auto& participant : participants)
         participant->restart();
+}
+
+bool DispatchShutdown::waitUntilIdleForTesting(std::chrono::milliseconds bound)
+{
+    auto& s = dispatchshutdown_detail::state();
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    // Polled: the idle signal is only raised while shutdown waits, and a block
+    // may be waiting on this thread's events to finish.
+    while (s.outstanding.load() > 0) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QThread::usleep(500);
+    }
+    return true;
 }
 
 } // namespace platform

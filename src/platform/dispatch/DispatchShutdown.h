@@ -36,6 +36,10 @@ public:
     // Tests: the queues take work again, as a restarted process would (each test
     // is a new "process"). Work refused or dropped stays dropped.
     static void restartForTesting();
+    // Tests: waits up to `bound`, running the calling thread's events, until no
+    // admitted block is queued or running, so that a test's late writes land
+    // before its home folder goes away. True when idle was reached.
+    static bool waitUntilIdleForTesting(std::chrono::milliseconds bound);
 };
 
 } // namespace platform
