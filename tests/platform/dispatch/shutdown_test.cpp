@@ -171,6 +171,26 @@ TEST_F(ShutdownTest, AStuckBlockCostsTheBoundAndNothingQueuedBehindItStarts)
     EXPECT_FALSE(behindRan.load());
 }
 
+TEST(IdleWaitTest, QueuedWorkAndWorkWaitingOnTheMainThreadFinishBeforeTheWaitReturns)
+{
+    auto queue = DispatchQueue::serial(QStringLiteral("com.ledrix.test.late-writes"));
+    std::atomic<int> ran{0};
+    queue->async([&] {
+        std::this_thread::sleep_for(50ms);
+        ++ran;
+    });
+    // A block that needs the waiting thread's events to end.
+    queue->async([&] { DispatchQueue::main()->sync([&] { ++ran; }); });
+    EXPECT_TRUE(DispatchShutdown::waitUntilIdleForTesting(5s));
+    EXPECT_EQ(ran.load(), 2);
+
+    std::promise<void> release;
+    queue->async([released = release.get_future().share()] { released.wait(); });
+    EXPECT_FALSE(DispatchShutdown::waitUntilIdleForTesting(50ms));
+    release.set_value();
+    EXPECT_TRUE(DispatchShutdown::waitUntilIdleForTesting(5s));
+}
+
 TEST(ProcessEndTest, WorkHandedToThePoolAsTheApplicationObjectGoesIsDroppedNotRunOnAFreedPool)
 {
     QProcess probe;
