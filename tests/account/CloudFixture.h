@@ -4,44 +4,22 @@
 
 #include "api/VQAPIDispatcher.h"
 #include "api/VQAPIOperation.h"
-#include "api/VQAPISettings.h"
 #include "api/VQAPITokenOperation.h"
-#include "api/VQTokenAccesser.h"
 #include "api/VQUpdateAddressOpener.h"
 #include "core/options/VQAppContext.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/prompts/Prompts.h"
 #include "support/EventLoop.h"
 #include "support/ScriptedPrompts.h"
+#include "support/cloud/CloudSettings.h"
 #include "support/cloud/StandinCloud.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QStringList>
-#include <QUrl>
 
 #include <atomic>
 #include <memory>
-#include <mutex>
-
-// Remembers the addresses the update prompt opened.
-class UpdateAddressRecorder : public VQUpdateAddressOpener {
-public:
-    void openUpdateAddress(const QUrl& url) override
-    {
-        std::lock_guard lock(mutex_);
-        opened_ << url.toString();
-    }
-    QStringList opened() const
-    {
-        std::lock_guard lock(mutex_);
-        return opened_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    QStringList opened_;
-};
 
 // The account fixture with the stand-in cloud behind every cloud setting, the
 // store "demo" signed in (cashier "1001", password "8888"), scripted prompts
@@ -53,16 +31,10 @@ protected:
         AccountTest::SetUp();
         QLoggingCategory::setFilterRules(QStringLiteral("ledrix.api.*.debug=false\nledrix.api.*.info=false"));
         prompts = testsupport::ScriptedPrompts::install();
-        opener = std::make_shared<UpdateAddressRecorder>();
+        opener = std::make_shared<testsupport::RecordingUpdateOpener>();
         VQUpdateAddressOpener::install(opener);
         cloud = std::make_unique<testsupport::StandinCloud>();
-        const QString base = cloud->baseUrl();
-        for (const char* name : {"LEDRIX_DISPATCH_URL", "LEDRIX_SERVICE_URL", "LEDRIX_STORE_API_URL",
-                                 "LEDRIX_IMAGE_URL", "LEDRIX_REGISTER_URL"})
-            VQAPISettings::setOverride(QString::fromLatin1(name), base);
-        VQAPISettings::setOverride(QStringLiteral("LEDRIX_API_KEY"), QStringLiteral("0123456789abcdef0123456789abcdef"));
-        VQAPIDispatcher::resetForTesting();
-        VQTokenAccesser::resetForTesting();
+        testsupport::useStandinCloud(*cloud);
         signIn();
     }
 
@@ -76,9 +48,7 @@ protected:
         cloud.reset();
         VQUpdateAddressOpener::install(nullptr);
         platform::Prompts::install(nullptr);
-        VQAPISettings::clearOverrides();
-        VQAPIDispatcher::resetForTesting();
-        VQTokenAccesser::resetForTesting();
+        testsupport::forgetStandinCloud();
         QCoreApplication::setApplicationVersion(QString());
         AccountTest::TearDown();
     }
@@ -111,5 +81,5 @@ protected:
 
     std::unique_ptr<testsupport::StandinCloud> cloud;
     std::shared_ptr<testsupport::ScriptedPrompts> prompts;
-    std::shared_ptr<UpdateAddressRecorder> opener;
+    std::shared_ptr<testsupport::RecordingUpdateOpener> opener;
 };

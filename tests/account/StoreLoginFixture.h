@@ -5,7 +5,6 @@
 #include "account/VQNUserLoginViewModel.h"
 #include "api/VQAPIDispatcher.h"
 #include "api/VQAPIOperation.h"
-#include "api/VQAPISettings.h"
 #include "api/VQError.h"
 #include "api/VQTokenAccesser.h"
 #include "api/VQUpdateAddressOpener.h"
@@ -27,6 +26,7 @@
 #include "support/EventLoop.h"
 #include "support/RecordingServices.h"
 #include "support/ScriptedPrompts.h"
+#include "support/cloud/CloudSettings.h"
 #include "support/cloud/StandinCloud.h"
 #include "sync/SyncService.h"
 
@@ -36,11 +36,9 @@
 #include <QLoggingCategory>
 #include <QMap>
 #include <QStringList>
-#include <QUrl>
 
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace storelogin {
 
@@ -115,24 +113,6 @@ private:
     std::shared_ptr<ServiceJournal> journal_;
 };
 
-class RecordingOpener final : public VQUpdateAddressOpener {
-public:
-    void openUpdateAddress(const QUrl& url) override
-    {
-        std::lock_guard lock(mutex_);
-        opened_ << url.toString();
-    }
-    QStringList opened() const
-    {
-        std::lock_guard lock(mutex_);
-        return opened_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    QStringList opened_;
-};
-
 // How one run of the chain ended.
 struct Outcome {
     bool ended = false;
@@ -162,11 +142,7 @@ protected:
         prompts = testsupport::ScriptedPrompts::install();
         cloud = std::make_unique<testsupport::StandinCloud>();
         cloud->routeFixture(kVersionPath, QStringLiteral("version_current.json"));
-        for (const char* name : {"LEDRIX_DISPATCH_URL", "LEDRIX_SERVICE_URL", "LEDRIX_STORE_API_URL",
-                                 "LEDRIX_IMAGE_URL", "LEDRIX_REGISTER_URL"})
-            VQAPISettings::setOverride(QString::fromLatin1(name), cloud->baseUrl());
-        VQAPIDispatcher::resetForTesting();
-        VQTokenAccesser::resetForTesting();
+        testsupport::useStandinCloud(*cloud);
 
         journal = std::make_shared<ServiceJournal>();
         sync = std::make_shared<ScriptedSync>(journal);
@@ -176,7 +152,7 @@ protected:
         MessageCentreService::install(std::make_shared<testsupport::RecordingMessageCentre>(journal));
         LanServerService::install(std::make_shared<testsupport::RecordingLanServer>(journal));
         LanClientService::install(std::make_shared<testsupport::RecordingLanClient>(journal));
-        opener = std::make_shared<RecordingOpener>();
+        opener = std::make_shared<testsupport::RecordingUpdateOpener>();
         VQUpdateAddressOpener::install(opener);
 
         platform::Clock::setManual(QDateTime(QDate(2026, 12, 17), QTime(10, 0, 0)));
@@ -203,9 +179,7 @@ protected:
         platform::Clock::setReal();
         cloud.reset();
         platform::Prompts::install(nullptr);
-        VQAPISettings::clearOverrides();
-        VQAPIDispatcher::resetForTesting();
-        VQTokenAccesser::resetForTesting();
+        testsupport::forgetStandinCloud();
         core::resetForTesting();
     }
 
@@ -288,7 +262,7 @@ protected:
     std::shared_ptr<testsupport::ScriptedPrompts> prompts;
     std::shared_ptr<ServiceJournal> journal;
     std::shared_ptr<ScriptedSync> sync;
-    std::shared_ptr<RecordingOpener> opener;
+    std::shared_ptr<testsupport::RecordingUpdateOpener> opener;
     testsupport::StandinCloud::DemoStore demo;
     std::unique_ptr<VQNUserLoginViewModel> viewModel;
 };

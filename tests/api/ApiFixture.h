@@ -15,6 +15,7 @@
 #include "support/EventLoop.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestHome.h"
+#include "support/cloud/CloudSettings.h"
 #include "support/cloud/StandinCloud.h"
 
 #include <gtest/gtest.h>
@@ -81,9 +82,7 @@ protected:
         platform::Clock::setReal();
         cloud.reset();
         platform::Prompts::install(nullptr);
-        VQAPISettings::clearOverrides();
-        VQAPIDispatcher::resetForTesting();
-        VQTokenAccesser::resetForTesting();
+        testsupport::forgetStandinCloud();
         VQAPIOperation::sharedInstance().setTimeout(30);
     }
 
@@ -91,14 +90,7 @@ protected:
     {
         cloud.reset();
         cloud = std::make_unique<testsupport::StandinCloud>(options);
-        VQAPISettings::clearOverrides();
-        const QString base = cloud->baseUrl();
-        for (const char* name : {"LEDRIX_DISPATCH_URL", "LEDRIX_SERVICE_URL", "LEDRIX_STORE_API_URL",
-                                 "LEDRIX_IMAGE_URL", "LEDRIX_REGISTER_URL"})
-            VQAPISettings::setOverride(QString::fromLatin1(name), base);
-        VQAPISettings::setOverride(QStringLiteral("LEDRIX_API_KEY"), QStringLiteral("0123456789abcdef0123456789abcdef"));
-        VQAPIDispatcher::resetForTesting();
-        VQTokenAccesser::resetForTesting();
+        testsupport::useStandinCloud(*cloud);
     }
 
     // Stores the account in the application context, loads its area
