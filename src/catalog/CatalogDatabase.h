@@ -2,6 +2,7 @@
 
 #include "core/database/VQDatabase.h"
 
+#include <functional>
 #include <initializer_list>
 
 class DBConnection;
@@ -28,5 +29,17 @@ void read(const Block& block)
     else
         VQDatabase::inDatabase([&](DBConnection& db) { block(db); });
 }
+
+// Runs `onMain` on the main queue once the caller's database work is done:
+// at once for a connection outside a transaction, and for the database
+// queue's own transaction only after the queue has finished the block (its
+// commit or rollback), so a screen that reloads on the notice never reads
+// the rows that were being deleted. A transaction on a thread's own
+// connection cannot be waited for: there the block is queued at once.
+void onMainWhenSettled(DBConnection& db, std::function<void()> onMain);
+
+// Posts `VQSyncNotification` with "SyncTypeKey" 21 (categories changed) as
+// onMainWhenSettled says.
+void postCategoriesChangedWhenSettled(DBConnection& db);
 
 } // namespace catalogdb
