@@ -53,11 +53,8 @@ TEST_F(SettingsTest, PushedCategoryOptionStoresDiscount100AndTheCategoryName)
 {
     // The download wrote its own values, hiding included.
     exec(QStringLiteral("insert into `type_option` values('5',1,0,'88','Web',1)"));
-    const QJsonObject pushed {{"sdkCategory", QJsonObject {{"uid", 5}, {"name", "饮料"}}},
-                              {"categoryOrder", 4},
-                              {"hideFromEShop", 1},
-                              {"discount", "50"},
-                              {"eShopDisplayName", "ignored"}};
+    const QJsonObject pushed {{"sdkCategory", QJsonObject {{"uid", 5}, {"name", "饮料"}}}, {"categoryOrder", 4},
+        {"hideFromEShop", 1}, {"discount", "50"}, {"eShopDisplayName", "ignored"}};
     ASSERT_TRUE(VQDatabase::inTransaction([&](DBConnection& db, bool&) {
         EXPECT_TRUE(VQTypeOptionDao::saveJsonData(pushed, db));
         QJsonObject fresh = pushed;
