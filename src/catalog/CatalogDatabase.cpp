@@ -48,7 +48,8 @@ void onMainWhenSettled(DBConnection& db, std::function<void()> onMain)
 void postCategoriesChangedWhenSettled(DBConnection& db)
 {
     onMainWhenSettled(db, [] {
-        platform::NotificationCenter::defaultCenter().post(VQSyncNotification, nullptr, QVariantMap {{SyncTypeKey, 21}});
+        platform::NotificationCenter::defaultCenter().post(
+            VQSyncNotification, nullptr, QVariantMap {{SyncTypeKey, 21}});
     });
 }
 

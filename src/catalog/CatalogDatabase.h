@@ -21,8 +21,7 @@ namespace catalogdb {
 // Runs the block with a connection: the one in hand when the caller already
 // runs inside a database block, else in one block of the database queue. A
 // read of several statements then costs one trip through the queue.
-template <class Block>
-void read(const Block& block)
+template <class Block> void read(const Block& block)
 {
     if (DBConnection* db = VQDatabase::currentQueueConnection())
         block(*db);

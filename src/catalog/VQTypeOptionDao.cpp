@@ -17,8 +17,8 @@ VQTypeOption::List findWhere(int hideFromClient)
 {
     VQTypeOption::List rows;
     catalogdb::read([&](DBConnection& db) {
-        rows = fetchEntity<VQTypeOption>(
-            db, QStringLiteral("select * from `type_option` where `hideFromClient`=? order by `categoryOrder`"),
+        rows = fetchEntity<VQTypeOption>(db,
+            QStringLiteral("select * from `type_option` where `hideFromClient`=? order by `categoryOrder`"),
             hideFromClient);
     });
     return rows;
@@ -31,8 +31,8 @@ bool VQTypeOptionDao::createTableWithDB(DBConnection& db)
     const bool created = db.executeUpdate(QStringLiteral(
         "create table if not exists `type_option` (`categoryUid` TEXT PRIMARY KEY, `categoryOrder` INTEGER DEFAULT 0, "
         "`hideFromEShop` INTEGER DEFAULT 0, `discount` TEXT, `eShopDisplayName` TEXT)"));
-    catalogschema::addColumns(db, "SyncCategoryOption",
-                              {"alter table `type_option` add `hideFromClient` INTEGER DEFAULT 0"});
+    catalogschema::addColumns(
+        db, "SyncCategoryOption", {"alter table `type_option` add `hideFromClient` INTEGER DEFAULT 0"});
     return created;
 }
 
@@ -50,8 +50,8 @@ std::shared_ptr<VQTypeOption> VQTypeOptionDao::findWithTypeUid(std::int64_t cate
 {
     VQTypeOption::List rows;
     catalogdb::read([&](DBConnection& db) {
-        rows = fetchEntity<VQTypeOption>(db, QStringLiteral("select * from `type_option` where `categoryUid`=? limit 1"),
-                                         QString::number(categoryUid));
+        rows = fetchEntity<VQTypeOption>(db,
+            QStringLiteral("select * from `type_option` where `categoryUid`=? limit 1"), QString::number(categoryUid));
     });
     return rows.isEmpty() ? nullptr : rows.first();
 }
@@ -71,12 +71,13 @@ bool VQTypeOptionDao::saveJsonData(const QJsonObject& json, DBConnection& db)
     if (!count)
         return false;
     if (*count <= 0)
-        return db.executeUpdate(QStringLiteral("insert into `type_option`(`categoryUid`,`categoryOrder`,`hideFromEShop`,"
-                                               "`discount`,`eShopDisplayName`) values(?,?,?,?,?)"),
-                                uid, order, hide, discount, name);
+        return db.executeUpdate(
+            QStringLiteral("insert into `type_option`(`categoryUid`,`categoryOrder`,`hideFromEShop`,"
+                           "`discount`,`eShopDisplayName`) values(?,?,?,?,?)"),
+            uid, order, hide, discount, name);
     return db.executeUpdate(QStringLiteral("update `type_option` set `categoryOrder`=?,`hideFromEShop`=?,`discount`=?,"
                                            "`eShopDisplayName`=? where `categoryUid`=?"),
-                            order, hide, discount, name, uid);
+        order, hide, discount, name, uid);
 }
 
 bool VQTypeOptionDao::deleteAllWithDB(DBConnection& db)
@@ -88,6 +89,6 @@ bool VQTypeOptionDao::deleteAllWithDB(DBConnection& db)
 
 namespace vqtypeoptiondao_detail {
 const localschema::CreationRegistration tables("VQTypeOptionDao", &VQTypeOptionDao::createTableWithDB);
-const localdatawipe::StepRegistration wipeStep(LocalDataWipeStep::VQTypeOptionDao, {"type_option"},
-                                               &VQTypeOptionDao::deleteAllWithDB);
+const localdatawipe::StepRegistration wipeStep(
+    LocalDataWipeStep::VQTypeOptionDao, {"type_option"}, &VQTypeOptionDao::deleteAllWithDB);
 } // namespace vqtypeoptiondao_detail
