@@ -23,18 +23,18 @@ public:
     std::int64_t productUid = 0;
     platform::Decimal rewardPoint; // non-zero: the product earns special points
     int canAppointed = 0;          // 1: can be booked for a reservation
-    int commissionType = 0;
-    QString commissionValue;
-    QString rewardPointType;
-    int isTiming = 0; // non-zero: a timed service
+    std::int64_t commissionType = 0;
+    platform::Decimal commissionValue;
+    std::int64_t rewardPointType = 0; // 0: points per unit; else a percentage of the line's net amount
+    int isTiming = 0;                 // non-zero: a timed service
     int minutesForSalePrice = 0;
     int atLeastMinutes = 0;
     int enableBatch = 0;
-    int stockDeductionType = 0;
-    std::int64_t pluCode = 0;
+    std::int64_t stockDeductionType = 0;
+    QString pluCode; // a code as the scale knows it, not always a number
     std::int64_t brandUid = 0;
-    QString stockPosition;
-    int discardPriceType = 0;
+    platform::Decimal stockPosition;
+    std::int64_t discardPriceType = 0;
     int preparationTime = 0;
-    int isPacking = 0; // kept locally only: the cloud does not send it
+    bool isPacking = false; // kept locally only: the cloud does not send it
 };

@@ -16,6 +16,8 @@
 #include "sale/order/VQOrder.h"
 
 #include <QDateTime>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QStringList>
 
 #include <memory>
@@ -141,6 +143,20 @@ TEST_F(TimedServicesTest, ServiceProductsCarryNoStockAndAreNoPassProducts)
     EXPECT_TRUE(VQProductServiceControl::hasProductServiceWithProduct(*service));
     EXPECT_FALSE(VQProductServiceControl::hasProductServiceWithProduct(*sold));
     EXPECT_FALSE(VQProductServiceControl::hasProductServiceWithProduct(*stocked));
+}
+
+TEST_F(TimedServicesTest, CommonAttributeReadsCodesAsTextAndAmountsAsDecimals)
+{
+    exec(QStringLiteral("insert into `product_common_attribute`(`productUid`,`pluCode`,`commissionValue`,"
+                        "`stockPosition`,`rewardPointType`,`rewardPoint`) values('1','P-7','abc','2.50','1','')"));
+    const auto attribute = VQProductCommomAttributeDao::findByProductUid(1);
+    ASSERT_TRUE(attribute);
+    const QJsonObject json = attribute->toJsonObject();
+    EXPECT_EQ(json.value("pluCode"), QJsonValue("P-7"));
+    EXPECT_EQ(json.value("commissionValue"), QJsonValue("0")) << "no number reads 0";
+    EXPECT_EQ(json.value("stockPosition"), QJsonValue("2.5"));
+    EXPECT_EQ(json.value("rewardPointType"), QJsonValue(1));
+    EXPECT_EQ(json.value("rewardPoint"), QJsonValue("0"));
 }
 
 // Lines of parked orders (the product's price times the quantity), as the
