@@ -38,7 +38,8 @@ std::shared_ptr<VQCateSetting> VQCateSettingDao::findByProductUid(std::int64_t p
 QList<std::shared_ptr<VQCateSetting>> VQCateSettingDao::findAll()
 {
     QList<std::shared_ptr<VQCateSetting>> rows;
-    catalogdb::read([&](DBConnection& db) { rows = fetchEntity<VQCateSetting>(db, QStringLiteral("select * from `cate_setting`")); });
+    catalogdb::read(
+        [&](DBConnection& db) { rows = fetchEntity<VQCateSetting>(db, QStringLiteral("select * from `cate_setting`")); });
     return rows;
 }
 
