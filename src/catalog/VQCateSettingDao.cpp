@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogDatabase.h"
 #include "core/database/DBConnection.h"
+#include "core/database/LocalDataWipe.h"
 #include "core/database/LocalSchema.h"
 #include "core/database/VQDatabase.h"
 #include "core/database/VQDatabaseHelpers.h"
@@ -34,6 +35,27 @@ std::shared_ptr<VQCateSetting> VQCateSettingDao::findByProductUid(std::int64_t p
     return setting;
 }
 
+QList<std::shared_ptr<VQCateSetting>> VQCateSettingDao::findAll()
+{
+    QList<std::shared_ptr<VQCateSetting>> rows;
+    catalogdb::read(
+        [&](DBConnection& db) { rows = fetchEntity<VQCateSetting>(db, QStringLiteral("select * from `cate_setting`")); });
+    return rows;
+}
+
+bool VQCateSettingDao::canSelfHelp(std::int64_t productUid)
+{
+    const auto setting = findByProductUid(productUid);
+    return setting && setting->canSelfHelp != 0;
+}
+
+bool VQCateSettingDao::deleteAllWithDB(DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("delete from `cate_setting`"));
+}
+
 namespace vqcatesettingdao_detail {
 const localschema::CreationRegistration tables("VQCateSettingDao", &VQCateSettingDao::createTableWithDB);
-}
+const localdatawipe::StepRegistration wipeStep(LocalDataWipeStep::VQCateSettingDao, {"cate_setting"},
+                                               &VQCateSettingDao::deleteAllWithDB);
+} // namespace vqcatesettingdao_detail

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalog/CatalogRows.h"
 #include "core/database/VQObject.h"
 #include "platform/decimal/Decimal.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -14,16 +14,10 @@ class DBResultSet;
 // A nutrient (or, in the beauty edition, an ingredient) of the store's list,
 // a row of `nutrient`.
 class VQNutrient : public VQObject {
-    Q_GADGET
-    Q_PROPERTY(std::int64_t uid MEMBER uid)
-    Q_PROPERTY(std::int64_t userId MEMBER userId)
-    Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(QString unitName MEMBER unitName)
-    Q_PROPERTY(platform::Decimal standardQuantity MEMBER standardQuantity)
 public:
     VQNutrient() = default;
-    VQNutrient(DBResultSet& rs, DBConnection&) { catalogrows::read(*this, rs); }
-    QJsonObject toJsonObject() const override { return catalogrows::json(*this); }
+    VQNutrient(DBResultSet& rs, DBConnection& db);
+    QJsonObject toJsonObject() const override;
 
     std::int64_t uid = 0;
     std::int64_t userId = 0;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalog/CatalogRows.h"
 #include "core/database/VQObject.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -13,21 +13,10 @@ class DBResultSet;
 
 // A picture of a product, a row of `photo`.
 class VQPhoto : public VQObject {
-    Q_GADGET
-    Q_PROPERTY(std::int64_t uid MEMBER uid)
-    Q_PROPERTY(QString path MEMBER path)
-    Q_PROPERTY(std::int64_t productUid MEMBER productUid)
-    Q_PROPERTY(QString productName MEMBER productName)
-    Q_PROPERTY(QString barcode MEMBER barcode)
-    Q_PROPERTY(bool isCover MEMBER isCover)
 public:
     VQPhoto() = default;
-    VQPhoto(DBResultSet& rs, DBConnection&) { catalogrows::read(*this, rs); }
-    QJsonObject toJsonObject() const override { return catalogrows::json(*this); }
-    static QHash<QString, QString> columnsForProperties()
-    {
-        return {{QStringLiteral("productUid"), QStringLiteral("product_uid")}};
-    }
+    VQPhoto(DBResultSet& rs, DBConnection& db);
+    QJsonObject toJsonObject() const override;
 
     std::int64_t uid = 0;
     QString path;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalog/CatalogRows.h"
 #include "core/database/VQObject.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -13,16 +13,10 @@ class DBResultSet;
 
 // A further barcode of a product, a row of `productExtBarcodes`.
 class VQProductExtBarcodes : public VQObject {
-    Q_GADGET
-    Q_PROPERTY(std::int32_t userId MEMBER userId)
-    Q_PROPERTY(std::int64_t uid MEMBER uid)
-    Q_PROPERTY(std::int64_t productUid MEMBER productUid)
-    Q_PROPERTY(QString extBarcode MEMBER extBarcode)
-    Q_PROPERTY(QDateTime createdDatetime MEMBER createdDatetime)
 public:
     VQProductExtBarcodes() = default;
-    VQProductExtBarcodes(DBResultSet& rs, DBConnection&) { catalogrows::read(*this, rs); }
-    QJsonObject toJsonObject() const override { return catalogrows::json(*this); }
+    VQProductExtBarcodes(DBResultSet& rs, DBConnection& db);
+    QJsonObject toJsonObject() const override;
 
     std::int32_t userId = 0;
     std::int64_t uid = 0;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalog/CatalogRows.h"
 #include "core/database/VQObject.h"
 #include "platform/decimal/Decimal.h"
 
+#include <QJsonObject>
 #include <cstdint>
 
 class DBConnection;
@@ -11,16 +11,10 @@ class DBResultSet;
 
 // How much of a nutrient one unit of a product holds, a row of `product_nutrient`.
 class VQProductNutrient : public VQObject {
-    Q_GADGET
-    Q_PROPERTY(std::int64_t uid MEMBER uid)
-    Q_PROPERTY(std::int64_t userId MEMBER userId)
-    Q_PROPERTY(std::int64_t productUid MEMBER productUid)
-    Q_PROPERTY(std::int64_t nutrientUid MEMBER nutrientUid)
-    Q_PROPERTY(platform::Decimal quantity MEMBER quantity)
 public:
     VQProductNutrient() = default;
-    VQProductNutrient(DBResultSet& rs, DBConnection&) { catalogrows::read(*this, rs); }
-    QJsonObject toJsonObject() const override { return catalogrows::json(*this); }
+    VQProductNutrient(DBResultSet& rs, DBConnection& db);
+    QJsonObject toJsonObject() const override;
 
     std::int64_t uid = 0;
     std::int64_t userId = 0;

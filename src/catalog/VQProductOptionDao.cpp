@@ -1,5 +1,6 @@
 #include "catalog/VQProductOptionDao.h"
 
+#include "catalog/CatalogDatabase.h"
 #include "core/database/DBConnection.h"
 #include "core/database/DBResultSet.h"
 #include "core/database/LocalDataWipe.h"
@@ -33,6 +34,16 @@ VQProductOption::List VQProductOptionDao::findAll()
     VQProductOption::List rows;
     VQDatabase::inDatabase([&](DBConnection& db) { rows = findAll(db); });
     return rows;
+}
+
+std::shared_ptr<VQProductOption> VQProductOptionDao::findProductOptionByProductUid(std::int64_t productUid)
+{
+    VQProductOption::List rows;
+    catalogdb::read([&](DBConnection& db) {
+        rows = fetchEntity<VQProductOption>(
+            db, QStringLiteral("select * from `product_option` where `productUid`=? limit 1"), QString::number(productUid));
+    });
+    return rows.isEmpty() ? nullptr : rows.first();
 }
 
 QHash<std::int64_t, std::shared_ptr<VQProductOption>> VQProductOptionDao::byProductUid(

@@ -17,6 +17,8 @@ public:
     // Every row, by display position (own database block).
     static VQProductOption::List findAll();
     static VQProductOption::List findAll(DBConnection& db);
+    // The product's row, or nullptr.
+    static std::shared_ptr<VQProductOption> findProductOptionByProductUid(std::int64_t productUid);
     // The rows keyed by product uid; the first row of a product wins.
     static QHash<std::int64_t, std::shared_ptr<VQProductOption>> byProductUid(const VQProductOption::List& rows);
     // Upsert of one cloud product option by its product uid.

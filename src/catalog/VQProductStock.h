@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalog/CatalogRows.h"
 #include "core/database/VQObject.h"
 #include "platform/decimal/Decimal.h"
 
+#include <QJsonObject>
 #include <cstdint>
 
 // A product's stock as the cloud reports it (stock queries and unpacking).
@@ -12,7 +12,7 @@ class VQProductStock : public VQObject {
     Q_PROPERTY(std::int64_t productUid MEMBER productUid)
     Q_PROPERTY(platform::Decimal stock MEMBER stock)
 public:
-    QJsonObject toJsonObject() const override { return catalogrows::json(*this); }
+    QJsonObject toJsonObject() const override;
 
     std::int64_t productUid = 0;
     platform::Decimal stock;

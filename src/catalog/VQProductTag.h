@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalog/CatalogRows.h"
 #include "core/database/VQObject.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -14,17 +14,10 @@ class DBResultSet;
 // A product tag, a row of `producttag`. `isSelected` marks the tags chosen in
 // a tag picker; it is not stored.
 class VQProductTag : public VQObject {
-    Q_GADGET
-    Q_PROPERTY(std::int32_t _id MEMBER _id)
-    Q_PROPERTY(std::int64_t uid MEMBER uid)
-    Q_PROPERTY(std::int64_t groupUid MEMBER groupUid)
-    Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(std::int32_t orderIndex MEMBER orderIndex)
 public:
     VQProductTag() = default;
-    VQProductTag(DBResultSet& rs, DBConnection&) { catalogrows::read(*this, rs); }
-    QJsonObject toJsonObject() const override { return catalogrows::json(*this); }
-    static QHash<QString, QString> columnsForProperties() { return {{QStringLiteral("_id"), QStringLiteral("id")}}; }
+    VQProductTag(DBResultSet& rs, DBConnection& db);
+    QJsonObject toJsonObject() const override;
 
     std::int32_t _id = 0;
     std::int64_t uid = 0;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalog/CatalogRows.h"
 #include "core/database/VQObject.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -14,17 +14,10 @@ class DBResultSet;
 // A group of product tags, a row of `producttaggroup`. Equal (and hashed) by
 // uid, so that groups serve as keys of the pickers' group-to-tags maps.
 class VQProductTagGroup : public VQObject {
-    Q_GADGET
-    Q_PROPERTY(std::int32_t _id MEMBER _id)
-    Q_PROPERTY(std::int64_t uid MEMBER uid)
-    Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(std::int32_t groupType MEMBER groupType)
-    Q_PROPERTY(std::int32_t orderIndex MEMBER orderIndex)
 public:
     VQProductTagGroup() = default;
-    VQProductTagGroup(DBResultSet& rs, DBConnection&) { catalogrows::read(*this, rs); }
-    QJsonObject toJsonObject() const override { return catalogrows::json(*this); }
-    static QHash<QString, QString> columnsForProperties() { return {{QStringLiteral("_id"), QStringLiteral("id")}}; }
+    VQProductTagGroup(DBResultSet& rs, DBConnection& db);
+    QJsonObject toJsonObject() const override;
 
     // The built-in group of the tags without a group, shown first in pickers.
     static VQProductTagGroup defaultGroup()

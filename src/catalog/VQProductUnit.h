@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalog/CatalogRows.h"
 #include "core/database/VQObject.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -12,16 +12,10 @@ class DBResultSet;
 
 // A unit of the store's unit list, a row of `product_unit`.
 class VQProductUnit : public VQObject {
-    Q_GADGET
-    Q_PROPERTY(std::int64_t rid MEMBER rid)
-    Q_PROPERTY(std::int64_t uid MEMBER uid)
-    Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(std::int32_t enable MEMBER enable)
-    Q_PROPERTY(std::int32_t orderIndex MEMBER orderIndex)
 public:
     VQProductUnit() = default;
-    VQProductUnit(DBResultSet& rs, DBConnection&) { catalogrows::read(*this, rs); }
-    QJsonObject toJsonObject() const override { return catalogrows::json(*this); }
+    VQProductUnit(DBResultSet& rs, DBConnection& db);
+    QJsonObject toJsonObject() const override;
 
     std::int64_t rid = 0;
     std::int64_t uid = 0;

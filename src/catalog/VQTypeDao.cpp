@@ -1,7 +1,6 @@
 #include "catalog/VQTypeDao.h"
 
 #include "catalog/CatalogDatabase.h"
-#include "catalog/CatalogNotices.h"
 #include "core/database/DBConnection.h"
 #include "core/database/DBResultSet.h"
 #include "core/database/LocalDataWipe.h"
@@ -11,8 +10,6 @@
 #include "core/database/VQDatabaseHelpers.h"
 #include "core/database/VQOptionDao.h"
 #include "foundation/json/JsonHelpers.h"
-#include "platform/dispatch/DispatchQueue.h"
-#include "platform/foundation/NotificationCenter.h"
 
 #include <QHash>
 #include <QJsonValue>
@@ -196,11 +193,9 @@ bool VQTypeDao::virtualDeleteByUid(std::int64_t uid, DBConnection& db)
 
 bool VQTypeDao::deleteAllWithDB(DBConnection& db)
 {
-    platform::DispatchQueue::main()->async([] {
-        platform::NotificationCenter::defaultCenter().post(
-            VQSyncNotification, nullptr, QVariantMap {{SyncTypeKey, 21}});
-    });
-    return db.executeUpdate(QStringLiteral("delete from `type`"));
+    const bool deleted = db.executeUpdate(QStringLiteral("delete from `type`"));
+    catalogdb::postCategoriesChangedWhenSettled(db);
+    return deleted;
 }
 
 namespace vqtypedao_registration {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalog/CatalogRows.h"
 #include "core/database/VQObject.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -10,10 +10,6 @@
 // One request to the cloud to open cases of an item product whose stock runs
 // short. Equal when they are for the same item product.
 class VQUnPackCaseProductRequestModel : public VQObject {
-    Q_GADGET
-    Q_PROPERTY(std::int64_t unPackUid MEMBER unPackUid)
-    Q_PROPERTY(std::int64_t caseItemProductUid MEMBER caseItemProductUid)
-    Q_PROPERTY(QString atLeastNeedCaseItemProductStock MEMBER atLeastNeedCaseItemProductStock)
 public:
     VQUnPackCaseProductRequestModel() = default;
     // A request with a new local uid.
@@ -23,7 +19,7 @@ public:
     // "2.500000").
     static QString stockText(double quantity);
 
-    QJsonObject toJsonObject() const override { return catalogrows::json(*this); }
+    QJsonObject toJsonObject() const override;
     bool operator==(const VQUnPackCaseProductRequestModel& other) const
     {
         return caseItemProductUid == other.caseItemProductUid;

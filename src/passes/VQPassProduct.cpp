@@ -9,7 +9,7 @@ VQPassProduct::VQPassProduct(DBResultSet& rs, DBConnection&)
     , descriptionInfo(rs.stringForColumn(QStringLiteral("description")))
     , times(rs.intForColumn(QStringLiteral("times")))
     , price(decimalForColumn(rs, QStringLiteral("price")))
-    , enable(rs.intForColumn(QStringLiteral("enable")) != 0)
+    , enable(rs.intForColumn(QStringLiteral("enable")) == 1) // 2 or -1 is not on
     , timeLimitType(rs.intForColumn(QStringLiteral("timeLimitType")))
     , limitBeginDateTime(rs.stringForColumn(QStringLiteral("limitBeginDateTime")))
     , limitEndDateTime(rs.stringForColumn(QStringLiteral("limitEndDateTime")))

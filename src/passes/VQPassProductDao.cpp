@@ -11,15 +11,26 @@
 
 bool VQPassProductDao::createTableWithDB(DBConnection& db)
 {
-    const bool created = db.executeUpdate(QStringLiteral(
-        "create table if not exists `pass_product` (`uid` TEXT PRIMARY KEY, `description` TEXT, `productUid` TEXT, "
-        "`times` INTEGER, `price` TEXT, `enable` INTEGER DEFAULT 1, `timeLimitType` INTEGER, `limitBeginDateTime` "
-        "TEXT, "
-        "`limitEndDateTime` TEXT, `durationInDays` INTEGER, `timeLimitable` INTEGER, `usageLimitType` INTEGER, "
-        "`usageLimitTimes` INTEGER, `passProductType` INTEGER, `promotionRuleUserId` TEXT, `promotionRuleUid` TEXT)"));
-    // Each fails quietly once its column is there.
-    for (const char* sql : {"alter table `pass_product` add `showInRShop` TEXT DEFAULT NULL",
-             "alter table `pass_product` add `showInEShop` TEXT DEFAULT NULL"})
+    const bool created = db.executeUpdate(
+        QStringLiteral("create table if not exists `pass_product` (`uid` TEXT PRIMARY KEY, `description` TEXT, "
+                       "`productUid` TEXT DEFAULT 0, `times` INTEGER DEFAULT 0, `price` TEXT DEFAULT 0, "
+                       "`enable` INTEGER DEFAULT 0)"));
+    // Each new column makes the table download again in full; each fails
+    // quietly once its column is there.
+    for (const char* sql : {
+             "alter table `pass_product` add `timeLimitType` INTEGER DEFAULT 0",
+             "alter table `pass_product` add `limitEndDateTime` TEXT DEFAULT 0",
+             "alter table `pass_product` add `limitBeginDateTime` TEXT DEFAULT 0",
+             "alter table `pass_product` add `durationInDays` INTEGER DEFAULT 0",
+             "alter table `pass_product` add `timeLimitable` TEXT",
+             "alter table `pass_product` add `usageLimitType` INTEGER DEFAULT 0",
+             "alter table `pass_product` add `usageLimitTimes` INTEGER DEFAULT 0",
+             "alter table `pass_product` add `passProductType` TEXT DEFAULT 0",
+             "alter table `pass_product` add `promotionRuleUserId` TEXT DEFAULT 0",
+             "alter table `pass_product` add `promotionRuleUid` TEXT DEFAULT 0",
+             "alter table `pass_product` add `showInRShop` TEXT DEFAULT 1",
+             "alter table `pass_product` add `showInEShop` TEXT DEFAULT 1",
+         })
         (void)VQDBUpdateManager::alterTableWithSyncTableName(
             QStringLiteral("SyncPassProduct"), QString::fromLatin1(sql), db);
     return created;
@@ -36,7 +47,23 @@ QList<std::shared_ptr<VQPassProduct>> VQPassProductDao::findAllShowInRShop()
     return rows;
 }
 
+std::shared_ptr<VQPassProduct> VQPassProductDao::findByPassProductUid(std::int64_t uid)
+{
+    QList<std::shared_ptr<VQPassProduct>> rows;
+    VQDatabase::inDatabase([&](DBConnection& db) {
+        rows = fetchEntity<VQPassProduct>(
+            db, QStringLiteral("select * from `pass_product` where `uid`=? limit 1"), QString::number(uid));
+    });
+    return rows.isEmpty() ? nullptr : rows.first();
+}
+
+bool VQPassProductDao::deleteAllWithDB(DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("delete from `pass_product`"));
+}
+
 namespace vqpassproductdao_registration {
 const localschema::CreationRegistration tables("VQPassProductDao", &VQPassProductDao::createTableWithDB);
-const localdatawipe::StepRegistration wipeStep(LocalDataWipeStep::VQPassProductDao, {"pass_product"});
+const localdatawipe::StepRegistration wipeStep(
+    LocalDataWipeStep::VQPassProductDao, {"pass_product"}, &VQPassProductDao::deleteAllWithDB);
 } // namespace vqpassproductdao_registration

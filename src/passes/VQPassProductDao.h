@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <cstdint>
 #include <memory>
 
 class DBConnection;
@@ -15,4 +16,7 @@ public:
     [[nodiscard]] static bool createTableWithDB(DBConnection& db);
     // The pass products shown in the store: `showInRShop` "1" or empty text.
     static QList<std::shared_ptr<VQPassProduct>> findAllShowInRShop();
+    // The pass product with that uid, or nullptr.
+    static std::shared_ptr<VQPassProduct> findByPassProductUid(std::int64_t uid);
+    [[nodiscard]] static bool deleteAllWithDB(DBConnection& db);
 };

@@ -5,6 +5,7 @@
 #include "core/database/VQDBUpdateManager.h"
 
 #include <QString>
+#include <QVariant>
 
 bool VQHangOrderDao::createTableWithDB(DBConnection& db)
 {
@@ -139,6 +140,13 @@ bool VQHangOrderDao::alterHangItemWithIsNoCodeProduct(DBConnection& db)
 {
     return VQDBUpdateManager::alterTableWithSQL(
         QStringLiteral("alter table `hang_item` add `is_no_code_product` INTEGER DEFAULT 0"), db);
+}
+
+bool VQHangOrderDao::updateNetAmountWithMarkNO(const QString& markNO, const platform::Decimal& netAmount,
+                                               DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("update `hang_order` set `net_amount`=? where `mark_no`=?"),
+                            netAmount.isNaN() ? QVariant() : QVariant(netAmount.stringValue()), markNO);
 }
 
 namespace vqhangorderdao_registration {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/decimal/Decimal.h"
+
+#include <QString>
+
 class DBConnection;
 
 // The parked orders kept on the host: `hang_order` and their lines in `hang_item`. Their later
@@ -26,6 +30,11 @@ public:
     static bool alterHangItemWithGroupBatchUid(DBConnection& db);
     static bool alterHangItemWithPackage(DBConnection& db);
     static bool alterHangItemWithIsNoCodeProduct(DBConnection& db);
+
+    // Stores a recomputed net amount on the parked order with that mark
+    // number; whether the statement ran.
+    [[nodiscard]] static bool updateNetAmountWithMarkNO(const QString& markNO, const platform::Decimal& netAmount,
+                                                        DBConnection& db);
 
     VQHangOrderDao() = delete;
 };

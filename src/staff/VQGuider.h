@@ -1,6 +1,5 @@
 #pragma once
 
-#include "catalog/CatalogRows.h"
 #include "core/database/VQObject.h"
 #include "platform/decimal/Decimal.h"
 
@@ -15,21 +14,10 @@ class DBResultSet;
 
 // A guider: a member of staff credited with a sale, a row of `guider`.
 class VQGuider : public VQObject {
-    Q_GADGET
-    Q_PROPERTY(std::int64_t uid MEMBER uid)
-    Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(bool enabled MEMBER enabled)
-    Q_PROPERTY(QString jobNumber MEMBER jobNumber)
-    Q_PROPERTY(QString tel MEMBER tel)
-    Q_PROPERTY(QString photoPath MEMBER photoPath)
-    Q_PROPERTY(QString remarks MEMBER remarks)
-    Q_PROPERTY(platform::Decimal passProductCommissionPercent MEMBER passProductCommissionPercent)
-    Q_PROPERTY(platform::Decimal shoppingCardCommissionPercent MEMBER shoppingCardCommissionPercent)
-    Q_PROPERTY(std::int32_t limitGuideProduct MEMBER limitGuideProduct)
 public:
     VQGuider() = default;
-    VQGuider(DBResultSet& rs, DBConnection&) { catalogrows::read(*this, rs); }
-    QJsonObject toJsonObject() const override { return catalogrows::json(*this); }
+    VQGuider(DBResultSet& rs, DBConnection& db);
+    QJsonObject toJsonObject() const override;
 
     std::int64_t uid = 0;
     QString name;

@@ -73,8 +73,13 @@
 #include "partners/VQThirdPayRequestDao.h"
 #include "partners/VQThirdPayRequestDataDao.h"
 #include "partners/VQThirdUseCouponRequestDao.h"
+#include "passes/VQBuyPassProductRecordDao.h"
+#include "passes/VQCustomerPassProductDao.h"
+#include "passes/VQExpensePassProductRecordDao.h"
 #include "passes/VQPassProductDao.h"
+#include "passes/VQPassProductItemDao.h"
 #include "passes/VQPassProductPromotionDao.h"
+#include "passes/VQRefundPassProductRecordDao.h"
 #include "payment/TyroPayInfoDao.h"
 #include "payment/VQCustomPayMethodDao.h"
 #include "payment/VQIBoxPayConfigDao.h"
@@ -198,10 +203,10 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQCustomerPointRuleDao", &VQCustomerPointRuleDao::createTableWithDB},
         {"VQCustomerPointExchangeProductDao", &VQCustomerPointExchangeProductDao::createTableWithDB},
         {"VQPassProductDao", &VQPassProductDao::createTableWithDB},
-        {"VQPassProductItemDao", nullptr}, // not wired yet
-        {"VQCustomerPassProductDao", nullptr}, // not wired yet
-        {"VQBuyPassProductRecordDao", nullptr}, // not wired yet
-        {"VQExpensePassProductRecordDao", nullptr}, // not wired yet
+        {"VQPassProductItemDao", &VQPassProductItemDao::createTableWithDB},
+        {"VQCustomerPassProductDao", &VQCustomerPassProductDao::createTableWithDB},
+        {"VQBuyPassProductRecordDao", &VQBuyPassProductRecordDao::createTableWithDB},
+        {"VQExpensePassProductRecordDao", &VQExpensePassProductRecordDao::createTableWithDB},
         {"VQPassProductPromotionDao", &VQPassProductPromotionDao::createTableWithDB},
         {"VQCustomPayMethodDao", &VQCustomPayMethodDao::createTableWithDB},
         {"VQPayMethodSwitchDao", &VQPayMethodSwitchDao::createTableWithDB},
@@ -291,7 +296,7 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQNReservationDepositProductDao", &VQNReservationDepositProductDao::createTableWithDB},
         {"VQNReservationDepositProductAttributeDao", &VQNReservationDepositProductAttributeDao::createTableWithDB},
         {"VQNReservationOrderStatusDao", &VQNReservationOrderStatusDao::createTableWithDB},
-        {"VQRefundPassProductRecordDao", nullptr}, // not wired yet
+        {"VQRefundPassProductRecordDao", &VQRefundPassProductRecordDao::createTableWithDB},
         {"VQBuyPrepaidCardRecordDao", &VQBuyPrepaidCardRecordDao::createTableWithDB},
         {"VQPayMethodSortingDao", &VQPayMethodSortingDao::createTableWithDB},
         {"VQThirdPayRequestDataDao", &VQThirdPayRequestDataDao::createTableWithDB},

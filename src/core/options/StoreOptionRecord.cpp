@@ -16,6 +16,15 @@ QString jsonDateText(const QDateTime& date)
     return DateFormats::string(date);
 }
 
+QDateTime storedDate(const QString& text)
+{
+    bool number = false;
+    const qint64 seconds = text.toLongLong(&number);
+    if (number)
+        return QDateTime::fromSecsSinceEpoch(seconds);
+    return DateFormats::dateWithFormat(text, DateFormats::dbFormatString());
+}
+
 QString realText(double value)
 {
     char buffer[400];
@@ -46,7 +55,7 @@ QVariant bindValue(const QJsonValue& value)
 }
 
 bool replaceRow(DBConnection& db, const QString& table, const QStringList& carried, const QStringList& kept,
-                const QJsonObject& json)
+    const QJsonObject& json)
 {
     // What the last stored row holds in the columns a message may leave out.
     QVariantMap previous;
@@ -92,7 +101,7 @@ bool replaceRow(DBConnection& db, const QString& table, const QStringList& carri
     }
     return db.executeUpdate(QStringLiteral("insert into `%1`(%2) values(%3)")
                                 .arg(table, quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                            values);
+        values);
 }
 
 QString qrURLInTemplate(const QString& templateText)

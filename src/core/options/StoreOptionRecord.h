@@ -94,6 +94,11 @@ constexpr Field<T> realField(const char* name, double T::*member, const char* co
 // "%lf" of the value (six decimals, "." whatever the locale).
 QString realText(double value);
 
+// A stored date: the cloud's text ("yyyy-MM-dd HH:mm:ss", else with
+// milliseconds), or seconds since the epoch for a date the device wrote as a
+// number; absent when neither fits.
+QDateTime storedDate(const QString& text);
+
 // A date's text in the JSON forms of the records: "yyyy-MM-dd HH:mm:ss".
 QString jsonDateText(const QDateTime& date);
 

@@ -1,0 +1,29 @@
+#include "restaurant/VQHangOrder.h"
+
+#include "foundation/time/DateFormats.h"
+#include "sale/cart/VQItem.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+QJsonObject VQHangOrder::toJsonObject() const
+{
+    QJsonArray lines;
+    for (const auto& item : items) {
+        if (item)
+            lines.append(item->toJsonObject());
+    }
+    return {{QStringLiteral("uid"), uid},
+        {QStringLiteral("datetime"), datetime.isValid() ? QJsonValue(DateFormats::string(datetime)) : QJsonValue()},
+        {QStringLiteral("markNO"), markNO}, {QStringLiteral("netAmount"), netAmount.stringValue()},
+        {QStringLiteral("items"), lines}};
+}
+
+std::shared_ptr<VQHangOrder> VQHangOrder::deepcopy() const
+{
+    auto copy = std::make_shared<VQHangOrder>(*this);
+    copy->items.clear();
+    for (const auto& item : items)
+        copy->items.append(item ? item->copy() : nullptr);
+    return copy;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/database/VQObject.h"
+#include "platform/decimal/Decimal.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class VQItem;
+
+// A parked order (hang = park): the fields the timed-service recomputation
+// reads and writes. Its table and the rest of its fields come with the
+// parked-order screens.
+class VQHangOrder : public VQObject {
+public:
+    QJsonObject toJsonObject() const override;
+
+    // A copy whose lines are copies too; the original is not changed.
+    std::shared_ptr<VQHangOrder> deepcopy() const;
+
+    QString uid;
+    QDateTime datetime; // when it was parked
+    QString markNO;     // the mark number its row is found by
+    platform::Decimal netAmount;
+    QList<std::shared_ptr<VQItem>> items;
+};

@@ -1,0 +1,39 @@
+#include "restaurant/VQNHangOrderControl.h"
+
+#include "restaurant/VQHangOrder.h"
+#include "sale/order/VQOrder.h"
+
+#include <mutex>
+#include <utility>
+
+namespace {
+
+std::mutex& computationMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+VQNHangOrderControl::Computation& installed()
+{
+    static VQNHangOrderControl::Computation computation;
+    return computation;
+}
+
+} // namespace
+
+std::shared_ptr<VQOrder> VQNHangOrderControl::computeHangOrder(const VQHangOrder& hangOrder)
+{
+    Computation computation;
+    {
+        const std::lock_guard lock(computationMutex());
+        computation = installed();
+    }
+    return computation ? computation(hangOrder) : nullptr;
+}
+
+void VQNHangOrderControl::setComputation(Computation computation)
+{
+    const std::lock_guard lock(computationMutex());
+    installed() = std::move(computation);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class VQHangOrder;
+class VQOrder;
+
+// Parked-order helpers. The computation of a parked order is the order
+// engine's: the sale subsystem installs it at start; until it has, nothing is
+// computed.
+class VQNHangOrderControl {
+public:
+    using Computation = std::function<std::shared_ptr<VQOrder>(const VQHangOrder&)>;
+
+    // The order the parked order's lines make, priced by the engine; nullptr
+    // without an engine or when it could not compute one.
+    static std::shared_ptr<VQOrder> computeHangOrder(const VQHangOrder& hangOrder);
+
+    // Installs (or, with an empty function, removes) the engine's computation.
+    static void setComputation(Computation computation);
+
+    VQNHangOrderControl() = delete;
+};
