@@ -3,6 +3,7 @@
 #include "core/database/VQDBUpdateManager.h"
 #include "core/database/VQDatabase.h"
 #include "core/options/VQAppContext.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "sync/SyncService.h"
 
 #include <QElapsedTimer>
@@ -46,15 +47,13 @@ void VQSyncHandler::createCloudTableNameListForCompatibilityOldVersion()
 
 void VQSyncHandler::createCloudTableNameListForPaging()
 {
-    pagingList_.clear();
-    limitStart = 0;
-    limitSize = 0;
+    // The list and position live as long as the process; nothing here resets them.
 }
 
-void VQSyncHandler::initBind()
+VQSyncHandler::~VQSyncHandler()
 {
-    // The push channel and the cloud's pull requests reach the handler through
-    // the installed SyncService, which binds them when it is prepared.
+    platform::NotificationCenter::defaultCenter().removeObserver(pushObserver_);
+    waitForSQLSync();
 }
 
 void VQSyncHandler::syncInitRequestWithCompleteBlock(SyncService::ProgressBlock progress,
@@ -74,6 +73,8 @@ void VQSyncHandler::updateSynchronizedDate(const QString& date)
     if (!date.isNull())
         VQAppContext::setSyncDate(date);
 }
+
+
 
 void VQSyncHandler::handleLocalSyncData()
 {

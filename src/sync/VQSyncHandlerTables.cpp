@@ -1,5 +1,6 @@
 #include "account/VQCashierDao.h"
 #include "account/VQNCashierExtDao.h"
+#include "account/VQUserDao.h"
 #include "account/rights/VQCashierAuthDao.h"
 #include "catalog/VQCaseProductDao.h"
 #include "catalog/VQCaseProductItemForRetailDao.h"
@@ -227,7 +228,7 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQCustomerTagDao", nullptr}, // not wired yet
         {"VQCustomerTagGroupDao", &VQCustomerTagGroupDao::createTableWithDB},
         {"VQNSupplierDao", &VQNSupplierDao::createTableWithDB},
-        {"VQUserDao", nullptr}, // not wired yet
+        {"VQUserDao", &VQUserDao::createTableWithDB},
         {"VQNRevolvingAmountDao", &VQNRevolvingAmountDao::createTableWithDB},
         {"VQNPrinterImageDao", &VQNPrinterImageDao::createTableWithDB},
         {"VQCustomerManagementDao", &VQCustomerManagementDao::createTableWithDB},
