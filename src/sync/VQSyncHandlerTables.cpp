@@ -28,6 +28,7 @@
 #include "catalog/VQProductUnitExchangeDao.h"
 #include "catalog/VQTypeDao.h"
 #include "catalog/VQTypeOptionDao.h"
+#include "catalog/unpack/VQOfflineUnPackCaseProductDao.h"
 #include "closing/VQInComeExpensesTypeDao.h"
 #include "closing/VQNHandoverCellDataDao.h"
 #include "closing/VQNHandoverDetailModelDao.h"
@@ -283,8 +284,8 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQNExtraChargeExcludeProductCategoryDao", &VQNExtraChargeExcludeProductCategoryDao::createTableWithDB},
         {"VQNExtraChargeExcludeProductLabelDao", &VQNExtraChargeExcludeProductLabelDao::createTableWithDB},
         {"VQPurchasingLabelOptionDao", &VQPurchasingLabelOptionDao::createTableWithDB},
-        {"VQOfflineRequestUnpackApiFailObjectDao", nullptr}, // not wired yet
-        {"VQOfflineUnPackCaseProductDao", nullptr}, // not wired yet
+        {"VQOfflineRequestUnpackApiFailObjectDao", &VQOfflineRequestUnpackApiFailObjectDao::createTableWithDB},
+        {"VQOfflineUnPackCaseProductDao", &VQOfflineUnPackCaseProductDao::createTableWithDB},
         {"VQGuiderCommissionDao", nullptr}, // not wired yet
         {"VQSchemeCommissionDao", nullptr}, // not wired yet
         {"VQCommissionForManualDao", nullptr}, // not wired yet

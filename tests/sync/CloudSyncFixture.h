@@ -32,12 +32,21 @@ protected:
         SyncTest::SetUp();
         QLoggingCategory::setFilterRules(QStringLiteral("ledrix.api.*.debug=false\nledrix.api.*.info=false"));
         prompts = testsupport::ScriptedPrompts::install();
+        startCloud();
+    }
+
+    // A fresh stand-in behind every cloud setting, the store signed in on it.
+    void startCloud()
+    {
+        cloud.reset();
         cloud = std::make_unique<testsupport::StandinCloud>();
         const QString base = cloud->baseUrl();
         for (const char* name : {"LEDRIX_DISPATCH_URL", "LEDRIX_SERVICE_URL", "LEDRIX_STORE_API_URL",
                                  "LEDRIX_IMAGE_URL", "LEDRIX_REGISTER_URL"})
             VQAPISettings::setOverride(QString::fromLatin1(name), base);
         VQAPISettings::setOverride(QStringLiteral("LEDRIX_API_KEY"), QStringLiteral("0123456789abcdef0123456789abcdef"));
+        // The area configuration kept for the account names the previous stand-in.
+        VQAPIDispatcher::clearCache(QStringLiteral("demo"));
         VQAPIDispatcher::resetForTesting();
         VQTokenAccesser::resetForTesting();
         tables.serve(*cloud);
@@ -62,14 +71,21 @@ protected:
         VQAppContext::setUsername(account);
         VQAppContext::setPassword(password);
         std::atomic<int> state{0};
-        VQAPIDispatcher::dispatcher().requestByAccount(account, [&] { state = 1; }, [&](const VQError&) { state = 2; });
-        ASSERT_TRUE(testsupport::waitUntil([&] { return state != 0; }));
-        ASSERT_EQ(state, 1);
+        QString problem;
+        VQAPIDispatcher::dispatcher().requestByAccount(account, [&] { state = 1; }, [&](const VQError& error) {
+            problem = error.errorMessage;
+            state = 2;
+        });
+        ASSERT_TRUE(testsupport::waitUntil([&] { return state != 0; }, 15000));
+        ASSERT_EQ(state, 1) << problem.toStdString();
         state = 0;
         VQAPITokenOperation::sharedInstance().requestUserLoginWithAccount(
-            account, password, [&](const QJsonObject&) { state = 1; }, [&](const VQError&) { state = 2; });
-        ASSERT_TRUE(testsupport::waitUntil([&] { return state != 0; }));
-        ASSERT_EQ(state, 1);
+            account, password, [&](const QJsonObject&) { state = 1; }, [&](const VQError& error) {
+                problem = error.errorMessage;
+                state = 2;
+            });
+        ASSERT_TRUE(testsupport::waitUntil([&] { return state != 0; }, 15000));
+        ASSERT_EQ(state, 1) << problem.toStdString();
     }
 
     static void wait(const std::function<bool()>& done, int ms = 30000)
