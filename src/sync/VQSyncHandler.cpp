@@ -13,8 +13,10 @@
 VQSyncHandler& VQSyncHandler::sharedInstance()
 {
     SyncService::current()->prepare();
-    static VQSyncHandler handler;
-    return handler;
+    // Lives as long as the process: its queue and its observation must not be
+    // torn down among the other statics at exit.
+    static VQSyncHandler* const handler = new VQSyncHandler();
+    return *handler;
 }
 
 VQSyncHandler::VQSyncHandler()

@@ -322,8 +322,13 @@ void VQSyncRequest::refill()
             self->successBlock_ = nullptr;
             self->failureBlock_ = nullptr;
         };
-        if (!ok || self->tag_ != InitialSync) {
+        const bool products = emptied.contains(QStringLiteral("SyncProduct"));
+        if (!ok || (self->tag_ != InitialSync && !products)) {
             platform::dispatchMain(finish);
+            return;
+        }
+        if (self->tag_ != InitialSync) {
+            VQSyncHandler::processProductPreBarcodeWithSuccessBlock(finish);
             return;
         }
         // The first download ends once the products have their pre-barcodes

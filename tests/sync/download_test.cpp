@@ -111,11 +111,11 @@ TEST_F(DownloadTest, AFailedPageReadsAgainFromTheFirstTableAndStoresEachRowOnce)
 
 TEST_F(DownloadTest, ValuesBecomeTextsAndFieldsWithoutAColumnAreDropped)
 {
-    tables.setTable("SyncProduct", {"uid", "name", "sellPrice", "isPoint", "description", "noSuchField", "stock"},
-                    {{7, "可乐", 12.50, true, QJsonValue::Null, "x", "null"},
-                     {9007199254740993LL, "雪碧", 3, false, "冰", "y", 0.1},
+    tables.setTable("SyncProduct", {"uid", "name", "sellPrice", "isPoint", "description", "noSuchField", "stock", "barcode"},
+                    {{7, "可乐", 12.50, true, QJsonValue::Null, "x", "null", "6901-7"},
+                     {9007199254740993LL, "雪碧", 3, false, "冰", "y", 0.1, "6902"},
                      // One value short: it would be stored shifted.
-                     {8, "短", 1, true, ""}});
+                     {8, "短", 1, true, "", "z", "1"}});
     // "secondIndustry" has a column only once the table gained it; "appKey" maps but the row value is an object.
     tables.setTable("SyncUser", {"id", "account", "company", "secondIndustry", "appKey", "noSuchField"},
                     {{20260001, "demo", "演示店", "精品百货", QJsonObject{{"k", 1}}, 5}});
@@ -134,6 +134,8 @@ TEST_F(DownloadTest, ValuesBecomeTextsAndFieldsWithoutAColumnAreDropped)
     EXPECT_EQ(value("select `account` v from `user`"), "demo");
     EXPECT_EQ(value("select `secondIndustry` v from `user`"), "精品百货");
     EXPECT_EQ(value("select `appKey` v from `user`"), "{\"k\":1}");
+    // Every download of the products gives them their pre-barcodes before it reports.
+    EXPECT_EQ(value("select `pre_barcode` v from `product` where `uid`='7'"), "6901-");
 }
 
 TEST_F(DownloadTest, ATableNamedTwiceIsEmptiedOnceAndItsRowsAreNotDoubled)
