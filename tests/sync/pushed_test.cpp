@@ -206,5 +206,19 @@ TEST_F(PushedTest, ConfigurationItemsPostTheirNoticesInOrder)
                                            "UserConfigPollSyncNotification"}));
 }
 
+TEST_F(PushedTest, ANewPhotoAndANewReservationAreAnnouncedAfterTheBatch)
+{
+    NoticeRecorder notices({"VQDownloadImageForOneProductNotification", "NewReservationDepositNotification"});
+    handler->processSQLSync(definition(
+        {item("insert", "SyncProductImage", {{"uid", "5"}, {"productUid", "77"}, {"path", "\"img/77.jpg\""}}, {}, "and"),
+         item("update", "SyncProductImage", {{"path", "\"img/78.jpg\""}, {"productUid", "78"}}, {{"uid", "5"}}),
+         item("insert", "SyncAppointment", {{"UID", "9001"}})}));
+    handler->waitForSQLSync();
+    wait([&] { return notices.seen().size() >= 2; });
+    EXPECT_EQ(notices.seen(), (QStringList{"VQDownloadImageForOneProductNotification:productUid=77",
+                                           "NewReservationDepositNotification:uid=9001"}));
+    EXPECT_EQ(strings("v", "select `path` v from `photo` where `uid`='5'"), QStringList{"img/78.jpg"});
+}
+
 } // namespace
 } // namespace pushedtest
