@@ -14,6 +14,7 @@
 #include "platform/uikit/WidgetPrompts.h"
 #include "platform/uikit/Window.h"
 #include "push/screens/RootNavigationReminders.h"
+#include "sync/CloudSyncService.h"
 #include "sync/VQSyncHandler.h"
 
 #include <QEvent>
@@ -93,6 +94,8 @@ int run(int& argc, char** argv)
     ui::installTextFieldTint();
     platform::Prompts::install(std::make_shared<platform::ui::WidgetPrompts>());
     installRootNavigationReminders();
+    // The first download and the stored sync records go to the cloud.
+    SyncService::install(std::make_shared<CloudSyncService>());
     DatabaseAlerts::setSendToSupportHook([] { VQNUploadDB::uploadDB(); });
 
     auto owned = std::make_unique<VQAppDelegate>();
@@ -116,6 +119,7 @@ int run(int& argc, char** argv)
     // Windows and screens go while the application object still works.
     application.setDelegate(nullptr);
     DatabaseAlerts::setSendToSupportHook(nullptr);
+    SyncService::install(nullptr);
     platform::Prompts::install(nullptr);
     ApplicationLog::uninstall();
     return result;

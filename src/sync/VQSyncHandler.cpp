@@ -3,6 +3,7 @@
 #include "core/database/VQDBUpdateManager.h"
 #include "core/database/VQDatabase.h"
 #include "core/options/VQAppContext.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "sync/SyncService.h"
 
 #include <QElapsedTimer>
@@ -12,8 +13,10 @@
 VQSyncHandler& VQSyncHandler::sharedInstance()
 {
     SyncService::current()->prepare();
-    static VQSyncHandler handler;
-    return handler;
+    // Lives as long as the process: its queue and its observation must not be
+    // torn down among the other statics at exit.
+    static VQSyncHandler* const handler = new VQSyncHandler();
+    return *handler;
 }
 
 VQSyncHandler::VQSyncHandler()
@@ -46,15 +49,13 @@ void VQSyncHandler::createCloudTableNameListForCompatibilityOldVersion()
 
 void VQSyncHandler::createCloudTableNameListForPaging()
 {
-    pagingList_.clear();
-    limitStart = 0;
-    limitSize = 0;
+    // The list and position live as long as the process; nothing here resets them.
 }
 
-void VQSyncHandler::initBind()
+VQSyncHandler::~VQSyncHandler()
 {
-    // The push channel and the cloud's pull requests reach the handler through
-    // the installed SyncService, which binds them when it is prepared.
+    platform::NotificationCenter::defaultCenter().removeObserver(pushObserver_);
+    waitForSQLSync();
 }
 
 void VQSyncHandler::syncInitRequestWithCompleteBlock(SyncService::ProgressBlock progress,
@@ -74,6 +75,8 @@ void VQSyncHandler::updateSynchronizedDate(const QString& date)
     if (!date.isNull())
         VQAppContext::setSyncDate(date);
 }
+
+
 
 void VQSyncHandler::handleLocalSyncData()
 {

@@ -1,5 +1,6 @@
 #include "account/VQCashierDao.h"
 #include "account/VQNCashierExtDao.h"
+#include "account/VQUserDao.h"
 #include "account/rights/VQCashierAuthDao.h"
 #include "catalog/VQCaseProductDao.h"
 #include "catalog/VQCaseProductItemForRetailDao.h"
@@ -27,6 +28,7 @@
 #include "catalog/VQProductUnitExchangeDao.h"
 #include "catalog/VQTypeDao.h"
 #include "catalog/VQTypeOptionDao.h"
+#include "catalog/unpack/VQOfflineUnPackCaseProductDao.h"
 #include "closing/VQInComeExpensesTypeDao.h"
 #include "closing/VQNHandoverCellDataDao.h"
 #include "closing/VQNHandoverDetailModelDao.h"
@@ -232,7 +234,7 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQCustomerTagDao", nullptr}, // not wired yet
         {"VQCustomerTagGroupDao", &VQCustomerTagGroupDao::createTableWithDB},
         {"VQNSupplierDao", &VQNSupplierDao::createTableWithDB},
-        {"VQUserDao", nullptr}, // not wired yet
+        {"VQUserDao", &VQUserDao::createTableWithDB},
         {"VQNRevolvingAmountDao", &VQNRevolvingAmountDao::createTableWithDB},
         {"VQNPrinterImageDao", &VQNPrinterImageDao::createTableWithDB},
         {"VQCustomerManagementDao", &VQCustomerManagementDao::createTableWithDB},
@@ -287,8 +289,8 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQNExtraChargeExcludeProductCategoryDao", &VQNExtraChargeExcludeProductCategoryDao::createTableWithDB},
         {"VQNExtraChargeExcludeProductLabelDao", &VQNExtraChargeExcludeProductLabelDao::createTableWithDB},
         {"VQPurchasingLabelOptionDao", &VQPurchasingLabelOptionDao::createTableWithDB},
-        {"VQOfflineRequestUnpackApiFailObjectDao", nullptr}, // not wired yet
-        {"VQOfflineUnPackCaseProductDao", nullptr}, // not wired yet
+        {"VQOfflineRequestUnpackApiFailObjectDao", &VQOfflineRequestUnpackApiFailObjectDao::createTableWithDB},
+        {"VQOfflineUnPackCaseProductDao", &VQOfflineUnPackCaseProductDao::createTableWithDB},
         {"VQGuiderCommissionDao", nullptr}, // not wired yet
         {"VQSchemeCommissionDao", nullptr}, // not wired yet
         {"VQCommissionForManualDao", nullptr}, // not wired yet

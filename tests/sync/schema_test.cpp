@@ -86,7 +86,7 @@ TEST_F(SchemaTest, TheStepListNamesEveryTableOnceAndWiresEveryCreationTheProgram
     EXPECT_EQ(QString::fromLatin1(steps.front().owner), QStringLiteral("VQCashierDao"));
     EXPECT_EQ(QString::fromLatin1(steps.back().owner), QStringLiteral("VQThirdDriveUniKeyDao"));
     // The rest are written by their owners and wired as they arrive.
-    EXPECT_EQ(wiredOwners().size(), 142);
+    EXPECT_EQ(wiredOwners().size(), 145);
     // A class that registers its creation for tests must be in the launch list too.
     for (const QString& owner : localschema::owners())
         EXPECT_TRUE(wiredOwners().contains(owner)) << owner.toStdString();
@@ -103,9 +103,9 @@ TEST_F(SchemaTest, FirstLaunchMarksEveryChangedEntityInStepOrderAndALaterLaunchN
     ASSERT_EQ(std::size(kMarkingSteps), 49u);
     EXPECT_TRUE(handler->createTablesCommitted());
     EXPECT_EQ(handler->cloudTableNameListForCompatibilityOldVersion(), expected);
-    EXPECT_TRUE(handler->cloudTableNameListForPaging().isEmpty());
-    EXPECT_EQ(handler->limitStart, 0);
-    EXPECT_EQ(handler->limitSize, 0);
+    EXPECT_TRUE(VQSyncHandler::cloudTableNameListForPaging().isEmpty());
+    EXPECT_EQ(VQSyncHandler::getLimitStart(), 0);
+    EXPECT_EQ(VQSyncHandler::getLimitSize(), 0);
 
     relaunch();
     EXPECT_EQ(handler->cloudTableNameListForCompatibilityOldVersion(), QStringList{QStringLiteral("SyncCashier")});

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "sync/SyncService.h"
+
+// The data synchronisation as the application installs it: the first
+// download goes to the cloud through VQSyncHandler::runInitialSync.
+class CloudSyncService final : public SyncService {
+public:
+    void prepare() override {}
+    void syncInitRequest(ProgressBlock progress, SuccessBlock success, FailureBlock failure) override;
+    void handleLocalSyncData() override;
+};
