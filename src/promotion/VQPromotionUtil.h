@@ -88,6 +88,21 @@ public:
                                                  const QList<std::shared_ptr<VQPromotionRuleCustomerCategory>>& categories,
                                                  const VQMember* member, int& fitCouponQuantity,
                                                  std::shared_ptr<VQPromotionCoupon>& promotionCoupon);
+    // The same test with the rule's category links and coupon template read
+    // from the tables: a member-only rule needs a link row of the member's
+    // category when the rule has links; a missing template lets the rule pass.
+    static bool verifyPromotionWithPromotionRule(const VQPromotionRule* rule, const VQMember* member,
+                                                 int& fitCouponQuantity);
+    // The test for the enabled rule of the uid (none: it passes).
+    static bool verifyPromotionWithPromotionRuleUid(std::int64_t ruleUid, const VQMember* member,
+                                                    int& fitCouponQuantity);
+    // The rules of the type, in order; every rule for a null type.
+    static QList<std::shared_ptr<VQPromotionRule>> promotionRules(const QList<std::shared_ptr<VQPromotionRule>>& rules,
+                                                                  const QString& type);
+    // The enabled rules bound to the selected coupons' templates, once each,
+    // in coupon order; a rule's end date becomes the latest of its own and
+    // its selected coupons' end dates. Copies: the tables' rows are not changed.
+    static QList<std::shared_ptr<VQPromotionRule>> loadCouponsRuleList();
     // Each rule with the rows of one promotion kind that name it, in rule
     // order; a rule without rows is left out.
     template <class Row>
