@@ -33,8 +33,8 @@ std::int64_t couponInteger(const QJsonObject& dictionary, const char* key)
 
 Q_LOGGING_CATEGORY(lcCouponUse, "ledrix.promotion.couponuse")
 
-// The body of one use report. The API client signs with the store's password;
-// the body never carries it.
+// The body of one use report. It is signed with the access token, so it
+// never carries the store's password.
 QVariantMap useBody(const QString& code, std::int64_t ticketUid, std::optional<std::int64_t> customerUid)
 {
     QVariantMap body{{QStringLiteral("account"), VQAppContext::getUsername()},

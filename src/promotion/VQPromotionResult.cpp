@@ -2,6 +2,8 @@
 
 #include "core/options/VQUserOption.h"
 #include "core/options/VQUserOptionDao.h"
+#include "fees/VQExtraChargeControl.h"
+#include "fees/VQNUniversalPayMethod.h"
 #include "fees/VQTaxFeeAndServiceFeeControl.h"
 #include "foundation/crypto/VQNRandomDigitManager.h"
 #include "foundation/money/DecimalHelpers.h"
@@ -484,11 +486,15 @@ void VQPromotionResult::summaryAmount()
     netAmount = fees.resNetAmount;
 }
 
-void VQPromotionResult::applyExtraCharge(const platform::Decimal& charge, const platform::Decimal& rate)
+void VQPromotionResult::computeExtraChargeWithUniversalPayMethod(const VQNUniversalPayMethod& payMethod)
 {
     removeExtraCharge();
-    if (charge.isNaN() || charge.isZero())
+    platform::Decimal rate;
+    if (!VQExtraChargeControl::paymentHasExtraChargeWithUniversalPayMethod(&payMethod, &rate))
         return;
+    const platform::Decimal charge = VQExtraChargeControl::computeExtraCharge(
+        rate, netAmount, payMethod.payMethodCode, groupedItems(), taxFee.isNaN() ? platform::Decimal::zero() : taxFee,
+        serviceFee.isNaN() ? platform::Decimal::zero() : serviceFee);
     extraCharge = charge;
     extraChargeRate = rate;
     netAmount = netAmount + charge;

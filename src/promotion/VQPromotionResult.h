@@ -13,6 +13,7 @@
 
 class VQCustomerPassProduct;
 class VQCustomerPriceExt;
+class VQNUniversalPayMethod;
 class VQItem;
 class VQNLockPromotionComboGroup;
 class VQOrder;
@@ -125,9 +126,10 @@ public:
     void summaryAmount();
     void initTaxFeeRateAndServiceFeeRate();
 
-    // The extra charge of the chosen pay method: a new charge replaces the
-    // last one, so the net amount never holds two.
-    void applyExtraCharge(const platform::Decimal& charge, const platform::Decimal& rate);
+    // The extra charge of the chosen pay method, on the grouped lines and the
+    // fees: a new charge replaces the last one, so the net amount never holds two.
+    void computeExtraChargeWithUniversalPayMethod(const VQNUniversalPayMethod& payMethod);
+    // Takes the charge off the net amount; a second call changes nothing.
     void removeExtraCharge();
 
     void setProductUidCustomerPriceExt(std::int64_t productUid, std::shared_ptr<VQCustomerPriceExt> value);

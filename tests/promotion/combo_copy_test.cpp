@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "fees/VQNUniversalPayMethod.h"
 #include "promotion/VQComboControl.h"
 #include "promotion/VQNLockPromotionComboGroup.h"
 #include "promotion/VQPromotion.h"
@@ -92,7 +93,9 @@ TEST_F(ComboCopyTest, ResultCopiesKeepTheirOwnLinesAndShareBundles)
     bundle->item = line(1003, 1, "4");
     bundle->discount = dec("50");
     result->manualBundles.append(bundle);
-    result->applyExtraCharge(dec("2"), dec("8"));
+    VQNUniversalPayMethod card;
+    card.surcharge = dec("8");
+    result->computeExtraChargeWithUniversalPayMethod(card); // 8 % of 25
     result->removeItem(*line(1001, 1, "10"));
 
     const auto copy = result->copy();
