@@ -1,5 +1,6 @@
 #include "support/cloud/CouponUseRoute.h"
 
+#include <QHostAddress>
 #include <QJsonValue>
 #include <QTcpServer>
 

@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <mutex>
