@@ -1,6 +1,8 @@
 #include "payment/VQNExtraChargeExcludeProductCategoryDao.h"
 
 #include "core/database/DBConnection.h"
+#include "core/database/DBResultSet.h"
+#include "core/database/VQDatabase.h"
 #include "core/database/LocalSchema.h"
 
 #include <QString>
@@ -11,6 +13,20 @@ bool VQNExtraChargeExcludeProductCategoryDao::createTableWithDB(DBConnection& db
         "create table if not exists `VQNExtraChargeExcludeProductCategory` (    `_ID` TEXT PRIMARY KEY,"
         "    `_paymentCode` TEXT,    `_productCategoryUid` TEXT    )"));
     return created;
+}
+
+QList<VQNExtraChargeExcludeProductCategory> VQNExtraChargeExcludeProductCategoryDao::findAll()
+{
+    QList<VQNExtraChargeExcludeProductCategory> rows;
+    VQDatabase::inDatabase([&](DBConnection& db) {
+        if (!db.tableExists(QStringLiteral("VQNExtraChargeExcludeProductCategory")))
+            return;
+        auto rs = db.executeQuery(
+            QStringLiteral("select `_paymentCode`, `_productCategoryUid` from `VQNExtraChargeExcludeProductCategory`"));
+        while (rs && rs->next())
+            rows.append({rs->stringForColumnIndex(0), rs->stringForColumnIndex(1)});
+    });
+    return rows;
 }
 
 namespace vqnextrachargeexcludeproductcategorydao_registration {

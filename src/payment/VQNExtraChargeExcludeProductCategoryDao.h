@@ -1,12 +1,23 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 class DBConnection;
+
+// One excluded product category of one pay method; both as decimal text.
+struct VQNExtraChargeExcludeProductCategory {
+    QString paymentCode;
+    QString productCategoryUid;
+};
 
 // Product categories exempt from a pay method's surcharge, `VQNExtraChargeExcludeProductCategory`.
 class VQNExtraChargeExcludeProductCategoryDao {
 public:
     // Creates the table when missing; whether the create statement ran.
     static bool createTableWithDB(DBConnection& db);
+    // Every row; none when the table is missing or the read failed.
+    static QList<VQNExtraChargeExcludeProductCategory> findAll();
 
     VQNExtraChargeExcludeProductCategoryDao() = delete;
 };

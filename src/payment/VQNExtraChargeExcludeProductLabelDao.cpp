@@ -1,6 +1,8 @@
 #include "payment/VQNExtraChargeExcludeProductLabelDao.h"
 
 #include "core/database/DBConnection.h"
+#include "core/database/DBResultSet.h"
+#include "core/database/VQDatabase.h"
 #include "core/database/LocalSchema.h"
 
 #include <QString>
@@ -11,6 +13,20 @@ bool VQNExtraChargeExcludeProductLabelDao::createTableWithDB(DBConnection& db)
         "create table if not exists `VQNExtraChargeExcludeProductLabel` (    `_ID` TEXT PRIMARY KEY,"
         "    `_paymentCode` TEXT,    `_productLabelUid` TEXT    )"));
     return created;
+}
+
+QList<VQNExtraChargeExcludeProductLabel> VQNExtraChargeExcludeProductLabelDao::findAll()
+{
+    QList<VQNExtraChargeExcludeProductLabel> rows;
+    VQDatabase::inDatabase([&](DBConnection& db) {
+        if (!db.tableExists(QStringLiteral("VQNExtraChargeExcludeProductLabel")))
+            return;
+        auto rs = db.executeQuery(
+            QStringLiteral("select `_paymentCode`, `_productLabelUid` from `VQNExtraChargeExcludeProductLabel`"));
+        while (rs && rs->next())
+            rows.append({rs->stringForColumnIndex(0), rs->stringForColumnIndex(1)});
+    });
+    return rows;
 }
 
 namespace vqnextrachargeexcludeproductlabeldao_registration {

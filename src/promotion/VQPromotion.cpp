@@ -115,10 +115,10 @@ std::shared_ptr<VQPromotionResult> VQPromotion::applyTo(const VQOrder& order, co
     return run;
 }
 
-void VQPromotion::applyExtraCharge(const platform::Decimal& charge, const platform::Decimal& rate)
+void VQPromotion::computeExtraChargeWithUniversalPayMethod(const VQNUniversalPayMethod& payMethod)
 {
     if (result)
-        result->applyExtraCharge(charge, rate);
+        result->computeExtraChargeWithUniversalPayMethod(payMethod);
 }
 
 void VQPromotion::removeExtraCharge()

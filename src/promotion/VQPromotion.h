@@ -10,6 +10,7 @@
 
 class VQItem;
 class VQNLockPromotionComboGroup;
+class VQNUniversalPayMethod;
 class VQOrder;
 class VQPromotionCombosProcessor;
 class VQPromotionProcessor;
@@ -48,7 +49,7 @@ public:
     void resetPromotionProcessors();
 
     // Forwarded to the last result.
-    void applyExtraCharge(const platform::Decimal& charge, const platform::Decimal& rate);
+    void computeExtraChargeWithUniversalPayMethod(const VQNUniversalPayMethod& payMethod);
     void removeExtraCharge();
 
     const QList<std::shared_ptr<VQPromotionProcessor>>& promotionProcessors() const { return promotionProcessors_; }

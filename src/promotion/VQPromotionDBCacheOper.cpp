@@ -1,5 +1,7 @@
 #include "promotion/VQPromotionDBCacheOper.h"
 
+#include "catalog/VQProductTagMapping.h"
+#include "catalog/VQProductTagMappingDao.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/MemoryWarning.h"
@@ -29,18 +31,6 @@ namespace vqpromotiondbcacheoper_detail {
 
 // Sync notices closer together than this are handled as one burst.
 constexpr double kRefreshDebounceSeconds = 1.0;
-
-std::mutex& tagReaderMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-VQPromotionDBCacheOper::ProductTagReader& tagReader()
-{
-    static VQPromotionDBCacheOper::ProductTagReader reader;
-    return reader;
-}
 
 QDateTime wholeSecond(const QDateTime& date)
 {
@@ -398,18 +388,9 @@ QStringList VQPromotionDBCacheOper::productUidsWithProductTagUid(const QString& 
     const auto found = productTagUidAndProductUidsDict_->constFind(productTagUid);
     if (found != productTagUidAndProductUidsDict_->constEnd())
         return found.value();
-    ProductTagReader reader;
-    {
-        std::lock_guard lock(detail::tagReaderMutex());
-        reader = detail::tagReader();
-    }
-    const QStringList uids = reader ? reader(productTagUid) : QStringList();
+    QStringList uids;
+    for (const auto& mapping : VQProductTagMappingDao::findByProductTagUidStr(productTagUid))
+        uids.append(QString::number(mapping->productUid));
     productTagUidAndProductUidsDict_->insert(productTagUid, uids);
     return uids;
-}
-
-void VQPromotionDBCacheOper::setProductTagReader(ProductTagReader reader)
-{
-    std::lock_guard lock(detail::tagReaderMutex());
-    detail::tagReader() = std::move(reader);
 }

@@ -46,10 +46,6 @@ class DispatchQueue;
 // read is not remembered: the next read asks again.
 class VQPromotionDBCacheOper : public std::enable_shared_from_this<VQPromotionDBCacheOper> {
 public:
-    // Reads the uids of the products mapped to a product tag (the catalogue's
-    // tag mapping); the default reads nothing.
-    using ProductTagReader = std::function<QStringList(const QString& productTagUid)>;
-
     // Made on the queue; follows the memory warning and the sync notice for
     // as long as it lives, dropping its lists on that queue.
     static std::shared_ptr<VQPromotionDBCacheOper> create(std::shared_ptr<platform::DispatchQueue> queue);
@@ -95,9 +91,6 @@ public:
 
     static std::shared_ptr<VQNPromotionRedemption> createByPromotionProductRedemptionGroup(
         const VQPromotionProductRedemptionGroup& group);
-
-    // Until the catalogue offers its tag mapping reads.
-    static void setProductTagReader(ProductTagReader reader);
 
 private:
     explicit VQPromotionDBCacheOper(std::shared_ptr<platform::DispatchQueue> queue);

@@ -1,5 +1,7 @@
 #include "promotion/VQPromotionProductRedemptionNewDao.h"
 
+#include "catalog/VQProduct.h"
+#include "catalog/VQProductDao.h"
 #include "core/database/LocalDataWipe.h"
 #include "promotion/VQPromotionUtil.h"
 
@@ -43,6 +45,21 @@ DBRead<QStringList> VQPromotionProductRedemptionNewDao::findProductUidsByRedempt
             static_cast<qint64>(redemptionGroupUid));
     });
     return uids;
+}
+
+QList<std::shared_ptr<VQProduct>> VQPromotionProductRedemptionNewDao::findProductsByRedemptionGroupUid(
+    std::int64_t redemptionGroupUid)
+{
+    const auto rows = promotiondao::findList<VQPromotionProductRedemptionNew>(
+        QStringLiteral("select * from `promotion_product_redemption_new` where `promotionProductRedemptionGroupUid` = ?"),
+        QString::number(redemptionGroupUid));
+    // The catalogue is read after the block above has ended: each lookup opens its own.
+    QList<std::shared_ptr<VQProduct>> products;
+    for (const auto& row : rows) {
+        if (auto product = VQProductDao::findByUid(row->productUid))
+            products.append(std::move(product));
+    }
+    return products;
 }
 
 bool VQPromotionProductRedemptionNewDao::deleteAllWithDB(DBConnection& db)

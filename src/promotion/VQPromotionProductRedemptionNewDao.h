@@ -8,6 +8,7 @@
 #include <memory>
 
 class DBConnection;
+class VQProduct;
 class VQPromotionRule;
 
 // Data access of the local table `promotion_product_redemption_new`: class operations only.
@@ -26,6 +27,10 @@ public:
     static std::int64_t findPromotionOptionPackageUidByRedemptionGroupUid(std::int64_t redemptionGroupUid);
     // The product uids of the group's rows as decimal text, NULLs left out.
     static DBRead<QStringList> findProductUidsByRedemptionGroupUid(std::int64_t redemptionGroupUid);
+    // The catalogue's enabled products of the group's rows, in row order;
+    // rows whose product is missing or disabled are left out. Opens its own
+    // database blocks: never call it from one.
+    static QList<std::shared_ptr<VQProduct>> findProductsByRedemptionGroupUid(std::int64_t redemptionGroupUid);
     static bool deleteAllWithDB(DBConnection& db);
     VQPromotionProductRedemptionNewDao() = delete;
 };

@@ -2,9 +2,12 @@
 
 #include "core/options/VQUserOption.h"
 #include "core/options/VQUserOptionDao.h"
+#include "fees/VQExtraChargeControl.h"
+#include "fees/VQNUniversalPayMethod.h"
 #include "fees/VQTaxFeeAndServiceFeeControl.h"
 #include "foundation/crypto/VQNRandomDigitManager.h"
 #include "foundation/money/DecimalHelpers.h"
+#include "members/VQLocalShoppingCard.h"
 #include "promotion/VQNLockPromotionComboGroup.h"
 #include "promotion/VQPromotionUtil.h"
 #include "sale/cart/VQCustomerPriceExt.h"
@@ -323,6 +326,28 @@ platform::Decimal VQPromotionResult::netAmountExceptItems(const Items& items) co
     return copy->netAmount;
 }
 
+namespace {
+
+VQPromotionResult::Items copiedLines(const VQPromotionResult::Items& lines)
+{
+    VQPromotionResult::Items copies;
+    copies.reserve(lines.size());
+    for (const auto& line : lines)
+        copies.append(line->copy());
+    return copies;
+}
+
+std::shared_ptr<VQShoppingCard> copiedCard(const std::shared_ptr<VQShoppingCard>& card)
+{
+    if (!card)
+        return nullptr;
+    if (const auto local = std::dynamic_pointer_cast<VQLocalShoppingCard>(card))
+        return std::make_shared<VQLocalShoppingCard>(*local);
+    return std::make_shared<VQShoppingCard>(*card);
+}
+
+} // namespace
+
 std::shared_ptr<VQPromotionResult> VQPromotionResult::deepcopy() const
 {
     auto copy = std::make_shared<VQPromotionResult>();
@@ -330,19 +355,61 @@ std::shared_ptr<VQPromotionResult> VQPromotionResult::deepcopy() const
         copy->setOrder(*originalOrder);
     copy->netAmount = netAmount;
     copy->totalCost = totalCost;
-    const auto copyLines = [](const Items& lines) {
-        Items copies;
-        copies.reserve(lines.size());
-        for (const auto& line : lines)
-            copies.append(line->copy());
-        return copies;
-    };
-    copy->appliedItems = copyLines(appliedItems);
-    copy->originalItems = copyLines(originalItems);
-    copy->orderOriginalItems = copyLines(orderOriginalItems);
+    copy->appliedItems = copiedLines(appliedItems);
+    copy->originalItems = copiedLines(originalItems);
+    copy->orderOriginalItems = copiedLines(orderOriginalItems);
     if (pointExchangeItems)
-        copy->pointExchangeItems = copyLines(*pointExchangeItems);
+        copy->pointExchangeItems = copiedLines(*pointExchangeItems);
     copy->manualBundles = manualBundles;
+    copy->giftBundles = giftBundles;
+    copy->comboBundles = comboBundles;
+    copy->secondDiscountsBundles = secondDiscountsBundles;
+    copy->discountBundles = discountBundles;
+    copy->redemptionBundles = redemptionBundles;
+    copy->cashBackBundles = cashBackBundles;
+    copy->memberBundles = memberBundles;
+    copy->gradientDiscountBundles = gradientDiscountBundles;
+    copy->passProductList = passProductList;
+    copy->shoppingCardList = shoppingCardList;
+    return copy;
+}
+
+std::shared_ptr<VQPromotionResult> VQPromotionResult::copy() const
+{
+    auto copy = std::make_shared<VQPromotionResult>();
+    copy->taxFeeRate = taxFeeRate;
+    copy->serviceFeeRate = serviceFeeRate;
+    if (order)
+        copy->setOrder(*order);
+    copy->originalOrder = originalOrder ? originalOrder->deepcopy() : nullptr;
+    copy->netAmount = netAmount;
+    copy->totalCost = totalCost;
+    copy->taxFee = taxFee;
+    copy->serviceFee = serviceFee;
+    copy->extraCharge = extraCharge;
+    copy->extraChargeRate = extraChargeRate;
+    copy->orderNoticeAmount = orderNoticeAmount;
+    copy->appliedItems = copiedLines(appliedItems);
+    copy->originalItems = copiedLines(originalItems);
+    copy->orderOriginalItems = copiedLines(orderOriginalItems);
+    if (pointExchangeItems)
+        copy->pointExchangeItems = copiedLines(*pointExchangeItems);
+    for (const auto& card : shoppingCardList)
+        copy->shoppingCardList.append(copiedCard(card));
+    copy->manualBundles = manualBundles;
+    copy->giftBundles = giftBundles;
+    copy->comboBundles = comboBundles;
+    copy->secondDiscountsBundles = secondDiscountsBundles;
+    copy->discountBundles = discountBundles;
+    copy->redemptionBundles = redemptionBundles;
+    copy->cashBackBundles = cashBackBundles;
+    copy->memberBundles = memberBundles;
+    copy->gradientDiscountBundles = gradientDiscountBundles;
+    copy->passProductList = passProductList;
+    copy->remainingItems = remainingItems;
+    copy->orderNoticeItems = orderNoticeItems;
+    copy->lockPromotionComboGroups = lockPromotionComboGroups;
+    copy->productUidAndCustomerPriceExtMap_ = productUidAndCustomerPriceExtMap_;
     return copy;
 }
 
@@ -419,11 +486,15 @@ void VQPromotionResult::summaryAmount()
     netAmount = fees.resNetAmount;
 }
 
-void VQPromotionResult::applyExtraCharge(const platform::Decimal& charge, const platform::Decimal& rate)
+void VQPromotionResult::computeExtraChargeWithUniversalPayMethod(const VQNUniversalPayMethod& payMethod)
 {
     removeExtraCharge();
-    if (charge.isNaN() || charge.isZero())
+    platform::Decimal rate;
+    if (!VQExtraChargeControl::paymentHasExtraChargeWithUniversalPayMethod(&payMethod, &rate))
         return;
+    const platform::Decimal charge = VQExtraChargeControl::computeExtraCharge(
+        rate, netAmount, payMethod.payMethodCode, groupedItems(), taxFee.isNaN() ? platform::Decimal::zero() : taxFee,
+        serviceFee.isNaN() ? platform::Decimal::zero() : serviceFee);
     extraCharge = charge;
     extraChargeRate = rate;
     netAmount = netAmount + charge;

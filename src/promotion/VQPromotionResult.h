@@ -11,10 +11,22 @@
 #include <memory>
 #include <optional>
 
+class VQCustomerPassProduct;
 class VQCustomerPriceExt;
+class VQNUniversalPayMethod;
 class VQItem;
 class VQNLockPromotionComboGroup;
 class VQOrder;
+class VQShoppingCard;
+// The bundle kinds of the rule processors; each processor's files define its own.
+class VQPromotionCashBackBundle;
+class VQPromotionCombosBundle;
+class VQPromotionDiscountBundle;
+class VQPromotionGiftBundle;
+class VQPromotionGradientDiscountBundle;
+class VQPromotionMemberBundle;
+class VQPromotionRedemptionBundle;
+class VQPromotionSecondDiscountsBundle;
 
 // A line the cashier discounted by hand, at the rate to pay.
 class VQPromotionManualBundle {
@@ -41,6 +53,16 @@ public:
     Items orderOriginalItems; // the order's lines in cart order (positions)
     Items remainingItems;     // lines a processor moved out of the pool without promoting them
     QList<std::shared_ptr<VQPromotionManualBundle>> manualBundles;
+    QList<std::shared_ptr<VQPromotionGiftBundle>> giftBundles;
+    QList<std::shared_ptr<VQPromotionCombosBundle>> comboBundles;
+    QList<std::shared_ptr<VQPromotionSecondDiscountsBundle>> secondDiscountsBundles;
+    QList<std::shared_ptr<VQPromotionDiscountBundle>> discountBundles;
+    QList<std::shared_ptr<VQPromotionRedemptionBundle>> redemptionBundles;
+    QList<std::shared_ptr<VQPromotionCashBackBundle>> cashBackBundles;
+    QList<std::shared_ptr<VQPromotionMemberBundle>> memberBundles;
+    QList<std::shared_ptr<VQPromotionGradientDiscountBundle>> gradientDiscountBundles;
+    QList<std::shared_ptr<VQCustomerPassProduct>> passProductList; // pass products the sale uses
+    QList<std::shared_ptr<VQShoppingCard>> shoppingCardList;       // the order's shopping cards
     QList<std::shared_ptr<VQNLockPromotionComboGroup>> lockPromotionComboGroups;
     Items orderNoticeItems;
     platform::Decimal orderNoticeAmount = platform::Decimal::notANumber();
@@ -91,6 +113,11 @@ public:
     // A fresh result over the first-given order with copies of the lines,
     // the same amounts and bundles.
     std::shared_ptr<VQPromotionResult> deepcopy() const;
+    // The state of this result: the pool as it stands now, copies of the
+    // lines, the same amounts, fees and extra charge; bundles, locked groups,
+    // notice lines and the customer price map are shared. The grouped lines
+    // are rebuilt on first read.
+    std::shared_ptr<VQPromotionResult> copy() const;
 
     // Selling price × discount ÷ 100 × quantity, half to even at 5 places.
     static platform::Decimal calcItemAmount(const VQItem& item);
@@ -99,9 +126,10 @@ public:
     void summaryAmount();
     void initTaxFeeRateAndServiceFeeRate();
 
-    // The extra charge of the chosen pay method: a new charge replaces the
-    // last one, so the net amount never holds two.
-    void applyExtraCharge(const platform::Decimal& charge, const platform::Decimal& rate);
+    // The extra charge of the chosen pay method, on the grouped lines and the
+    // fees: a new charge replaces the last one, so the net amount never holds two.
+    void computeExtraChargeWithUniversalPayMethod(const VQNUniversalPayMethod& payMethod);
+    // Takes the charge off the net amount; a second call changes nothing.
     void removeExtraCharge();
 
     void setProductUidCustomerPriceExt(std::int64_t productUid, std::shared_ptr<VQCustomerPriceExt> value);

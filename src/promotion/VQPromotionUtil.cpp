@@ -1,5 +1,7 @@
 #include "promotion/VQPromotionUtil.h"
 
+#include "catalog/VQProduct.h"
+#include "catalog/VQProductDao.h"
 #include "promotion/PromotionDaoSupport.h"
 #include "promotion/VQPromotionCacheOper.h"
 #include "promotion/VQPromotionComboGroup.h"
@@ -27,24 +29,6 @@ QStringList& payMethodCodes()
 {
     static QStringList codes;
     return codes;
-}
-
-std::mutex& catalogueMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-VQPromotionUtil::CatalogueReads& catalogueReads()
-{
-    static VQPromotionUtil::CatalogueReads reads;
-    return reads;
-}
-
-VQPromotionUtil::CatalogueReads currentCatalogueReads()
-{
-    std::lock_guard lock(catalogueMutex());
-    return catalogueReads();
 }
 
 } // namespace vqpromotionutil_detail
@@ -173,7 +157,6 @@ QList<std::shared_ptr<VQItem>> VQPromotionUtil::parseRequireSelectionSetToRuleIt
     QList<std::shared_ptr<VQItem>> items;
     if (selectionSet.isEmpty())
         return items;
-    const CatalogueReads catalogue = currentCatalogueReads();
     QSet<std::int64_t> listed;
     const auto add = [&](std::int64_t productUid, std::int64_t quantity) {
         if (listed.contains(productUid))
@@ -196,10 +179,8 @@ QList<std::shared_ptr<VQItem>> VQPromotionUtil::parseRequireSelectionSetToRuleIt
             if (ruleItem->entityType == QLatin1String("product")) {
                 add(ruleItem->entityKey, quantity);
             } else if (ruleItem->entityType == QLatin1String("category")) {
-                if (catalogue.productUidsOfCategory) {
-                    for (const QString& uid : catalogue.productUidsOfCategory(ruleItem->entityKey))
-                        add(leadingInteger(uid), quantity);
-                }
+                for (const auto& product : VQProductDao::findByTypeUid(ruleItem->entityKey))
+                    add(product->uid, quantity);
             } else if (ruleItem->entityType == QLatin1String("productTag")) {
                 const QStringList uids =
                     VQPromotionCacheOper::productUidsWithProductTagUid(QString::number(ruleItem->entityKey));
@@ -217,12 +198,11 @@ QList<std::shared_ptr<VQPromotionComboPackage>> VQPromotionUtil::getComboPackage
     auto rows = VQPromotionCombosDao::findByComboGroupUid(group.uid);
     // Sort texts compare as texts: "10" comes before "2".
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->sortValue < b->sortValue; });
-    const CatalogueReads catalogue = currentCatalogueReads();
     QList<std::shared_ptr<VQPromotionComboPackage>> packages;
     QHash<std::int64_t, std::shared_ptr<VQPromotionComboPackage>> byUid;
     QSet<std::int64_t> missingPackages;
     for (const auto& row : rows) {
-        if (isCheckProduct && catalogue.productIsSold && !catalogue.productIsSold(row->productUid))
+        if (isCheckProduct && !VQProductDao::findByUid(row->productUid))
             continue;
         const std::int64_t packageUid = row->promotionOptionPackageUid;
         auto package = byUid.value(packageUid);
@@ -252,10 +232,4 @@ QList<std::shared_ptr<VQPromotionComboPackage>> VQPromotionUtil::getComboPackage
         package->promotionComboList.append(row);
     }
     return packages;
-}
-
-void VQPromotionUtil::setCatalogueReads(CatalogueReads reads)
-{
-    std::lock_guard lock(catalogueMutex());
-    catalogueReads() = std::move(reads);
 }

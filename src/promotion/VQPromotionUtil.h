@@ -48,24 +48,15 @@ public:
     // products each named selection rule's entries name (products, the
     // products of categories and of product tags), each with its entry's
     // quantity; a product already listed keeps its first quantity; an unknown
-    // rule adds nothing. Reads the promotion data cache: never call it from a
-    // database block or the cache's queue.
+    // rule adds nothing. Reads the promotion data cache and the catalogue:
+    // never call it from a database block or the cache's queue.
     static QList<std::shared_ptr<VQItem>> parseRequireSelectionSetToRuleItem(const QString& selectionSet);
     // The choice groups of a combo group: its rows sorted by their sort text,
     // grouped by option package in the order of each package's first row; a
     // row naming a package that does not exist is left out, and with the
-    // check, a row whose product is not sold.
+    // check, a row whose product the catalogue does not sell (missing or disabled).
     static QList<std::shared_ptr<VQPromotionComboPackage>> getComboPackageList(const VQPromotionComboGroup& group,
                                                                               bool isCheckProduct);
-
-    // What the engine needs of the catalogue, installed by it: the products
-    // of a category and whether a product is sold. Without them a category
-    // names no product and every product counts as sold.
-    struct CatalogueReads {
-        std::function<QStringList(std::int64_t categoryUid)> productUidsOfCategory;
-        std::function<bool(std::int64_t productUid)> productIsSold;
-    };
-    static void setCatalogueReads(CatalogueReads reads);
 
     // The rules that suit the current pay methods: a rule without pay-method
     // codes stays; otherwise it stays when every current pay method's code is
@@ -88,6 +79,21 @@ public:
                                                  const QList<std::shared_ptr<VQPromotionRuleCustomerCategory>>& categories,
                                                  const VQMember* member, int& fitCouponQuantity,
                                                  std::shared_ptr<VQPromotionCoupon>& promotionCoupon);
+    // The same test with the rule's category links and coupon template read
+    // from the tables: a member-only rule needs a link row of the member's
+    // category when the rule has links; a missing template lets the rule pass.
+    static bool verifyPromotionWithPromotionRule(const VQPromotionRule* rule, const VQMember* member,
+                                                 int& fitCouponQuantity);
+    // The test for the enabled rule of the uid (none: it passes).
+    static bool verifyPromotionWithPromotionRuleUid(std::int64_t ruleUid, const VQMember* member,
+                                                    int& fitCouponQuantity);
+    // The rules of the type, in order; every rule for a null type.
+    static QList<std::shared_ptr<VQPromotionRule>> promotionRules(const QList<std::shared_ptr<VQPromotionRule>>& rules,
+                                                                  const QString& type);
+    // The enabled rules bound to the selected coupons' templates, once each,
+    // in coupon order; a rule's end date becomes the latest of its own and
+    // its selected coupons' end dates. Copies: the tables' rows are not changed.
+    static QList<std::shared_ptr<VQPromotionRule>> loadCouponsRuleList();
     // Each rule with the rows of one promotion kind that name it, in rule
     // order; a rule without rows is left out.
     template <class Row>

@@ -1,5 +1,10 @@
 #include "PromotionFixture.h"
 
+#include "catalog/VQProductDao.h"
+#include "catalog/VQProductOptionDao.h"
+#include "catalog/VQProductTagMappingDao.h"
+#include "core/database/VQOptionDao.h"
+
 #include "platform/dispatch/Clock.h"
 #include "promotion/VQPromotionCashBackDao.h"
 #include "promotion/VQPromotionComboGroupDao.h"
@@ -102,6 +107,12 @@ void PromotionTest::SetUp()
     ASSERT_TRUE(VQDatabase::inTransaction([](DBConnection& db, bool&) {
         for (const PromotionTable& table : promotionTables())
             ASSERT_TRUE(table.create(db)) << table.table;
+        // The catalogue the engine reads (products by category, tag mappings)
+        // and what its product reads consult.
+        ASSERT_TRUE(VQProductDao::createTableWithDB(db));
+        ASSERT_TRUE(VQProductTagMappingDao::createTableWithDB(db));
+        ASSERT_TRUE(VQProductOptionDao::createTableWithDB(db));
+        ASSERT_TRUE(VQOptionDao::createTableWithDB(db));
     }));
     VQDBUpdateManager::resetForTesting();
 }

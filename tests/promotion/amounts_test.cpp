@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "fees/VQNUniversalPayMethod.h"
 #include "promotion/VQPromotionResult.h"
 #include "promotion/VQPromotionUtil.h"
 #include "sale/cart/VQCustomerPriceExt.h"
@@ -117,9 +118,15 @@ TEST_F(AmountsTest, TotalsSumNetCostAndProfitByLineKind)
     EXPECT_EQ(result.taxFee, dec("0"));
     EXPECT_EQ(result.serviceFee, dec("0"));
 
-    result.applyExtraCharge(dec("3"), dec("0.03"));
-    result.applyExtraCharge(dec("3"), dec("0.03"));
-    EXPECT_EQ(result.netAmount, dec("110"));
+    // 3 % of 107, less the share the pass-product line's 36 covers.
+    VQNUniversalPayMethod card;
+    card.payMethodCode = 6;
+    card.surcharge = dec("3");
+    result.computeExtraChargeWithUniversalPayMethod(card);
+    result.computeExtraChargeWithUniversalPayMethod(card);
+    EXPECT_EQ(result.extraCharge, dec("2.13"));
+    EXPECT_EQ(result.extraChargeRate, dec("3"));
+    EXPECT_EQ(result.netAmount, dec("109.13"));
     result.removeExtraCharge();
     result.removeExtraCharge();
     EXPECT_EQ(result.netAmount, dec("107"));

@@ -1,5 +1,6 @@
 #include "PromotionFixture.h"
 
+#include "catalog/VQProduct.h"
 #include "promotion/VQNPromotionRedemption.h"
 #include "promotion/VQPromotionCashBackDao.h"
 #include "promotion/VQPromotionComboGroupDao.h"
@@ -21,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 
@@ -133,6 +135,22 @@ TEST_F(PromotionTest, RedemptionOptionQuantityIsAskedOnce)
     EXPECT_EQ(empty.optionQuantity(), 0);
     EXPECT_TRUE(VQPromotionProductRedemptionNewDao::findProductUidsByRedemptionGroupUid(41).isEmpty());
     EXPECT_EQ(VQPromotionProductRedemptionNewDao::findProductUidsByRedemptionGroupUid(40), QStringList{"500"});
+}
+
+// The group's products come from the catalogue; a missing or disabled one is left out.
+TEST_F(PromotionTest, RedemptionGroupProductsAreTheCataloguesSoldOnes)
+{
+    exec(QStringLiteral("insert into `promotion_product_redemption_new`(`uid`,`promotionRuleUid`,"
+                        "`promotionProductRedemptionGroupUid`,`productUid`) "
+                        "values('1','1','40','502'),('2','1','40','500'),('3','1','40','501'),('4','1','40','599'),"
+                        "('5','1','41','500')"));
+    exec(QStringLiteral("insert into `product`(`uid`,`name`,`enabled`) values('500','a',1),('501','b',0),('502','c',1)"));
+    QList<std::int64_t> uids;
+    for (const auto& product : VQPromotionProductRedemptionNewDao::findProductsByRedemptionGroupUid(40))
+        uids.append(product->uid);
+    std::sort(uids.begin(), uids.end());
+    EXPECT_EQ(uids, (QList<std::int64_t>{500, 502}));
+    EXPECT_TRUE(VQPromotionProductRedemptionNewDao::findProductsByRedemptionGroupUid(42).isEmpty());
 }
 
 TEST_F(PromotionTest, CombosReadQuantitiesSurchargesAndKeepThePicture)
@@ -313,11 +331,12 @@ TEST_F(PromotionTest, ComboChoiceGroupsFollowSortTextAndPackages)
     EXPECT_EQ(packages.at(2)->packageName, QStringLiteral(""));
     EXPECT_EQ(packages.at(2)->optionQuantity, 1);
 
-    VQPromotionUtil::setCatalogueReads({{}, [](std::int64_t productUid) { return productUid != 500; }});
+    // With the check, 500 is disabled and 504 unknown to the catalogue: package 8 goes.
+    exec(QStringLiteral("insert into `product`(`uid`,`name`,`enabled`) values('500','a',0),('501','b',1),('502','c',1)"));
     const auto checked = VQPromotionUtil::getComboPackageList(group, true);
-    VQPromotionUtil::setCatalogueReads({});
-    ASSERT_EQ(checked.size(), 3);
-    EXPECT_EQ(checked.at(1)->promotionComboList.size(), 1);
+    ASSERT_EQ(checked.size(), 2);
+    EXPECT_EQ(checked.at(0)->packageUid, 9);
+    EXPECT_EQ(checked.at(1)->packageUid, 0);
 }
 
 // Selection sets stand for the products their rules name; a selection that
@@ -328,13 +347,11 @@ TEST_F(PromotionTest, GiftSelectionSetsExpandThroughTheCache)
     exec(QStringLiteral("insert into `promotionproductselectionruleitem`(`uid`,`productSelectionRuleUid`,`entityType`,"
                         "`entityKey`,`includeType`) values('1','5','product','500',1),('2','5','category','30',1),"
                         "('3','5','productTag','40',1),('4','5','brand','50',1)"));
-    VQPromotionDBCacheOper::setProductTagReader([](const QString& tag) {
-        return tag == QLatin1String("40") ? QStringList{"500", "502"} : QStringList();
-    });
-    VQPromotionUtil::setCatalogueReads({[](std::int64_t category) {
-                                            return category == 30 ? QStringList{"501"} : QStringList();
-                                        },
-                                        {}});
+    // Category 30 holds 501 (and a disabled 503); tag 40 maps 500 and 502.
+    exec(QStringLiteral("insert into `product`(`uid`,`name`,`enabled`,`type_uid`) values"
+                        "('501','b',1,'30'),('503','d',0,'30'),('504','e',1,'31')"));
+    exec(QStringLiteral("insert into `producttagmapping`(`productUid`,`productTagUid`,`createdDateTime`) values"
+                        "('500','40','2026-01-01 00:00:00'),('502','40','2026-01-01 00:00:00')"));
     VQPromotionGift gift;
     gift.requireSelectionSet = QStringLiteral("5:2|99:7");
     gift.giftSelectionSet = QStringLiteral("x|6:1");
@@ -346,6 +363,4 @@ TEST_F(PromotionTest, GiftSelectionSetsExpandThroughTheCache)
     everything.requireSelectionSet = QStringLiteral("6:4");
     EXPECT_TRUE(everything.requireSelectionItems().isEmpty());
     EXPECT_EQ(everything.basketProductOptionQuantity, 4);
-    VQPromotionDBCacheOper::setProductTagReader({});
-    VQPromotionUtil::setCatalogueReads({});
 }
