@@ -11,10 +11,17 @@
 #include <memory>
 #include <optional>
 
+class VQCustomerCategoryDiscountModel;
 class VQCustomerPriceExt;
+class VQDiscountDetail;
 class VQItem;
 class VQNLockPromotionComboGroup;
 class VQOrder;
+class VQPromotionDiscountBundle;
+class VQPromotionGiftBundle;
+class VQPromotionMemberBundle;
+class VQPromotionSecondDiscountsBundle;
+class VQShoppingCard;
 
 // A line the cashier discounted by hand, at the rate to pay.
 class VQPromotionManualBundle {
@@ -41,6 +48,14 @@ public:
     Items orderOriginalItems; // the order's lines in cart order (positions)
     Items remainingItems;     // lines a processor moved out of the pool without promoting them
     QList<std::shared_ptr<VQPromotionManualBundle>> manualBundles;
+    QList<std::shared_ptr<VQPromotionGiftBundle>> giftBundles;
+    QList<std::shared_ptr<VQPromotionSecondDiscountsBundle>> secondDiscountsBundles;
+    QList<std::shared_ptr<VQPromotionDiscountBundle>> discountBundles;
+    QList<std::shared_ptr<VQPromotionMemberBundle>> memberBundles;
+    QList<std::shared_ptr<VQShoppingCard>> shoppingCardList; // the sale's shopping cards
+    // The member category's per-category rates, read once per run by the
+    // member discount of lines.
+    std::optional<QList<std::shared_ptr<VQCustomerCategoryDiscountModel>>> memberCategoryDiscounts;
     QList<std::shared_ptr<VQNLockPromotionComboGroup>> lockPromotionComboGroups;
     Items orderNoticeItems;
     platform::Decimal orderNoticeAmount = platform::Decimal::notANumber();
@@ -71,6 +86,14 @@ public:
     void mergeItems();
     void filterZeroQuantityItems();
     void applyManualDiscountBundles(const QList<std::shared_ptr<VQPromotionManualBundle>>& bundles);
+    // Application steps of the rule bundles, each beside its bundle class.
+    void applyGiftBundles(const QList<std::shared_ptr<VQPromotionGiftBundle>>& bundles);
+    void applySecondDiscountsBundles(const QList<std::shared_ptr<VQPromotionSecondDiscountsBundle>>& bundles);
+    void applyDiscountBundles(const QList<std::shared_ptr<VQPromotionDiscountBundle>>& bundles);
+    void applyMemberBundles(const QList<std::shared_ptr<VQPromotionMemberBundle>>& bundles);
+    // Writes the member detail's amount off a unit price of `amount` and
+    // returns the unit price after it, for the next discount of the line.
+    static platform::Decimal customerDiscount(VQDiscountDetail& detail, const platform::Decimal& amount);
 
     // Copies of the applied lines as they stood after the last merge step.
     const Items& groupedItems();
