@@ -58,6 +58,14 @@ void giftSortByPrice(Items& lines, bool ascending)
     });
 }
 
+double giftQuantitySum(const Items& lines)
+{
+    double sum = 0;
+    for (const auto& line : lines)
+        sum += line->quantity;
+    return sum;
+}
+
 } // namespace
 
 VQPromotionResult& VQPromotionGiftProcessor::processWithResult(VQPromotionResult& result, const VQPromotionData& data)
@@ -112,7 +120,7 @@ void VQPromotionGiftProcessor::processPromotionWithResult(VQPromotionResult& res
             ++count;
             const auto required = VQPromotionUtil::itemsCopyFromMatch(promotion.requireItems(), pool);
             const auto gifts = VQPromotionUtil::itemsCopyFromMatch(promotion.giftItems(), pool);
-            if (!required || !gifts)
+            if (!required || !gifts || giftQuantitySum(*required + *gifts) <= 0)
                 return;
             for (const auto& line : *required)
                 line->comboGroupUid = 0;
@@ -210,6 +218,9 @@ void VQPromotionGiftProcessor::createGiftBundleWithRequireItems(const Items& req
                                                                 VQPromotionResult& result,
                                                                 const VQPromotionGift& promotion)
 {
+    // An application that takes nothing makes no bundle.
+    if (giftQuantitySum(requireItems + giftItems) <= 0)
+        return;
     auto bundle = std::make_shared<VQPromotionGiftBundle>();
     bundle->requireItems = requireItems;
     bundle->giftItems = giftItems;
