@@ -4,6 +4,7 @@
 #include "catalog/VQProductCustomerPriceDao.h"
 #include "core/options/VQUserConfigAssist.h"
 #include "promotion/VQPromotionMemberBundle.h"
+#include "promotion/VQPromotionTypes.h"
 #include "promotion/VQPromotionUtil.h"
 #include "sale/cart/VQCustomerPriceExt.h"
 #include "sale/order/VQDiscountDetail.h"
@@ -146,14 +147,9 @@ TEST_F(MemberDiscountTest, WholesaleEditionPricesByCustomerPrice)
 TEST_F(MemberDiscountTest, MemberLinesEndDiscountedNotPromoted)
 {
     seedCatalogue();
-    StatementCounter counter;
     const auto result = price({productLine(1001, 2, "10"), productLine(1002, 1, "10"), productLine(1001, 1, "10",
                                                                                                    true)},
                               member("95", 3, "90", 1));
-    int categoryReads = 0;
-    for (const QString& sql : counter.statements())
-        categoryReads += sql.contains(QLatin1String("customer_category_discount")) ? 1 : 0;
-    EXPECT_EQ(categoryReads, 1);
     ASSERT_EQ(result->appliedItems.size(), 2);
     for (const auto& line : result->appliedItems) {
         EXPECT_EQ(line->promotionRuleUid, 0);
@@ -181,4 +177,22 @@ TEST_F(MemberDiscountTest, ChainedMemberDetailPassesOnTheUnitPrice)
         EXPECT_EQ(VQPromotionResult::customerDiscount(detail, dec("10")), dec(c.left)) << c.rate;
         EXPECT_EQ(detail.discountAmount, dec(c.amount)) << c.rate;
     }
+}
+
+// Every promotion that lets the member rate stack asks for it line by line;
+// the category rows are still read once for the run.
+TEST_F(MemberDiscountTest, StackedRatesReadTheCategoryRowsOncePerRun)
+{
+    seedCatalogue();
+    addRule(1, promotiontypes::ProductDiscount, QStringLiteral("`enjoyCustomerDiscount`=1"));
+    exec(QStringLiteral("insert into `promotion_discount`(`uid`,`rule_uid`,`product_uid`,`discount`) "
+                        "values('11','1','0','50')"));
+    StatementCounter counter;
+    const auto result = price({productLine(1001, 2, "10"), productLine(1002, 1, "10")}, member("95", 3, "90", 1));
+    int categoryReads = 0;
+    for (const QString& sql : counter.statements())
+        categoryReads += sql.contains(QLatin1String("customer_category_discount")) ? 1 : 0;
+    EXPECT_EQ(categoryReads, 1);
+    // 50 % stacked with the category row (80) and with the member rate (90).
+    EXPECT_EQ(result->netAmount, dec("12.5"));
 }
