@@ -28,7 +28,7 @@ namespace {
 
 using Bundles = VQPromotionDiscountProcessor::Bundles;
 
-const platform::Decimal discKHundred(100);
+const platform::Decimal kDiscountHundred(100);
 
 platform::Decimal discPriceOf(const VQItem& line)
 {
@@ -198,7 +198,7 @@ void VQPromotionDiscountProcessor::newProcessWithResult(VQPromotionResult& resul
             }
             platform::Decimal payable;
             for (const auto& bundle : added)
-                payable = payable + discPriceOf(*bundle->item) * bundle->discount / discKHundred * discUnits(bundle->item->quantity);
+                payable = payable + discPriceOf(*bundle->item) * bundle->discount / kDiscountHundred * discUnits(bundle->item->quantity);
             if (payable > balance) {
                 for (const auto& bundle : added) {
                     addProductWithResult(result, *bundle->item, bundle->item->quantity);
@@ -245,7 +245,7 @@ void VQPromotionDiscountProcessor::processPromotionWithResult(VQPromotionResult&
         detail->discountType = discountTypeCode();
         detail->discountRate = row.discount;
         detail->discountRuleUid = row.ruleUid;
-        detail->discountAmount = discPriceOf(*copy) * (discKHundred - row.discount) / discKHundred;
+        detail->discountAmount = discPriceOf(*copy) * (kDiscountHundred - row.discount) / kDiscountHundred;
         copy->discountDetails.append(detail);
         auto bundle = std::make_shared<VQPromotionDiscountBundle>();
         bundle->item = copy;
@@ -316,9 +316,9 @@ void VQPromotionDiscountProcessor::limitMaxAmountWithResult(VQPromotionResult& r
             const auto member = VQPromotionUtil::getProcessMemberDiscount(probe, result);
             if (member.isEmpty())
                 continue;
-            base = discPriceOf(line) * discSixDecimals(member.first()->discount) / discKHundred;
+            base = discPriceOf(line) * discSixDecimals(member.first()->discount) / kDiscountHundred;
         }
-        const platform::Decimal reduction = discSixDecimals(base * discSixDecimals(discKHundred - bundle->discount) / discKHundred);
+        const platform::Decimal reduction = discSixDecimals(base * discSixDecimals(kDiscountHundred - bundle->discount) / kDiscountHundred);
         const double quantity = line.quantity;
         // Nothing to spend on a unit that is not reduced: it keeps its rate.
         if (reduction.isZero() || reduction.isNegative())
@@ -338,7 +338,7 @@ void VQPromotionDiscountProcessor::limitMaxAmountWithResult(VQPromotionResult& r
         if (covered > 0) {
             if (firstDetail) {
                 firstDetail->discountAmount = reduction;
-                firstDetail->discountRate = (base - reduction) / base * discKHundred;
+                firstDetail->discountRate = (base - reduction) / base * kDiscountHundred;
                 bundle->discount = firstDetail->discountRate;
             }
             budget = budget - reduction * discUnits(kept);
@@ -373,7 +373,7 @@ void VQPromotionDiscountProcessor::addLastCouponProductBundlesWithResult(VQPromo
     auto detail = std::make_shared<VQDiscountDetail>();
     detail->discountType = code;
     // A base of 0 leaves nothing to reduce.
-    detail->discountRate = initAmount.isZero() ? discKHundred : (initAmount - maxAmount) / initAmount * discKHundred;
+    detail->discountRate = initAmount.isZero() ? kDiscountHundred : (initAmount - maxAmount) / initAmount * kDiscountHundred;
     detail->discountRuleUid = bundle.ruleUid;
     detail->discountAmount = initAmount.isZero() ? platform::Decimal::zero() : maxAmount;
     line->discountDetails.append(detail);

@@ -6,11 +6,9 @@
 #include <QList>
 
 #include <cstdint>
-#include <cstdint>
 #include <memory>
 
 class VQItem;
-
 class VQPromotionDiscount;
 class VQPromotionDiscountBundle;
 

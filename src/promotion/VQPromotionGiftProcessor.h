@@ -8,7 +8,6 @@
 #include <memory>
 
 class VQItem;
-
 class VQPromotionGift;
 
 // Gifts: a row gives its gift units free against its required units, as

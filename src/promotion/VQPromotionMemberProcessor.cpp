@@ -17,8 +17,8 @@
 
 namespace {
 
-const platform::Decimal memprocKHundred(100);
-const QString memprocKCustomerDiscount = QStringLiteral("CUSTOMER_DISCOUNT");
+const platform::Decimal kStackHundred(100);
+const QString kStackedMemberCode = QStringLiteral("CUSTOMER_DISCOUNT");
 
 platform::Decimal memprocPriceOf(const VQItem& line)
 {
@@ -44,9 +44,9 @@ std::optional<platform::Decimal> memprocMemberRate(const VQItem& line, VQPromoti
 std::shared_ptr<VQDiscountDetail> memprocMemberDetail(const VQItem& line, const platform::Decimal& rate)
 {
     auto detail = std::make_shared<VQDiscountDetail>();
-    detail->discountType = memprocKCustomerDiscount;
+    detail->discountType = kStackedMemberCode;
     detail->discountRate = rate;
-    detail->discountAmount = rate.isNaN() ? platform::Decimal::zero() : memprocPriceOf(line) * (memprocKHundred - rate) / memprocKHundred;
+    detail->discountAmount = rate.isNaN() ? platform::Decimal::zero() : memprocPriceOf(line) * (kStackHundred - rate) / kStackHundred;
     return detail;
 }
 
@@ -97,7 +97,7 @@ void VQPromotionMemberProcessor::customerDiscountGift(VQPromotionResult& result)
             continue;
         bundle->enjoyCustomerDiscount = true;
         const auto stack = [&](VQItem& line, bool gift) {
-            line.discountTypes.append(memprocKCustomerDiscount);
+            line.discountTypes.append(kStackedMemberCode);
             line.discountType = 1;
             if (const auto rate = memprocMemberRate(line, result))
                 line.memberDiscount = *rate;
@@ -126,24 +126,24 @@ void VQPromotionMemberProcessor::customerDiscountDiscount(VQPromotionResult& res
         if (!rate)
             continue;
         bundle->enjoyCustomerDiscount = true;
-        line.discountTypes.append(memprocKCustomerDiscount);
+        line.discountTypes.append(kStackedMemberCode);
         line.discountType = 1;
-        bundle->discount = bundle->discount * *rate / memprocKHundred;
+        bundle->discount = bundle->discount * *rate / kStackHundred;
         line.memberDiscount = member.memberDiscountDecimalNumber();
-        VQPromotionResult::removeDiscountDetail(memprocKCustomerDiscount, line);
+        VQPromotionResult::removeDiscountDetail(kStackedMemberCode, line);
         line.discountDetails.append(memprocMemberDetail(line, *rate));
-        const platform::Decimal base = memprocPriceOf(line) * memprocSixDecimals(*rate / memprocKHundred);
+        const platform::Decimal base = memprocPriceOf(line) * memprocSixDecimals(*rate / kStackHundred);
         for (const auto& detail : line.discountDetails) {
             if (detail->discountType != QLatin1String("PROMOTION_PRODUCT_DISCOUNT"))
                 continue;
             if (bundle->enjoyMaxCouponAmount) {
-                const platform::Decimal hundredth = memprocSixDecimals(base / memprocKHundred);
+                const platform::Decimal hundredth = memprocSixDecimals(base / kStackHundred);
                 // A unit priced 0 keeps its rate: there is nothing to divide.
                 if (!hundredth.isZero())
                     detail->discountRate = (base - detail->discountAmount) / hundredth;
-                bundle->discount = detail->discountRate * *rate / memprocKHundred;
+                bundle->discount = detail->discountRate * *rate / kStackHundred;
             } else {
-                detail->discountAmount = base * memprocSixDecimals((memprocKHundred - detail->discountRate) / memprocKHundred);
+                detail->discountAmount = base * memprocSixDecimals((kStackHundred - detail->discountRate) / kStackHundred);
             }
         }
     }
@@ -160,7 +160,7 @@ void VQPromotionMemberProcessor::customerDiscountSecondDiscounts(VQPromotionResu
         if (!requiredRate)
             continue;
         bundle->enjoyCustomerDiscount = true;
-        required.discountTypes.append(memprocKCustomerDiscount);
+        required.discountTypes.append(kStackedMemberCode);
         required.discountDetails.append(memprocMemberDetail(required, *requiredRate));
         required.memberDiscount = member.discount;
         required.discount = member.discount;
@@ -172,10 +172,10 @@ void VQPromotionMemberProcessor::customerDiscountSecondDiscounts(VQPromotionResu
         if (!secondRate)
             continue;
         const auto own = second.discountDetails.first();
-        second.discountTypes.append(memprocKCustomerDiscount);
+        second.discountTypes.append(kStackedMemberCode);
         const auto detail = memprocMemberDetail(second, *secondRate);
-        own->discountAmount = (memprocPriceOf(second) - detail->discountAmount) * (memprocKHundred - own->discountRate) / memprocKHundred;
+        own->discountAmount = (memprocPriceOf(second) - detail->discountAmount) * (kStackHundred - own->discountRate) / kStackHundred;
         second.discountDetails.append(detail);
-        second.discount = *secondRate * memprocSixDecimals(own->discountRate) / memprocKHundred;
+        second.discount = *secondRate * memprocSixDecimals(own->discountRate) / kStackHundred;
     }
 }

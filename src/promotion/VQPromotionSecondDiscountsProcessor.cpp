@@ -21,7 +21,7 @@ namespace {
 
 using Items = VQPromotionSecondDiscountsProcessor::Items;
 
-const platform::Decimal secondKHundred(100);
+const platform::Decimal kPairHundred(100);
 
 platform::Decimal secondPriceOf(const VQItem& line)
 {
@@ -218,7 +218,7 @@ bool VQPromotionSecondDiscountsProcessor::addRequiredItem(const VQItem& required
     detail->discountType = discountTypeCode();
     detail->discountRate = row->secondProductDiscount;
     detail->discountRuleUid = row->ruleUid;
-    detail->discountAmount = secondPriceOf(*second) * (secondKHundred - row->secondProductDiscount) / secondKHundred;
+    detail->discountAmount = secondPriceOf(*second) * (kPairHundred - row->secondProductDiscount) / kPairHundred;
     second->discountDetails.append(detail);
     auto bundle = std::make_shared<VQPromotionSecondDiscountsBundle>();
     bundle->requiredItem = required;

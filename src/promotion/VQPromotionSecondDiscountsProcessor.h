@@ -5,11 +5,9 @@
 #include <QList>
 
 #include <cstdint>
-#include <cstdint>
 #include <memory>
 
 class VQItem;
-
 class VQPromotionGroup;
 class VQPromotionSecondDiscountsBundle;
 

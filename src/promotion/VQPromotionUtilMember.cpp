@@ -20,7 +20,7 @@ namespace {
 using Items = VQPromotionUtil::Items;
 using memBundles = QList<std::shared_ptr<VQPromotionMemberBundle>>;
 
-const QString memKCustomerDiscount = QStringLiteral("CUSTOMER_DISCOUNT");
+const QString kMemberDiscountCode = QStringLiteral("CUSTOMER_DISCOUNT");
 
 bool memIsSet(const platform::Decimal& value)
 {
@@ -35,13 +35,13 @@ platform::Decimal memPriceOf(const VQItem& line)
 void memRemoveCustomerDetails(VQItem& line)
 {
     line.discountDetails.removeIf(
-        [](const std::shared_ptr<VQDiscountDetail>& detail) { return detail && detail->discountType == memKCustomerDiscount; });
+        [](const std::shared_ptr<VQDiscountDetail>& detail) { return detail && detail->discountType == kMemberDiscountCode; });
 }
 
 std::shared_ptr<VQDiscountDetail> memMemberDetail(const platform::Decimal& rate, const platform::Decimal& amount)
 {
     auto detail = std::make_shared<VQDiscountDetail>();
-    detail->discountType = memKCustomerDiscount;
+    detail->discountType = kMemberDiscountCode;
     detail->discountRate = rate;
     detail->discountAmount = amount;
     return detail;
@@ -54,7 +54,7 @@ std::shared_ptr<VQItem> memMarkedCopy(const VQItem& line, const platform::Decima
     copy->comboGroupUid = 0;
     copy->memberDiscount = rate;
     copy->discount = rate;
-    copy->discountTypes.append(memKCustomerDiscount);
+    copy->discountTypes.append(kMemberDiscountCode);
     memRemoveCustomerDetails(*copy);
     return copy;
 }
@@ -179,7 +179,7 @@ memBundles VQPromotionUtil::processMemberDiscountForWholesale(Items& lines, cons
         auto copy = line.copy();
         copy->comboGroupUid = 0;
         copy->memberDiscount = limit;
-        copy->discountTypes.append(memKCustomerDiscount);
+        copy->discountTypes.append(kMemberDiscountCode);
         line.productMemberPrice = customerPrice->price;
         const platform::Decimal rate = customerPrice->price / base * hundred;
         if (rate == hundred)
