@@ -7,8 +7,11 @@
 #include "sale/order/VQDiscountDetail.h"
 #include "sale/order/VQOrder.h"
 
+#include <QMap>
+
 #include <chrono>
 #include <future>
+#include <vector>
 
 class GiftTest : public RuleTest {
 public:

@@ -9,6 +9,8 @@
 #include "sale/cart/VQCustomerPriceExt.h"
 #include "sale/order/VQDiscountDetail.h"
 
+#include <utility>
+
 namespace {
 
 using MemberDiscountTest = RuleTest;

@@ -3,6 +3,9 @@
 #include "promotion/VQPromotionTypes.h"
 #include "sale/order/VQDiscountDetail.h"
 
+#include <QMap>
+#include <QStringList>
+
 using PricingRunTest = RuleTest;
 
 // A member cart that meets a gift, a second-product pair and a product

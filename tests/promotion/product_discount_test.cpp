@@ -11,6 +11,8 @@
 #include "sale/order/VQDiscountDetail.h"
 #include "sale/order/VQOrder.h"
 
+#include <QStringList>
+
 class ProductDiscountTest : public RuleTest {
 public:
     static void addRow(std::int64_t uid, std::int64_t ruleUid, std::int64_t productUid, const char* discount,

@@ -7,6 +7,8 @@
 #include "sale/order/VQDiscountDetail.h"
 #include "sale/order/VQOrder.h"
 
+#include <QMap>
+
 class SecondProductTest : public RuleTest {
 public:
     // Rule 1 with group 10 at 50 over products 1001 to 1003.

@@ -5,6 +5,7 @@
 #include "promotion/VQPromotionProductSelectionRule.h"
 #include "promotion/VQPromotionProductSelectionRuleItem.h"
 #include "promotion/VQPromotionUtil.h"
+#include "sale/order/VQOrder.h"
 
 #include <QPair>
 
