@@ -4,6 +4,8 @@
 #include "core/database/LocalSchema.h"
 #include "core/database/VQDBManager.h"
 #include "core/database/VQDBUpdateManager.h"
+#include "core/database/VQDatabase.h"
+#include "members/VQCustomerCategoryDiscountModel.h"
 
 #include <QString>
 
@@ -17,6 +19,20 @@ bool VQCustomerCategoryDiscountDao::createTableWithDB(DBConnection& db)
         "    `productCategoryUserId` TEXT DEFAULT 0,    `productCategoryUid` TEXT DEFAULT 0,"
         "    `discount` TEXT DEFAULT 0    )"));
     return created;
+}
+
+QList<std::shared_ptr<VQCustomerCategoryDiscountModel>> VQCustomerCategoryDiscountDao::findByID(
+    std::int64_t customerCategoryUid)
+{
+    QList<std::shared_ptr<VQCustomerCategoryDiscountModel>> rows;
+    VQDatabase::inDatabase([&](DBConnection& db) {
+        auto rs = db.executeQuery(QStringLiteral("select * from `customer_category_discount` where "
+                                                 "`customerCategoryUid`=? order by cast(`uid` as integer) desc"),
+                                  QVariantList{QString::number(static_cast<long long>(customerCategoryUid))});
+        while (rs && rs->next())
+            rows.append(std::make_shared<VQCustomerCategoryDiscountModel>(*rs, db));
+    });
+    return rows;
 }
 
 namespace vqcustomercategorydiscountdao_registration {

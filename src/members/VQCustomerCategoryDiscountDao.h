@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
+#include <cstdint>
+#include <memory>
+
 class DBConnection;
+class VQCustomerCategoryDiscountModel;
 
 // Member category discounts per product category, `customer_category_discount`.
 class VQCustomerCategoryDiscountDao {
@@ -15,6 +20,10 @@ public:
 
     // Creates the table when missing; whether the create statement ran.
     static bool createTableWithDB(DBConnection& db);
+
+    // The rows of a member category, the highest row uid first (by number:
+    // the column holds texts). Opens a database block.
+    static QList<std::shared_ptr<VQCustomerCategoryDiscountModel>> findByID(std::int64_t customerCategoryUid);
 
     VQCustomerCategoryDiscountDao() = delete;
 };

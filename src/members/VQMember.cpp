@@ -18,6 +18,23 @@ std::shared_ptr<VQMember> VQMember::initWithJsonData(const QJsonObject& json)
     return member;
 }
 
+bool VQMember::isHasDiscountTimers() const
+{
+    if (!discountModel)
+        return true;
+    const auto& counts = *discountModel;
+    if (counts.maxDiscountTimeInDay > 0 && counts.todayDiscountTicketNum >= counts.maxDiscountTimeInDay)
+        return false;
+    if (counts.maxDiscountTimeInValidPeriod > 0 && counts.maxDiscountTimeRemaining <= 0)
+        return false;
+    return true;
+}
+
+platform::Decimal VQMember::memberDiscountDecimalNumberLimit() const
+{
+    return isHasDiscountTimers() ? memberDiscountDecimalNumber() : platform::Decimal(100);
+}
+
 platform::Decimal VQMember::memberDiscountDecimalNumber() const
 {
     if (memberCategory && !memberCategory->discount.isNaN())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/VQObject.h"
+#include "members/VQCustomerDiscountTimeModel.h"
 #include "members/VQMemberCategory.h"
 #include "platform/decimal/Decimal.h"
 
@@ -36,6 +37,9 @@ public:
     // The member's category ("sdkCustomerCategory"); its discount is NaN
     // when the category came without one.
     std::optional<VQMemberCategory> memberCategory;
+    // How often the member's category discount may still be used; set by
+    // the member screens from the cloud's count, none until then.
+    std::optional<VQCustomerDiscountTimeModel> discountModel;
     // The member object as received.
     QJsonObject jsonData;
 
@@ -43,6 +47,10 @@ public:
     std::int64_t categoryUid() const { return memberCategory ? memberCategory->uid : 0; }
     // The base discount: the category's when it has one, else the member's own.
     platform::Decimal memberDiscountDecimalNumber() const;
+    // The base discount, or 100 once today's or the period's discount count is used up.
+    platform::Decimal memberDiscountDecimalNumberLimit() const;
+    // False exactly when today's or the period's discount count is used up.
+    bool isHasDiscountTimers() const;
     // The base discount as plain text (88.50 gives "88.5"); "0" when not a number.
     QString memberDiscount() const;
 

@@ -4,9 +4,13 @@
 #include "promotion/VQNLockPromotionComboGroup.h"
 #include "promotion/VQPromotionCacheOper.h"
 #include "promotion/VQPromotionCouponHelper.h"
+#include "promotion/VQPromotionDiscountProcessor.h"
+#include "promotion/VQPromotionGiftProcessor.h"
+#include "promotion/VQPromotionMemberProcessor.h"
 #include "promotion/VQPromotionProcessor.h"
 #include "promotion/VQPromotionResult.h"
 #include "promotion/VQPromotionRuleDao.h"
+#include "promotion/VQPromotionSecondDiscountsProcessor.h"
 #include "promotion/VQPromotionUtil.h"
 #include "sale/cart/VQItem.h"
 #include "sale/order/VQOrder.h"
@@ -89,6 +93,7 @@ std::shared_ptr<VQPromotionResult> VQPromotion::applyTo(const VQOrder& order, co
     run->orderNoticeItems = orderNoticeItems;
     run->orderNoticeAmount = orderNoticeAmount;
     run->setOrder(order);
+    run->shoppingCardList = shoppingCardList;
     // Point exchange and pass products join here once their steps land.
     if (!isCustomerPointExchangeProductStatus)
         run->pointExchangeItems.reset();

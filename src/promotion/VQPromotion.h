@@ -15,6 +15,7 @@ class VQOrder;
 class VQPromotionCombosProcessor;
 class VQPromotionProcessor;
 class VQPromotionResult;
+class VQShoppingCard;
 
 // The discount-type codes of the processors in the order of the last run,
 // then "ENTIRE_DISCOUNT"; the order model sorts a line's details by it.
@@ -61,6 +62,7 @@ public:
     bool usePassProduct = false;
     bool isNoticeUsePassProduct = false;
     bool openMemberDiscount = true;
+    QList<std::shared_ptr<VQShoppingCard>> shoppingCardList; // the sale's cards, set before each run
     std::shared_ptr<VQPromotionResult> result;
 
 private:

@@ -93,15 +93,14 @@ inline constexpr char kNone[] = "";
         std::shared_ptr<VQPromotionProcessor> copy() const override { return std::make_shared<Name>(); } \
     };
 
-VQ_PROMOTION_PLACEHOLDER(VQPromotionGiftProcessor, kGift, kGiftRule)
-VQ_PROMOTION_PLACEHOLDER(VQPromotionSecondDiscountsProcessor, kHalfPrice, kHalfPriceRule)
-VQ_PROMOTION_PLACEHOLDER(VQPromotionDiscountProcessor, kDiscount, kDiscountRule)
 VQ_PROMOTION_PLACEHOLDER(VQPromotionGradientDiscountProcessor, kGradient, kGradientRule)
 VQ_PROMOTION_PLACEHOLDER(VQNPromotionRedemptionProcessor, kRedemption, kRedemptionRule)
-VQ_PROMOTION_PLACEHOLDER(VQPromotionMemberProcessor, kMember, kNone) // takes the run's rule list
 VQ_PROMOTION_PLACEHOLDER(VQPromotionCashBackProcessor, kCashBack, kCashBackRule)
 
 #undef VQ_PROMOTION_PLACEHOLDER
+
+// The gift, second-product, product-discount and member processors have
+// headers of their own.
 
 class VQNLockPromotionComboGroup;
 

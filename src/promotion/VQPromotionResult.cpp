@@ -85,9 +85,13 @@ void VQPromotionResult::apply()
 {
     appliedItems.clear();
     applyManualDiscountBundles(manualBundles);
-    // The other bundle kinds (gift, combo, second product, product discount,
-    // redemption, cash back, member, gradient), pass products and point
-    // exchange are applied here, in that order, once their processors fill them.
+    applyGiftBundles(giftBundles);
+    // Combos are applied here once their processor fills them.
+    applySecondDiscountsBundles(secondDiscountsBundles);
+    applyDiscountBundles(discountBundles);
+    // Redemption and cash back are applied here once their processors fill them.
+    applyMemberBundles(memberBundles);
+    // Gradient discounts, pass products and point exchange follow here, in that order.
     processResItems();
     processItemsUidUnique();
     applyFilterItems();

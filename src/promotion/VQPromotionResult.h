@@ -11,14 +11,14 @@
 #include <memory>
 #include <optional>
 
+class VQCustomerCategoryDiscountModel;
 class VQCustomerPassProduct;
 class VQCustomerPriceExt;
-class VQNUniversalPayMethod;
+class VQDiscountDetail;
 class VQItem;
 class VQNLockPromotionComboGroup;
+class VQNUniversalPayMethod;
 class VQOrder;
-class VQShoppingCard;
-// The bundle kinds of the rule processors; each processor's files define its own.
 class VQPromotionCashBackBundle;
 class VQPromotionCombosBundle;
 class VQPromotionDiscountBundle;
@@ -27,6 +27,7 @@ class VQPromotionGradientDiscountBundle;
 class VQPromotionMemberBundle;
 class VQPromotionRedemptionBundle;
 class VQPromotionSecondDiscountsBundle;
+class VQShoppingCard;
 
 // A line the cashier discounted by hand, at the rate to pay.
 class VQPromotionManualBundle {
@@ -63,6 +64,9 @@ public:
     QList<std::shared_ptr<VQPromotionGradientDiscountBundle>> gradientDiscountBundles;
     QList<std::shared_ptr<VQCustomerPassProduct>> passProductList; // pass products the sale uses
     QList<std::shared_ptr<VQShoppingCard>> shoppingCardList;       // the order's shopping cards
+    // The member category's per-category rates, read once per run by the
+    // member discount of lines.
+    std::optional<QList<std::shared_ptr<VQCustomerCategoryDiscountModel>>> memberCategoryDiscounts;
     QList<std::shared_ptr<VQNLockPromotionComboGroup>> lockPromotionComboGroups;
     Items orderNoticeItems;
     platform::Decimal orderNoticeAmount = platform::Decimal::notANumber();
@@ -93,6 +97,14 @@ public:
     void mergeItems();
     void filterZeroQuantityItems();
     void applyManualDiscountBundles(const QList<std::shared_ptr<VQPromotionManualBundle>>& bundles);
+    // Application steps of the rule bundles, each beside its bundle class.
+    void applyGiftBundles(const QList<std::shared_ptr<VQPromotionGiftBundle>>& bundles);
+    void applySecondDiscountsBundles(const QList<std::shared_ptr<VQPromotionSecondDiscountsBundle>>& bundles);
+    void applyDiscountBundles(const QList<std::shared_ptr<VQPromotionDiscountBundle>>& bundles);
+    void applyMemberBundles(const QList<std::shared_ptr<VQPromotionMemberBundle>>& bundles);
+    // Writes the member detail's amount off a unit price of `amount` and
+    // returns the unit price after it, for the next discount of the line.
+    static platform::Decimal customerDiscount(VQDiscountDetail& detail, const platform::Decimal& amount);
 
     // Copies of the applied lines as they stood after the last merge step.
     const Items& groupedItems();

@@ -176,6 +176,9 @@ QList<std::shared_ptr<VQItem>> VQPromotionUtil::parseRequireSelectionSetToRuleIt
         if (!VQPromotionCacheOper::productSelectionRuleWithSelectionRuleUid(ruleUid))
             continue;
         for (const auto& ruleItem : VQPromotionCacheOper::productSelectionRuleItemsWithSelectionRuleUid(ruleUid)) {
+            // An excluded product is no requirement: only includes name lines.
+            if (ruleItem->includeType != 1)
+                continue;
             if (ruleItem->entityType == QLatin1String("product")) {
                 add(ruleItem->entityKey, quantity);
             } else if (ruleItem->entityType == QLatin1String("category")) {

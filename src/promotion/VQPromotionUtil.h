@@ -22,6 +22,13 @@ class VQMember;
 class VQPromotionCoupon;
 
 class VQPromotionRuleCustomerCategory;
+class VQOrder;
+class VQProduct;
+class VQPromotionGift;
+class VQPromotionMemberBundle;
+class VQPromotionProductSelectionRule;
+class VQPromotionProductSelectionRuleItem;
+class VQPromotionResult;
 
 // The promotion engine's own helpers that the promotion tables and the cache
 // use: placeholders, rule uids by type, product set texts, grouping of lines
@@ -160,6 +167,50 @@ public:
     static platform::Decimal lineAmount(const VQItem& item);
     // Whether equal products are merged into one line ("vq_merge_product", default on).
     static bool isMergeProduct();
+
+    // Product selection: which lines a selection rule covers and whether the
+    // sale holds a gift rule's required and gift selections.
+    // The line's product, else the catalogue's product of its uid (then kept
+    // on the line); none when the catalogue has none. Opens a database block.
+    static std::shared_ptr<VQProduct> productOfItem(VQItem& item);
+    // Appends a requirement line (product uid and quantity only) unless the
+    // list already holds a line of the product.
+    static void addObject(Items& items, std::int64_t productUid, std::int32_t quantity);
+    // Product uid texts of the "product" items and of the products of the
+    // "productTag" items (through the cache), in item order; the include type is not read.
+    static QStringList productUidsWithPromotionProductSelectionRuleItems(
+        const QList<std::shared_ptr<VQPromotionProductSelectionRuleItem>>& items);
+    // Category uid texts of the "category" items, in item order.
+    static QStringList typeUidsWithPromotionProductSelectionRuleItems(
+        const QList<std::shared_ptr<VQPromotionProductSelectionRuleItem>>& items);
+    // The lines (the objects themselves) the rule covers, in line order, each
+    // line once however many includes name it: include-all or an include by
+    // product, tag or the product's category, less every line an exclude names.
+    // No rule: the lines as given.
+    static Items meetPromotionItemsInItems(const Items& items, const VQPromotionProductSelectionRule* selectionRule,
+                                           const QList<std::shared_ptr<VQPromotionProductSelectionRuleItem>>& ruleItems);
+    // Whether the required and gift selection lines together hold the basket
+    // plus the gift quantity, the required ones the basket (a required sum of
+    // exactly 0 counts as the rule's basket quantity) and the gift ones the gift quantity.
+    static bool isRequireSelectionItems(const Items& requireItems, const Items& giftItems, const VQPromotionGift& promotion,
+                                        std::int64_t basketProductOptionQuantity,
+                                        std::int64_t giftProductOptionQuantity);
+    // Whether the first sale line of each selection product (every sale line
+    // for an empty selection) adds up to the basket quantity.
+    static bool isSelectionItems(const Items& selectionItems, const VQOrder& order,
+                                 std::int64_t basketProductOptionQuantity);
+    // Whether the first sale line of every required product holds its quantity.
+    static bool isRequiredItems(const Items& requiredItems, const VQOrder& order);
+
+    // Member discount of lines. Lines that get a member bundle leave `lines`;
+    // a bundle's item is a copy. The wholesale edition prices members by
+    // customer prices over the second price.
+    static QList<std::shared_ptr<VQPromotionMemberBundle>> getProcessMemberDiscount(Items& lines,
+                                                                                  VQPromotionResult& result);
+    static QList<std::shared_ptr<VQPromotionMemberBundle>> processMemberDiscount(Items& lines, const VQMember* member,
+                                                                               VQPromotionResult& result);
+    static QList<std::shared_ptr<VQPromotionMemberBundle>> processMemberDiscountForWholesale(
+        Items& lines, const VQMember* member, VQPromotionResult& result);
 
     VQPromotionUtil() = delete;
 };

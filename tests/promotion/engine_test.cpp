@@ -5,6 +5,8 @@
 #include "promotion/VQPromotion.h"
 #include "promotion/VQPromotionCacheOper.h"
 #include "promotion/VQPromotionCouponHelper.h"
+#include "promotion/VQPromotionDiscountProcessor.h"
+#include "promotion/VQPromotionMemberProcessor.h"
 #include "promotion/VQPromotionProcessor.h"
 #include "promotion/VQPromotionResult.h"
 #include "platform/dispatch/Clock.h"
@@ -68,13 +70,15 @@ TEST_F(EngineRunTest, RunUsesOneDateAndCanSkipTheMemberDiscount)
 {
     VQPromotion engine;
     engine.openMemberDiscount = false;
-    const auto result = price(engine, {});
+    price(engine, {line(1001, 1, "10")});
     const QDateTime now = platform::Clock::now();
     VQPromotionCacheOper::waitForQueue();
     EXPECT_EQ(VQPromotionCacheOper::sharedInstance().date(), now);
     for (const auto& processor : engine.promotionProcessors()) {
         const bool member = std::dynamic_pointer_cast<VQPromotionMemberProcessor>(processor) != nullptr;
-        if (std::dynamic_pointer_cast<VQPromotionManualProcessor>(processor))
+        // The product-discount processor notes the date only once it has rules.
+        if (std::dynamic_pointer_cast<VQPromotionManualProcessor>(processor)
+            || std::dynamic_pointer_cast<VQPromotionDiscountProcessor>(processor))
             continue;
         EXPECT_EQ(processor->currentDate.isValid(), !member) << qPrintable(processor->discountTypeCode());
         if (!member) {
@@ -82,6 +86,7 @@ TEST_F(EngineRunTest, RunUsesOneDateAndCanSkipTheMemberDiscount)
         }
     }
     // An empty sale still gives a result.
+    const auto result = price(engine, {});
     EXPECT_TRUE(result->appliedItems.isEmpty());
     EXPECT_EQ(result->netAmount, dec("0"));
     EXPECT_EQ(engine.result, result);

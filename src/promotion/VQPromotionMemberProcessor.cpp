@@ -1,0 +1,181 @@
+#include "promotion/VQPromotionMemberProcessor.h"
+
+#include "foundation/money/DecimalHelpers.h"
+#include "members/VQMember.h"
+#include "promotion/VQPromotionDiscountBundle.h"
+#include "promotion/VQPromotionGiftBundle.h"
+#include "promotion/VQPromotionMemberBundle.h"
+#include "promotion/VQPromotionResult.h"
+#include "promotion/VQPromotionRule.h"
+#include "promotion/VQPromotionSecondDiscountsBundle.h"
+#include "promotion/VQPromotionUtil.h"
+#include "sale/cart/VQItem.h"
+#include "sale/order/VQDiscountDetail.h"
+#include "sale/order/VQOrder.h"
+
+#include <optional>
+
+namespace {
+
+const platform::Decimal kStackHundred(100);
+const QString kStackedMemberCode = QStringLiteral("CUSTOMER_DISCOUNT");
+
+platform::Decimal memprocPriceOf(const VQItem& line)
+{
+    return line.productSellingPrice.isNaN() ? platform::Decimal::zero() : line.productSellingPrice;
+}
+
+platform::Decimal memprocSixDecimals(const platform::Decimal& value)
+{
+    return foundation::toDecimalNumber(value.doubleValue());
+}
+
+// The member rate of a line: the first bundle the member discount of lines
+// gives a copy of it; none when it gives none.
+std::optional<platform::Decimal> memprocMemberRate(const VQItem& line, VQPromotionResult& result)
+{
+    VQPromotionUtil::Items probe{line.copy()};
+    const auto bundles = VQPromotionUtil::getProcessMemberDiscount(probe, result);
+    if (bundles.isEmpty())
+        return std::nullopt;
+    return bundles.first()->discount;
+}
+
+std::shared_ptr<VQDiscountDetail> memprocMemberDetail(const VQItem& line, const platform::Decimal& rate)
+{
+    auto detail = std::make_shared<VQDiscountDetail>();
+    detail->discountType = kStackedMemberCode;
+    detail->discountRate = rate;
+    detail->discountAmount = rate.isNaN() ? platform::Decimal::zero() : memprocPriceOf(line) * (kStackHundred - rate) / kStackHundred;
+    return detail;
+}
+
+} // namespace
+
+VQPromotionResult& VQPromotionMemberProcessor::processWithResult(VQPromotionResult& result,
+                                                                const VQPromotionData& data)
+{
+    if (!result.order || !result.order->member)
+        return result;
+    promotionRules = data.promotionRules();
+    currentDate = data.currentDate();
+    processEnjoyCustomerDiscountOnDiscountPromotion(result);
+    if (result.order->items.isEmpty())
+        return result;
+    VQPromotionUtil::Items lines;
+    for (const auto& line : result.order->items)
+        lines.append(line->copy());
+    result.memberBundles.append(VQPromotionUtil::getProcessMemberDiscount(lines, result));
+    result.order->items = lines;
+    return result;
+}
+
+void VQPromotionMemberProcessor::processEnjoyCustomerDiscountOnDiscountPromotion(VQPromotionResult& result)
+{
+    customerDiscountGift(result);
+    customerDiscountDiscount(result);
+    customerDiscountSecondDiscounts(result);
+    // Redemption, gradient and cash-back bundles stack here once their processors fill them.
+}
+
+bool VQPromotionMemberProcessor::ruleAllowsMemberDiscount(std::int64_t ruleUid) const
+{
+    for (const auto& rule : promotionRules) {
+        if (rule->uid == ruleUid)
+            return rule->enjoyCustomerDiscount;
+    }
+    return false;
+}
+
+void VQPromotionMemberProcessor::customerDiscountGift(VQPromotionResult& result)
+{
+    for (const auto& bundle : result.giftBundles) {
+        if (!ruleAllowsMemberDiscount(bundle->ruleUid))
+            continue;
+        VQPromotionUtil::Items probe = bundle->giftItems;
+        if (VQPromotionUtil::getProcessMemberDiscount(probe, result).isEmpty())
+            continue;
+        bundle->enjoyCustomerDiscount = true;
+        const auto stack = [&](VQItem& line, bool gift) {
+            line.discountTypes.append(kStackedMemberCode);
+            line.discountType = 1;
+            if (const auto rate = memprocMemberRate(line, result))
+                line.memberDiscount = *rate;
+            const auto first = line.discountDetails.isEmpty() ? nullptr : line.discountDetails.first();
+            const auto detail = memprocMemberDetail(line, line.memberDiscount);
+            line.discountDetails.append(detail);
+            // The gift's own detail takes what the member discount leaves: the line stays free.
+            if (gift && first)
+                first->discountAmount = memprocPriceOf(line) - detail->discountAmount;
+        };
+        for (const auto& line : bundle->giftItems)
+            stack(*line, true);
+        for (const auto& line : bundle->requireItems)
+            stack(*line, false);
+    }
+}
+
+void VQPromotionMemberProcessor::customerDiscountDiscount(VQPromotionResult& result)
+{
+    const VQMember& member = *result.order->member;
+    for (const auto& bundle : result.discountBundles) {
+        if (!ruleAllowsMemberDiscount(bundle->ruleUid))
+            continue;
+        VQItem& line = *bundle->item;
+        const auto rate = memprocMemberRate(line, result);
+        if (!rate)
+            continue;
+        bundle->enjoyCustomerDiscount = true;
+        line.discountTypes.append(kStackedMemberCode);
+        line.discountType = 1;
+        bundle->discount = bundle->discount * *rate / kStackHundred;
+        line.memberDiscount = member.memberDiscountDecimalNumber();
+        VQPromotionResult::removeDiscountDetail(kStackedMemberCode, line);
+        line.discountDetails.append(memprocMemberDetail(line, *rate));
+        const platform::Decimal base = memprocPriceOf(line) * memprocSixDecimals(*rate / kStackHundred);
+        for (const auto& detail : line.discountDetails) {
+            if (detail->discountType != QLatin1String("PROMOTION_PRODUCT_DISCOUNT"))
+                continue;
+            if (bundle->enjoyMaxCouponAmount) {
+                const platform::Decimal hundredth = memprocSixDecimals(base / kStackHundred);
+                // A unit priced 0 keeps its rate: there is nothing to divide.
+                if (!hundredth.isZero())
+                    detail->discountRate = (base - detail->discountAmount) / hundredth;
+                bundle->discount = detail->discountRate * *rate / kStackHundred;
+            } else {
+                detail->discountAmount = base * memprocSixDecimals((kStackHundred - detail->discountRate) / kStackHundred);
+            }
+        }
+    }
+}
+
+void VQPromotionMemberProcessor::customerDiscountSecondDiscounts(VQPromotionResult& result)
+{
+    const VQMember& member = *result.order->member;
+    for (const auto& bundle : result.secondDiscountsBundles) {
+        if (!ruleAllowsMemberDiscount(bundle->ruleUid))
+            continue;
+        VQItem& required = *bundle->requiredItem;
+        const auto requiredRate = memprocMemberRate(required, result);
+        if (!requiredRate)
+            continue;
+        bundle->enjoyCustomerDiscount = true;
+        required.discountTypes.append(kStackedMemberCode);
+        required.discountDetails.append(memprocMemberDetail(required, *requiredRate));
+        required.memberDiscount = member.discount;
+        required.discount = member.discount;
+        VQItem& second = *bundle->secondDiscountsItem;
+        if (second.discountDetails.isEmpty())
+            continue;
+        // A second unit without a member rate of its own keeps its discount alone.
+        const auto secondRate = memprocMemberRate(second, result);
+        if (!secondRate)
+            continue;
+        const auto own = second.discountDetails.first();
+        second.discountTypes.append(kStackedMemberCode);
+        const auto detail = memprocMemberDetail(second, *secondRate);
+        own->discountAmount = (memprocPriceOf(second) - detail->discountAmount) * (kStackHundred - own->discountRate) / kStackHundred;
+        second.discountDetails.append(detail);
+        second.discount = *secondRate * memprocSixDecimals(own->discountRate) / kStackHundred;
+    }
+}
