@@ -2,6 +2,7 @@
 
 #include "account/VQNTradeVersionControl.h"
 #include "catalog/VQProductDao.h"
+#include "catalog/VQProductTagMappingDao.h"
 #include "members/VQCustomerCategoryDiscountDao.h"
 #include "platform/dispatch/Clock.h"
 #include "promotion/VQPromotion.h"
@@ -28,14 +29,13 @@ void RuleTest::SetUp()
     savedVersion_ = VQNTradeVersionControl::version();
     VQDatabase::inDatabase([](DBConnection& db) {
         ASSERT_TRUE(VQProductDao::createTableWithDB(db));
+        ASSERT_TRUE(VQProductTagMappingDao::createTableWithDB(db));
         ASSERT_TRUE(VQCustomerCategoryDiscountDao::createTableWithDB(db));
     });
 }
 
 void RuleTest::TearDown()
 {
-    VQPromotionDBCacheOper::setProductTagReader({});
-    VQPromotionUtil::setCatalogueReads({});
     // The edition is stored with the user defaults: the next test starts from the same one.
     VQNTradeVersionControl::setVersion(savedVersion_);
     VQNTradeVersionControl::reloadForTesting();

@@ -67,9 +67,8 @@ TEST_F(SelectionTest, RulesCoverLinesByProductCategoryAndTagEachLineOnce)
     addProduct({1001, 7});
     addProduct({1002, 7});
     addProduct({1003, 8});
-    VQPromotionDBCacheOper::setProductTagReader([](const QString& tag) {
-        return tag == QLatin1String("40") ? QStringList{"1003", "9999"} : QStringList();
-    });
+    exec(QStringLiteral("insert into `producttagmapping`(`productUid`,`productTagUid`,`createdDateTime`) values"
+                        "('1003','40','2026-01-01 00:00:00'),('9999','40','2026-01-01 00:00:00')"));
     const Items lines{productLine(1001, 1, "10"), productLine(1002, 1, "10"), productLine(1003, 1, "10"),
                       productLine(9999, 1, "10")};
     VQPromotionProductSelectionRule plain;
