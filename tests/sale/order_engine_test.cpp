@@ -392,4 +392,37 @@ TEST_F(OrderEngineTest, WhatTheCartPanelsRead)
     EXPECT_FALSE(engine.isModifyOrderNoticeItem(*found));
 }
 
+TEST_F(OrderEngineTest, AdjustingTheResultWithoutARecompute)
+{
+    const auto cola = addProduct(1, QStringLiteral("5"));
+    VQOrderManager engine;
+    auto request = tap(cola, 3);
+    engine.actualAddToSalesListFromSummaryItem(request);
+
+    // The pay screen's whole-order discount: the total it gives is the amount, no fees here.
+    EXPECT_EQ(engine.resetTotalAmountForOrderDiscount(platform::Decimal(90), dec("13.5"), {}), dec("13.5"));
+    EXPECT_EQ(engine.order->netAmount, dec("13.5"));
+    EXPECT_EQ(engine.fetchTaxFee(), platform::Decimal(0));
+    EXPECT_EQ(engine.fetchServiceFee(), platform::Decimal(0));
+
+    // A quantity change moved into the result's order: 3 - 3 + 1.
+    VQItem before;
+    before.productUid = 1;
+    before.quantity = 3;
+    VQItem after = before;
+    after.quantity = 1;
+    engine.modifyItem(after, before);
+    ASSERT_EQ(engine.promotion->result->order->items.size(), 1);
+    EXPECT_EQ(engine.promotion->result->order->items.first()->quantity, 1);
+    // Another product: nothing changes, the result's order is set again from its copy.
+    VQItem other;
+    other.productUid = 2;
+    engine.modifyItem(other, other);
+    EXPECT_EQ(engine.promotion->result->order->items.first()->quantity, 1);
+
+    engine.deleteOrderItem();
+    EXPECT_EQ(engine.order->netAmount, platform::Decimal(15)); // the result's amounts, summed again
+    EXPECT_EQ(engine.order->discount, platform::Decimal(100));
+}
+
 } // namespace

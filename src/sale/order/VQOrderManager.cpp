@@ -5,6 +5,7 @@
 #include "core/neighbours/VQGuiderCommission.h"
 #include "core/options/VQUserConfigAssist.h"
 #include "core/support/VQWebReportOper.h"
+#include "fees/VQTaxFeeAndServiceFeeControl.h"
 #include "foundation/crypto/VQNRandomDigitManager.h"
 #include "foundation/money/DecimalHelpers.h"
 #include "members/VQCustomerPointExchangeProduct.h"
@@ -452,6 +453,34 @@ void VQOrderManager::resetItemsDiscountDetails()
         line->discountDetails.clear();
         line->customerPassProductCost = QJsonObject();
     }
+}
+
+platform::Decimal VQOrderManager::resetTotalAmountForOrderDiscount(const platform::Decimal&,
+                                                                   const platform::Decimal& totalAmount,
+                                                                   const Items& items)
+{
+    const auto& result = promotion->result;
+    if (!result)
+        return totalAmount;
+    result->netAmount = totalAmount;
+    VQTaxFeeAndServiceFeeControl fees;
+    fees.computeTaxFeeAndServiceFeeWithoObjs(items, totalAmount);
+    for (const auto& applied : result->appliedItems) {
+        const auto same = std::find_if(items.begin(), items.end(),
+                                       [&](const auto& line) { return line->uid == applied->uid; });
+        if (same == items.end())
+            continue;
+        applied->taxFeeRate = (*same)->taxFeeRate;
+        applied->taxFee = (*same)->taxFee;
+    }
+    order->taxFeeRate = fees.taxFee;
+    order->serviceFeeRate = fees.serviceFee;
+    result->taxFee = fees.taxFee;
+    result->serviceFee = fees.serviceFee;
+    result->extraCharge = zero;
+    order->netAmount = fees.resNetAmount;
+    result->netAmount = fees.resNetAmount;
+    return fees.resNetAmount;
 }
 
 platform::Decimal VQOrderManager::orderNetAmount() const
@@ -1306,4 +1335,34 @@ void VQOrderManager::updateOrderAmount()
     }
     if (!setAside.isEmpty())
         addComboItem(setAside);
+}
+
+void VQOrderManager::modifyItem(const VQItem& newItem, const VQItem& oldItem)
+{
+    const auto& result = promotion->result;
+    if (!result || !result->originalOrder)
+        return;
+    auto& lines = result->originalOrder->items;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto& line = lines.at(i);
+        if (line->productUid != newItem.productUid)
+            continue;
+        line->quantity = line->quantity - oldItem.quantity + newItem.quantity;
+        if (line->quantity == 0) {
+            lines.removeAt(i);
+            break;
+        }
+    }
+    result->setOrder(*result->originalOrder->copy());
+}
+
+void VQOrderManager::deleteOrderItem()
+{
+    const auto& result = promotion->result;
+    if (!result)
+        return;
+    result->summaryAmount();
+    order->netAmount = result->netAmount;
+    order->netProfit = order->netAmount - result->totalCost;
+    order->discount = hundred;
 }

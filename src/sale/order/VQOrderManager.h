@@ -112,6 +112,11 @@ public:
     static bool isResetItemDiscount(const VQItem& item);
     void resetItemsDiscountTypes();
     void resetItemsDiscountDetails();
+    // Re-totals result and order after a whole-order discount on the pay
+    // screen: fees from the fee calculator, the lines' taxes carried over by
+    // uid; answers the resulting amount. The rate is not used.
+    platform::Decimal resetTotalAmountForOrderDiscount(const platform::Decimal& rate,
+                                                       const platform::Decimal& totalAmount, const Items& items);
     platform::Decimal orderNetAmount() const;
     platform::Decimal fetchTaxFee() const;
     platform::Decimal fetchServiceFee() const;
@@ -187,6 +192,10 @@ public:
     // Rebuilds the cart from its result lines without member pricing; a
     // cashier's manual discount stays.
     void updateOrderAmount();
+    // Moves a quantity change of one product into the result's order, without a recompute.
+    void modifyItem(const VQItem& newItem, const VQItem& oldItem);
+    // Copies the result's amounts into the order, without a recompute.
+    void deleteOrderItem();
 
     // ---- Fields ----
     std::shared_ptr<VQOrder> order;
