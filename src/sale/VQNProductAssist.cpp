@@ -23,12 +23,12 @@
 #include "promotion/VQPromotionComboGroup.h"
 #include "sale/VQNOperationModeControl.h"
 
-#include <QJsonObject>
 #include <QDateTime>
+#include <QJsonObject>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstddef>
-#include <QStringList>
 
 namespace {
 

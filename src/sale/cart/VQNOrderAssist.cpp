@@ -21,6 +21,8 @@
 #include "sale/order/VQOrderNumberControl.h"
 
 #include <QJsonValue>
+#include <QLatin1Char>
+#include <QString>
 
 namespace {
 

@@ -33,6 +33,9 @@
 #include "sale/order/VQOrder.h"
 #include "sale/order/VQOrderNumberControl.h"
 
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QVariantMap>
 
