@@ -5,6 +5,7 @@
 #include "members/VQMember.h"
 #include "promotion/VQNLockPromotionComboGroup.h"
 #include "promotion/VQPromotion.h"
+#include "promotion/VQPromotionResult.h"
 #include "sale/cart/VQItem.h"
 #include "sale/cart/VQItemPackage.h"
 #include "sale/order/VQOrder.h"
