@@ -1,19 +1,34 @@
 #include "sale/VQNProductAssist.h"
 
 #include "account/VQNTradeVersionControl.h"
+#include "catalog/VQCaseProductManager.h"
 #include "catalog/VQCateSettingDao.h"
 #include "catalog/VQProduct.h"
+#include "catalog/VQProductCommomAttributeDao.h"
 #include "catalog/VQProductDao.h"
+#include "catalog/VQProductLoader.h"
 #include "core/database/DBConnection.h"
 #include "core/database/VQDatabase.h"
 #include "core/database/VQOptionDao.h"
 #include "core/options/VQAppContext.h"
+#include "core/options/VQUserOption.h"
+#include "members/VQMember.h"
+#include "passes/VQLocalPassProductPromotion.h"
+#include "passes/VQNPassProductVerification.h"
+#include "passes/VQPassProduct.h"
+#include "passes/VQPassProductPromotion.h"
+#include "platform/dispatch/Clock.h"
 #include "foundation/json/JsonHelpers.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "promotion/VQPromotionComboGroup.h"
+#include "sale/VQNOperationModeControl.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QStringList>
+
+#include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -177,17 +192,147 @@ bool VQNProductAssist::isValidStringWithAttribute(const QString& attribute)
 
 bool VQNProductAssist::updateCloudStockUseTransactionWithProductList(const QJsonArray& productList)
 {
-    bool all = true;
-    const bool committed = VQDatabase::inTransaction([&](DBConnection& db, bool&) {
+    return VQDatabase::inTransaction([&](DBConnection& db, bool& rollback) {
         for (const QJsonValue& element : productList) {
             const QJsonObject stock = element.toObject();
             if (!VQProductDao::updateCloudStock(foundation::doubleValue(stock.value(QStringLiteral("stock"))),
                                                 foundation::decimalValue(stock.value(QStringLiteral("productUid"))),
-                                                db))
-                all = false;
+                                                db)) {
+                rollback = true; // the figures belong together: none or all
+                return;
+            }
         }
     });
-    return committed && all;
+}
+
+bool VQNProductAssist::updateCloudStockUseTransactionWithStockNumberList(
+    const std::vector<double>& stockNumberList, const std::vector<std::int64_t>& productNumberList)
+{
+    if (stockNumberList.empty())
+        return true;
+    const std::size_t count = std::min(stockNumberList.size(), productNumberList.size());
+    return VQDatabase::inTransaction([&](DBConnection& db, bool& rollback) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!VQProductDao::updateCloudStock(stockNumberList[i], productNumberList[i], db)) {
+                rollback = true;
+                return;
+            }
+        }
+    });
+}
+
+bool VQNProductAssist::isProductSoldOut(const VQPromotionComboGroup&)
+{
+    return false;
+}
+
+bool VQNProductAssist::isProductSoldOut(const VQProduct& product)
+{
+    if (VQNOperationModeControl::operationMode() != VQNOperationModeControl::kSaleMode)
+        return false;
+    if (!VQUserOption::isStockBelowZero(VQAppContext::getUserOption().get()))
+        return false;
+    if (product.isCaseProduct)
+        return !VQCaseProductManager::isCaseProductSoldOut(product.uid);
+    return !product.stock.isNaN() && product.stock <= platform::Decimal::zero();
+}
+
+bool VQNProductAssist::isWeighingProductWithProductUid(std::int64_t productUid)
+{
+    const auto setting = VQCateSettingDao::findByProductUid(productUid);
+    return setting && setting->isWeighing == 1;
+}
+
+bool VQNProductAssist::canAppointedByProductUid(std::int64_t productUid)
+{
+    const auto attribute = VQProductCommomAttributeDao::findByProductUid(productUid);
+    return attribute && attribute->canAppointed == 1;
+}
+
+platform::Decimal VQNProductAssist::sellPriceByProduct(const VQProduct& product, const VQMember* member)
+{
+    if (!member)
+        return product.sellingPrice;
+    if (product.isMemberDiscount)
+        return product.sellingPrice * member->memberDiscountDecimalNumber() / platform::Decimal(100);
+    return product.memberPrice;
+}
+
+namespace {
+
+// Whether an element sold through `product` stays on sale: no pass-product
+// promotion, or one whose pass product is loaded and not expired.
+bool passProductStillOnSale(const VQProduct* product, const QList<std::shared_ptr<VQPassProduct>>& passProducts,
+                            const QDateTime& now)
+{
+    if (!product)
+        return true;
+    const auto promotion = VQProductLoader::passProductPromotionByProductUid(product->uid);
+    if (!promotion)
+        return true;
+    for (const auto& passProduct : passProducts) {
+        if (passProduct && passProduct->uid == promotion->passProductUid)
+            return !VQNPassProductVerification::validatePassProductIsExpired(*passProduct, now);
+    }
+    return false;
+}
+
+QString nowText()
+{
+    return platform::Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+} // namespace
+
+VQNProductAssist::Products VQNProductAssist::filterPassproductsEnableWithProducts(const Products& products)
+{
+    const QDateTime now = platform::Clock::now();
+    const auto passProducts = VQProductLoader::getPassProducts();
+    Products kept;
+    for (const auto& product : products)
+        if (passProductStillOnSale(product.get(), passProducts, now))
+            kept.append(product);
+    return kept;
+}
+
+QList<std::shared_ptr<VQLocalPassProductPromotion>> VQNProductAssist::filterPassproductsEnableWithProducts(
+    const QList<std::shared_ptr<VQLocalPassProductPromotion>>& promotions)
+{
+    const QDateTime now = platform::Clock::now();
+    const auto passProducts = VQProductLoader::getPassProducts();
+    QList<std::shared_ptr<VQLocalPassProductPromotion>> kept;
+    for (const auto& promotion : promotions)
+        if (promotion && passProductStillOnSale(promotion->product.get(), passProducts, now))
+            kept.append(promotion);
+    return kept;
+}
+
+bool VQNProductAssist::hasPassproductEnableWithProductUid(std::int64_t productUid)
+{
+    const auto promotion = VQProductLoader::passProductPromotionByProductUid(productUid);
+    if (!promotion)
+        return false;
+    for (const auto& passProduct : VQProductLoader::getPassProducts()) {
+        if (!passProduct || passProduct->uid != promotion->passProductUid)
+            continue;
+        if (passProduct->limitBeginDateTime.isEmpty() && passProduct->limitEndDateTime.isEmpty())
+            return true;
+        // The texts are "yyyy-MM-dd HH:mm:ss": their order is the order in time.
+        const QString now = nowText();
+        return passProduct->limitBeginDateTime <= now && now <= passProduct->limitEndDateTime;
+    }
+    return false;
+}
+
+bool VQNProductAssist::isProductValidate(const VQProduct& product)
+{
+    const auto passProduct = VQProductLoader::passProductByProductUid(product.uid);
+    if (!passProduct || passProduct->timeLimitType != 2)
+        return true;
+    const QString now = nowText();
+    if (passProduct->limitBeginDateTime > now)
+        return false;
+    return passProduct->limitEndDateTime > now;
 }
 
 bool VQNProductAssist::isSellStateWithProductUid(std::int64_t productUid, DBConnection& db)

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "platform/decimal/Decimal.h"
+
 #include <QJsonArray>
 #include <QString>
 #include <QList>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class DBConnection;
+class VQLocalPassProductPromotion;
+class VQMember;
 class VQProduct;
 class VQPromotionComboGroup;
 
@@ -22,6 +27,8 @@ class VQPromotionComboGroup;
 // name of a record whose name is null.
 class VQNProductAssist {
 public:
+    using Products = QList<std::shared_ptr<VQProduct>>;
+
     // The display name in the interface language: a name "中文:English"
     // answers its first part in Chinese (and any language but English), its
     // second part in English; parts after the second never show.
@@ -58,9 +65,40 @@ public:
     static bool isValidStringWithAttribute(const QString& attribute);
 
     // Writes each element's "stock" for its "productUid" into the local
-    // product table, all in one transaction. A product whose write fails does
-    // not stop the others. Answers whether every write was committed.
+    // product table, all in one transaction: the first write that fails rolls
+    // every write of the call back. Answers whether the writes were committed.
     [[nodiscard]] static bool updateCloudStockUseTransactionWithProductList(const QJsonArray& productList);
+    // The stock left after a sale: figure i for product i (the shorter list
+    // bounds the pairs), in one transaction rolled back on the first failure.
+    // Nothing happens for no figures.
+    [[nodiscard]] static bool updateCloudStockUseTransactionWithStockNumberList(
+        const std::vector<double>& stockNumberList, const std::vector<std::int64_t>& productNumberList);
+
+    // Whether the tile shows the product as sold out: only in the sale mode
+    // with stock limiting sales; a case product by its item products, any
+    // other by its own stock at or below zero. A combo group never is.
+    static bool isProductSoldOut(const VQProduct& product);
+    static bool isProductSoldOut(const VQPromotionComboGroup& comboGroup);
+    // The product's settings row marks it weighed (`isWeighing` 1); the
+    // common attribute row makes it bookable (`canAppointed` 1).
+    static bool isWeighingProductWithProductUid(std::int64_t productUid);
+    static bool canAppointedByProductUid(std::int64_t productUid);
+    // The unit price a member pays: the selling price without a member; with
+    // one, the member's discount on the selling price (unrounded) when the
+    // product takes member discounts, its member price otherwise.
+    static platform::Decimal sellPriceByProduct(const VQProduct& product, const VQMember* member);
+
+    // The elements whose pass product, if they are sold through one, is
+    // loaded and has not expired now; the elements themselves, in order.
+    static Products filterPassproductsEnableWithProducts(const Products& products);
+    static QList<std::shared_ptr<VQLocalPassProductPromotion>> filterPassproductsEnableWithProducts(
+        const QList<std::shared_ptr<VQLocalPassProductPromotion>>& promotions);
+    // The product's pass product lies within its window now (both ends
+    // included; no limits at all also counts).
+    static bool hasPassproductEnableWithProductUid(std::int64_t productUid);
+    // The product's pass product allows a sale now: a fixed window has begun
+    // and its end is still ahead (an end equal to now is over).
+    static bool isProductValidate(const VQProduct& product);
 
     // Whether the product is sold only while its stock lasts: its settings row
     // (`cate_setting`) has `sellState` 1. No for another value or no row. The
@@ -68,7 +106,6 @@ public:
     static bool isSellStateWithProductUid(std::int64_t productUid);
     static bool isSellStateWithProductUid(std::int64_t productUid, DBConnection& db);
 
-    using Products = QList<std::shared_ptr<VQProduct>>;
     // On a self-service device whose store does not offer every product there
     // (option "OptionCanAllProductOnSelpHelp" off), only the products whose
     // settings row allows self-service; otherwise the list as it is.
