@@ -5,6 +5,8 @@
 #include "core/options/VQUserOption.h"
 #include "core/options/VQUserOptionExt.h"
 #include "foundation/text/TextNumberScan.h"
+#include "members/VQLocalShoppingCard.h"
+#include "payment/VQPayInfo.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "printing/PrintingSettings.h"
 #include "printing/VQBluetoothPrinterService.h"
@@ -15,6 +17,8 @@
 #include "printing/VQPrinterHelper.h"
 #include "printing/VQStoreLogo.h"
 #include "printing/VQTotalPrintService.h"
+#include "printing/receipt/VQTicketPrint.h"
+#include "sale/order/VQOrder.h"
 
 #include <ZXing/BarcodeFormat.h>
 #include <ZXing/BitMatrix.h>
@@ -83,6 +87,26 @@ VQPrintManager::VQPrintManager()
 }
 
 VQBluetoothPrinterService& VQPrintManager::bluetoothPrinterService() { return *bluetoothPrinterService_; }
+
+void VQPrintManager::printReceiptWithOrder(std::shared_ptr<const VQOrder> order, std::shared_ptr<const VQPayInfo> info,
+                                           ShoppingCards shoppingCardList, bool isOpenDrawer, bool isPatchPrint)
+{
+    if (!order)
+        return;
+    printReceiptWithRenderer(
+        [order = std::move(order), info = std::move(info), cards = std::move(shoppingCardList), isPatchPrint] {
+            // The layouts may change the order they are given: they get copies.
+            const auto renderOrder = order->deepcopy();
+            renderOrder->requestList = order->requestList;
+            const auto renderInfo = info ? info->copy() : nullptr;
+            VQTicketPrint::ShoppingCards renderCards;
+            for (const auto& card : cards)
+                if (card)
+                    renderCards.append(std::make_shared<VQLocalShoppingCard>(*card));
+            return VQTicketPrint::receiptStringFromOrder(*renderOrder, renderInfo.get(), renderCards, isPatchPrint);
+        },
+        isOpenDrawer);
+}
 
 void VQPrintManager::printReceiptWithRenderer(TextRenderer render, bool isOpenDrawer)
 {

@@ -11,6 +11,9 @@
 #include <memory>
 
 class VQBluetoothPrinterService;
+class VQLocalShoppingCard;
+class VQOrder;
+class VQPayInfo;
 namespace platform {
 class DispatchQueue;
 }
@@ -29,8 +32,15 @@ public:
 
     VQBluetoothPrinterService& bluetoothPrinterService();
 
-    // The receipt and pre-statement job: the text builders of those documents
-    // hand their renderer here. Jobs run one at a time, in the order given.
+    using ShoppingCards = QList<std::shared_ptr<VQLocalShoppingCard>>;
+
+    // The sale receipt job: the text is the sale receipt of the order
+    // (VQTicketPrint), rendered on the receipt queue from copies of what is
+    // handed in. Jobs run one at a time, in the order given.
+    void printReceiptWithOrder(std::shared_ptr<const VQOrder> order, std::shared_ptr<const VQPayInfo> info,
+                               ShoppingCards shoppingCardList, bool isOpenDrawer, bool isPatchPrint);
+    // The same job for any ready renderer. The pre-statement comes this way
+    // until its text builder exists.
     void printReceiptWithRenderer(TextRenderer render, bool isOpenDrawer);
     void printPreStatementWithRenderer(TextRenderer render, bool isOpenDrawer);
 
