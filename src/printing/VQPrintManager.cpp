@@ -9,7 +9,6 @@
 #include "payment/VQPayInfo.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "printing/PrintingSettings.h"
-#include "printing/VQBluetoothPrinterService.h"
 #include "printing/VQElectronicInvoiceManager.h"
 #include "printing/VQImageDataTransverter.h"
 #include "printing/VQNPhotoManager.h"
@@ -17,6 +16,7 @@
 #include "printing/VQPrinterHelper.h"
 #include "printing/VQStoreLogo.h"
 #include "printing/VQTotalPrintService.h"
+#include "printing/bluetooth/VQBluetoothPrinterService.h"
 #include "printing/receipt/VQTicketPrint.h"
 #include "sale/order/VQOrder.h"
 
@@ -82,11 +82,14 @@ VQPrintManager& VQPrintManager::manager()
 VQPrintManager::VQPrintManager()
     : printReceiptQueue_(platform::DispatchQueue::concurrent(QStringLiteral("print_receipt_queue"),
                                                              platform::DispatchQueue::AtQuit::Drop))
-    , bluetoothPrinterService_(std::make_unique<VQBluetoothPrinterService>())
 {
 }
 
-VQBluetoothPrinterService& VQPrintManager::bluetoothPrinterService() { return *bluetoothPrinterService_; }
+VQBluetoothPrinterService& VQPrintManager::bluetoothPrinterService()
+{
+    std::call_once(bluetoothOnce_, [this] { bluetoothPrinterService_ = VQBluetoothPrinterService::create(); });
+    return *bluetoothPrinterService_;
+}
 
 void VQPrintManager::printReceiptWithOrder(std::shared_ptr<const VQOrder> order, std::shared_ptr<const VQPayInfo> info,
                                            ShoppingCards shoppingCardList, bool isOpenDrawer, bool isPatchPrint)
@@ -126,7 +129,7 @@ void VQPrintManager::scheduleJob(TextRenderer render, bool isOpenDrawer, printma
         if (jobs.isEmpty())
             return; // no copies: not even the drawer opens
         printWithReceiptStrings(jobs, kind);
-        printBluetooth(jobs, 0);
+        printBluetooth(jobs, 0, kind);
     });
 }
 
@@ -171,9 +174,9 @@ void VQPrintManager::printCommomStringsExcludeBluetooth(const QStringList& jobs,
         VQTotalPrintService::print(jobs, ip, kind);
 }
 
-void VQPrintManager::printBluetooth(const QStringList& jobs, int type)
+void VQPrintManager::printBluetooth(const QStringList& jobs, int type, printmarkup::DocumentKind kind)
 {
-    canPrintWithBluetoothService([&](VQBluetoothPrinterService& service) { service.printWithType(type, jobs); });
+    canPrintWithBluetoothService([&](VQBluetoothPrinterService& service) { service.printWithType(type, jobs, kind); });
 }
 
 void VQPrintManager::printBluetooth(const QStringList& jobs, int type, bool isNewLabelTemplate)

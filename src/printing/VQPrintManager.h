@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class VQBluetoothPrinterService;
 class VQLocalShoppingCard;
@@ -30,6 +31,7 @@ public:
 
     static VQPrintManager& manager();
 
+    // Made on first use, kept for the life of the process.
     VQBluetoothPrinterService& bluetoothPrinterService();
 
     using ShoppingCards = QList<std::shared_ptr<VQLocalShoppingCard>>;
@@ -57,7 +59,8 @@ public:
     // To the network printer at `ip` (nothing when empty).
     static void printCommomStringsExcludeBluetooth(const QStringList& jobs, const QString& ip,
                                                    printmarkup::DocumentKind kind = printmarkup::DocumentKind::Receipt);
-    static void printBluetooth(const QStringList& jobs, int type);
+    static void printBluetooth(const QStringList& jobs, int type,
+                               printmarkup::DocumentKind kind = printmarkup::DocumentKind::Receipt);
     static void printBluetooth(const QStringList& jobs, int type, bool isNewLabelTemplate);
     static void canPrintWithBluetoothService(const std::function<void(VQBluetoothPrinterService&)>& print);
     static void canPrintWithBluetoothService(const std::function<void(VQBluetoothPrinterService&)>& print,
@@ -83,5 +86,6 @@ private:
     void scheduleJob(TextRenderer render, bool isOpenDrawer, printmarkup::DocumentKind kind);
 
     std::shared_ptr<platform::DispatchQueue> printReceiptQueue_;
-    std::unique_ptr<VQBluetoothPrinterService> bluetoothPrinterService_;
+    std::once_flag bluetoothOnce_;
+    std::shared_ptr<VQBluetoothPrinterService> bluetoothPrinterService_; // made on first use
 };
