@@ -82,14 +82,13 @@ VQPrintManager& VQPrintManager::manager()
 VQPrintManager::VQPrintManager()
     : printReceiptQueue_(platform::DispatchQueue::concurrent(QStringLiteral("print_receipt_queue"),
                                                              platform::DispatchQueue::AtQuit::Drop))
+    // Made with the manager, so that its queues (and what they rely on) are
+    // torn down in order at exit; it scans only when asked.
+    , bluetoothPrinterService_(VQBluetoothPrinterService::create())
 {
 }
 
-VQBluetoothPrinterService& VQPrintManager::bluetoothPrinterService()
-{
-    std::call_once(bluetoothOnce_, [this] { bluetoothPrinterService_ = VQBluetoothPrinterService::create(); });
-    return *bluetoothPrinterService_;
-}
+VQBluetoothPrinterService& VQPrintManager::bluetoothPrinterService() { return *bluetoothPrinterService_; }
 
 void VQPrintManager::printReceiptWithOrder(std::shared_ptr<const VQOrder> order, std::shared_ptr<const VQPayInfo> info,
                                            ShoppingCards shoppingCardList, bool isOpenDrawer, bool isPatchPrint)

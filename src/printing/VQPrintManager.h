@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 
 class VQBluetoothPrinterService;
 class VQLocalShoppingCard;
@@ -31,7 +30,7 @@ public:
 
     static VQPrintManager& manager();
 
-    // Made on first use, kept for the life of the process.
+    // Kept for the life of the process.
     VQBluetoothPrinterService& bluetoothPrinterService();
 
     using ShoppingCards = QList<std::shared_ptr<VQLocalShoppingCard>>;
@@ -86,6 +85,5 @@ private:
     void scheduleJob(TextRenderer render, bool isOpenDrawer, printmarkup::DocumentKind kind);
 
     std::shared_ptr<platform::DispatchQueue> printReceiptQueue_;
-    std::once_flag bluetoothOnce_;
-    std::shared_ptr<VQBluetoothPrinterService> bluetoothPrinterService_; // made on first use
+    std::shared_ptr<VQBluetoothPrinterService> bluetoothPrinterService_;
 };

@@ -1,6 +1,7 @@
 #include "BluetoothFixture.h"
 
 #include "printing/PrintMarkup.h"
+#include "printing/VQBluetoothHelper.h"
 #include "printing/VQTotalPrintService.h"
 #include "printing/bluetooth/VQReceiptTStringsParser.h"
 #include "support/LogGuard.h"
@@ -275,6 +276,18 @@ TEST_F(BluetoothPrintingTest, ALostPrinterIsNotConnectedAgainWhenSeenAndItsJobsA
     EXPECT_FALSE(b->writes().isEmpty());
     bt.waitSavedForTesting();
     EXPECT_EQ(VQKnownPeripheralInfo::fetchAllWithSaveKey(QStringLiteral("VQBluetoothPrinter")).value(a->identifier()).state, 0);
+}
+
+TEST_F(BluetoothPrintingTest, AtLaunchRememberedPrintersConnectAgainOnlyWhenBluetoothPrintingIsOn)
+{
+    const Device device = printerDevice(QStringLiteral("00:00:00:00:00:0A"), 2);
+    VQBluetoothHelper::scanBluetoothServices();
+    testsupport::waitUntil([] { return false; }, 1300);
+    EXPECT_EQ(bluetooth.central->scans(), 0);
+    setOption(QStringLiteral("using_bluetooth_printer"), QStringLiteral("1"));
+    VQBluetoothHelper::scanBluetoothServices();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return device->state() == platform::ble::LinkState::Connected; }));
+    EXPECT_EQ(bluetooth.central->scans(), 1);
 }
 
 } // namespace bluetooth_test

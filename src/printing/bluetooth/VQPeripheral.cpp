@@ -1,6 +1,7 @@
 #include "printing/bluetooth/VQPeripheral.h"
 
-#include "platform/dispatch/DispatchQueue.h"
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <utility>
 
@@ -81,7 +82,9 @@ void VQPeripheral::connect()
     state_ = 1;
     device_->connectToDevice();
     const std::weak_ptr<VQPeripheral> weak = weak_from_this();
-    platform::dispatchMainAfter(kConnectTimeoutSeconds, [weak] {
+    // A timer of the application's own loop: it goes with the application, so
+    // a connection still pending at quit reports nothing into a closing process.
+    QTimer::singleShot(static_cast<int>(kConnectTimeoutSeconds * 1000), QCoreApplication::instance(), [weak] {
         const auto self = weak.lock();
         if (!self || self->state_ != 1)
             return;

@@ -1,8 +1,9 @@
 #include "support/bluetooth/LoopbackBluetooth.h"
 
-#include "support/EventLoop.h"
-
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMetaObject>
+#include <QThread>
 
 #include <utility>
 
@@ -151,7 +152,15 @@ int LoopbackPeripheral::connectAttempts() const
 
 bool LoopbackPeripheral::waitForBytes(qsizetype count, int timeoutMs) const
 {
-    return waitUntil([&] { return allBytes().size() >= count; }, timeoutMs);
+    // A loop of its own, so that benchmarks can use the device without the test main.
+    const QDeadlineTimer deadline(timeoutMs);
+    while (allBytes().size() < count) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 LoopbackCentral::LoopbackCentral(platform::ble::CentralState state) : state_(state) {}
