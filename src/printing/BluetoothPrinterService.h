@@ -2,9 +2,9 @@
 
 #include <memory>
 
-// Bluetooth receipt and label printers, as the rest of the system reaches them
-// (through VQBluetoothHelper). The printer links install theirs at start and
-// remove it at exit.
+// The launch scan of the Bluetooth receipt and label printers, as the rest of
+// the system reaches it (through VQBluetoothHelper). Tests install recording
+// fakes.
 class BluetoothPrinterService {
 public:
     virtual ~BluetoothPrinterService() = default;
@@ -13,7 +13,7 @@ public:
     // later; returns at once.
     virtual void scanBluetoothServices() = 0;
 
-    // What is installed; while nothing is, one that does nothing and says so once.
+    // What is installed; while nothing is, the print manager's own scan.
     static std::shared_ptr<BluetoothPrinterService> current();
     // Thread-safe; nullptr removes.
     static void install(std::shared_ptr<BluetoothPrinterService> service);

@@ -1,6 +1,10 @@
 #include "printing/VQNPhotoManager.h"
 
+#include "account/VQNIndustryVersionControl.h"
 #include "api/VQAPIDispatcher.h"
+#include "catalog/VQPhotoDao.h"
+#include "foundation/images/ImageHelpers.h"
+#include "foundation/images/OrientedImage.h"
 #include "foundation/text/TextNumberScan.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/MemoryWarning.h"
@@ -305,8 +309,118 @@ void VQNPhotoManager::clearPrintImageDataCache()
 
 void VQNPhotoManager::clearCache()
 {
-    // Product photos have no cache of their own here yet; the slots stay.
-    clearPrintImageDataCache();
+    // The printer image slots stay: documents print them.
+    syncQueue_->async([this] {
+        printImageTypeAndImageDataCache_.clear();
+        cache_.clear();
+    });
+}
+
+QString VQNPhotoManager::defaultProductImageName()
+{
+    return VQNIndustryVersionControl::getProductDefaultImageNameWithIscombo(false);
+}
+
+QImage VQNPhotoManager::defaultProductImage()
+{
+    return QImage(QStringLiteral(":/images/") + defaultProductImageName());
+}
+
+void VQNPhotoManager::getProductImagePathForBarcode(const QString& barcode, std::function<void(QStringList)> block)
+{
+    VQPhotoDao::findBigImagesByBarcode(barcode, [block = std::move(block)](const QList<VQPhotoDao::Record>& photos) {
+        const QString defaultName = defaultProductImageName();
+        const QString base = VQAPIDispatcher::getRequestStoreImageUrl();
+        QStringList paths;
+        if (photos.isEmpty() || base.isEmpty()) {
+            paths.append(defaultName);
+        } else {
+            for (const auto& photo : photos) {
+                // A path that would leave the image host counts as no path.
+                const QString url = photo && !photo->path.isEmpty() ? joinImageUrl(base, photo->path) : QString();
+                paths.append(url.isEmpty() ? defaultName : url);
+            }
+        }
+        if (block)
+            block(paths);
+    });
+}
+
+void VQNPhotoManager::firstOriginalImageForBarcode(const QString& barcode, std::function<void(QImage)> block)
+{
+    firstOriginalImageForPhotos(VQPhotoDao::findBigImagesByBarcode(barcode), std::move(block));
+}
+
+void VQNPhotoManager::firstOriginalImageForPhotos(const QList<std::shared_ptr<VQPhoto>>& photos,
+                                                  std::function<void(QImage)> block)
+{
+    if (!block)
+        return;
+    const auto cover = std::find_if(photos.cbegin(), photos.cend(), [](const auto& p) { return p && p->isCover; });
+    if (cover == photos.cend()) {
+        block(defaultProductImage());
+        return;
+    }
+    const std::int64_t productUid = (*cover)->productUid;
+    const QString url = urlStringWithImagePath(thumbnailPath((*cover)->path));
+    if (url.isEmpty()) {
+        block(defaultProductImage());
+        return;
+    }
+    VQNPhotoManager& manager = sharedInstance();
+    QImage kept;
+    if (productUid != 0)
+        manager.syncQueue_->sync([&] { kept = manager.cache_.value(productUid); });
+    if (!kept.isNull()) {
+        block(kept);
+        return;
+    }
+    downloadPrinterImageWithURL(QUrl(url), [productUid, block = std::move(block)](bool success, const QImage& image) {
+        if (!success) {
+            block(defaultProductImage());
+            return;
+        }
+        const QImage fitted = fittedForDisplay(image);
+        if (productUid != 0) {
+            VQNPhotoManager& manager = sharedInstance();
+            manager.syncQueue_->async([&manager, productUid, fitted] { manager.cache_.insert(productUid, fitted); });
+        }
+        block(fitted);
+    });
+}
+
+void VQNPhotoManager::clearCacheWithProductUid(std::int64_t productUid)
+{
+    if (productUid == 0)
+        return;
+    VQNPhotoManager& manager = sharedInstance();
+    manager.syncQueue_->async([&manager, productUid] { manager.cache_.remove(productUid); });
+}
+
+QString VQNPhotoManager::thumbnailPath(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash)
+        return path + QStringLiteral("_200x200.");
+    return path.left(dot) + QStringLiteral("_200x200") + path.mid(dot);
+}
+
+QImage VQNPhotoManager::fittedForDisplay(const QImage& image)
+{
+    double width = image.width();
+    double height = image.height();
+    if (width >= 1000) {
+        height = 1000.0 * height / width;
+        width = 1000;
+    }
+    if (height >= 1000) {
+        width = 1000.0 * width / height;
+        height = 1000;
+    }
+    if (QSizeF(width, height) == QSizeF(image.size()))
+        return image;
+    return ImageHelpers::threadSafeScaleToSize(OrientedImage(image), QSizeF(width, height));
 }
 
 void VQNPhotoManager::resetForTesting()
@@ -315,6 +429,7 @@ void VQNPhotoManager::resetForTesting()
         for (QImage& image : printerImages_)
             image = QImage();
         printImageTypeAndImageDataCache_.clear();
+        cache_.clear();
     });
     downloads = 0;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QMap>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <cstdint>
@@ -13,14 +16,16 @@
 #include <optional>
 #include <tuple>
 
+class VQPhoto;
 namespace platform {
 class DispatchQueue;
 }
 
 // The printer images 1 to 4 (downloaded from the store image host into four
-// slots before a document prints), the tags of their placeholders, and the
-// printer bytes already rendered from a picture. Every field lives on the
-// manager's serial queue; the reads wait for it and must not be called from it.
+// slots before a document prints), the tags of their placeholders, the
+// printer bytes already rendered from a picture, and the products' photos for
+// the screens that show a product large. Every field lives on the manager's
+// serial queue; the reads wait for it and must not be called from it.
 class VQNPhotoManager {
 public:
     using ImageCompletion = std::function<void(bool success, const QImage& image)>;
@@ -89,6 +94,27 @@ public:
     void clearPrintImageDataCache();
     void clearCache();
 
+    // Product photos. The block gets the addresses of the product's photos (the
+    // edition's default image name for a photo without path, or alone when
+    // there is no photo or no image host), on the main queue.
+    static void getProductImagePathForBarcode(const QString& barcode, std::function<void(QStringList)> block);
+    // The block gets the product's cover picture in its 200 x 200 form, at
+    // most 1000 on either side, or the edition's default product image; at
+    // once on the calling thread when no download is needed, else on a worker.
+    // A cover once fetched is kept per product until cleared.
+    static void firstOriginalImageForBarcode(const QString& barcode, std::function<void(QImage)> block);
+    static void firstOriginalImageForPhotos(const QList<std::shared_ptr<VQPhoto>>& photos,
+                                            std::function<void(QImage)> block);
+    // Forgets the kept cover of that product (0 does nothing); the product's
+    // pictures changed.
+    static void clearCacheWithProductUid(std::int64_t productUid);
+    // The cover's path with "_200x200." before its extension.
+    static QString thumbnailPath(const QString& path);
+    // Wider than 1000: 1000 wide; then higher than 1000: 1000 high; sides keep their ratio.
+    static QImage fittedForDisplay(const QImage& image);
+    static QString defaultProductImageName();
+    static QImage defaultProductImage();
+
     static constexpr int kMaxWidth = 576;
     static constexpr int kMaxHeight = 4000;
 
@@ -113,4 +139,5 @@ private:
     // On syncQueue_ only.
     QImage printerImages_[4];
     QMap<RenderKey, QByteArray> printImageTypeAndImageDataCache_;
+    QHash<std::int64_t, QImage> cache_; // product covers by product uid
 };

@@ -36,7 +36,7 @@ void sendText(const QString& text, const QString& ip, printmarkup::DocumentKind 
         return;
     const QStringList jobs{VQPrint::normalSizePrefix() + text + printmarkup::kSeparator};
     VQPrintManager::printCommomStringsExcludeBluetooth(jobs, ip, kind);
-    VQPrintManager::printBluetooth(jobs, 0);
+    VQPrintManager::printBluetooth(jobs, 0, kind);
 }
 
 } // namespace

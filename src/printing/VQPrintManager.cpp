@@ -5,9 +5,10 @@
 #include "core/options/VQUserOption.h"
 #include "core/options/VQUserOptionExt.h"
 #include "foundation/text/TextNumberScan.h"
+#include "members/VQLocalShoppingCard.h"
+#include "payment/VQPayInfo.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "printing/PrintingSettings.h"
-#include "printing/VQBluetoothPrinterService.h"
 #include "printing/VQElectronicInvoiceManager.h"
 #include "printing/VQImageDataTransverter.h"
 #include "printing/VQNPhotoManager.h"
@@ -15,6 +16,9 @@
 #include "printing/VQPrinterHelper.h"
 #include "printing/VQStoreLogo.h"
 #include "printing/VQTotalPrintService.h"
+#include "printing/bluetooth/VQBluetoothPrinterService.h"
+#include "printing/receipt/VQTicketPrint.h"
+#include "sale/order/VQOrder.h"
 
 #include <ZXing/BarcodeFormat.h>
 #include <ZXing/BitMatrix.h>
@@ -78,11 +82,33 @@ VQPrintManager& VQPrintManager::manager()
 VQPrintManager::VQPrintManager()
     : printReceiptQueue_(platform::DispatchQueue::concurrent(QStringLiteral("print_receipt_queue"),
                                                              platform::DispatchQueue::AtQuit::Drop))
-    , bluetoothPrinterService_(std::make_unique<VQBluetoothPrinterService>())
+    // Made with the manager, so that its queues (and what they rely on) are
+    // torn down in order at exit; it scans only when asked.
+    , bluetoothPrinterService_(VQBluetoothPrinterService::create())
 {
 }
 
 VQBluetoothPrinterService& VQPrintManager::bluetoothPrinterService() { return *bluetoothPrinterService_; }
+
+void VQPrintManager::printReceiptWithOrder(std::shared_ptr<const VQOrder> order, std::shared_ptr<const VQPayInfo> info,
+                                           ShoppingCards shoppingCardList, bool isOpenDrawer, bool isPatchPrint)
+{
+    if (!order)
+        return;
+    printReceiptWithRenderer(
+        [order = std::move(order), info = std::move(info), cards = std::move(shoppingCardList), isPatchPrint] {
+            // The layouts may change the order they are given: they get copies.
+            const auto renderOrder = order->deepcopy();
+            renderOrder->requestList = order->requestList;
+            const auto renderInfo = info ? info->copy() : nullptr;
+            VQTicketPrint::ShoppingCards renderCards;
+            for (const auto& card : cards)
+                if (card)
+                    renderCards.append(std::make_shared<VQLocalShoppingCard>(*card));
+            return VQTicketPrint::receiptStringFromOrder(*renderOrder, renderInfo.get(), renderCards, isPatchPrint);
+        },
+        isOpenDrawer);
+}
 
 void VQPrintManager::printReceiptWithRenderer(TextRenderer render, bool isOpenDrawer)
 {
@@ -102,7 +128,7 @@ void VQPrintManager::scheduleJob(TextRenderer render, bool isOpenDrawer, printma
         if (jobs.isEmpty())
             return; // no copies: not even the drawer opens
         printWithReceiptStrings(jobs, kind);
-        printBluetooth(jobs, 0);
+        printBluetooth(jobs, 0, kind);
     });
 }
 
@@ -147,9 +173,9 @@ void VQPrintManager::printCommomStringsExcludeBluetooth(const QStringList& jobs,
         VQTotalPrintService::print(jobs, ip, kind);
 }
 
-void VQPrintManager::printBluetooth(const QStringList& jobs, int type)
+void VQPrintManager::printBluetooth(const QStringList& jobs, int type, printmarkup::DocumentKind kind)
 {
-    canPrintWithBluetoothService([&](VQBluetoothPrinterService& service) { service.printWithType(type, jobs); });
+    canPrintWithBluetoothService([&](VQBluetoothPrinterService& service) { service.printWithType(type, jobs, kind); });
 }
 
 void VQPrintManager::printBluetooth(const QStringList& jobs, int type, bool isNewLabelTemplate)

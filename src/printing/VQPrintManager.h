@@ -11,6 +11,9 @@
 #include <memory>
 
 class VQBluetoothPrinterService;
+class VQLocalShoppingCard;
+class VQOrder;
+class VQPayInfo;
 namespace platform {
 class DispatchQueue;
 }
@@ -27,10 +30,18 @@ public:
 
     static VQPrintManager& manager();
 
+    // Kept for the life of the process.
     VQBluetoothPrinterService& bluetoothPrinterService();
 
-    // The receipt and pre-statement job: the text builders of those documents
-    // hand their renderer here. Jobs run one at a time, in the order given.
+    using ShoppingCards = QList<std::shared_ptr<VQLocalShoppingCard>>;
+
+    // The sale receipt job: the text is the sale receipt of the order
+    // (VQTicketPrint), rendered on the receipt queue from copies of what is
+    // handed in. Jobs run one at a time, in the order given.
+    void printReceiptWithOrder(std::shared_ptr<const VQOrder> order, std::shared_ptr<const VQPayInfo> info,
+                               ShoppingCards shoppingCardList, bool isOpenDrawer, bool isPatchPrint);
+    // The same job for any ready renderer. The pre-statement comes this way
+    // until its text builder exists.
     void printReceiptWithRenderer(TextRenderer render, bool isOpenDrawer);
     void printPreStatementWithRenderer(TextRenderer render, bool isOpenDrawer);
 
@@ -47,7 +58,8 @@ public:
     // To the network printer at `ip` (nothing when empty).
     static void printCommomStringsExcludeBluetooth(const QStringList& jobs, const QString& ip,
                                                    printmarkup::DocumentKind kind = printmarkup::DocumentKind::Receipt);
-    static void printBluetooth(const QStringList& jobs, int type);
+    static void printBluetooth(const QStringList& jobs, int type,
+                               printmarkup::DocumentKind kind = printmarkup::DocumentKind::Receipt);
     static void printBluetooth(const QStringList& jobs, int type, bool isNewLabelTemplate);
     static void canPrintWithBluetoothService(const std::function<void(VQBluetoothPrinterService&)>& print);
     static void canPrintWithBluetoothService(const std::function<void(VQBluetoothPrinterService&)>& print,
@@ -73,5 +85,5 @@ private:
     void scheduleJob(TextRenderer render, bool isOpenDrawer, printmarkup::DocumentKind kind);
 
     std::shared_ptr<platform::DispatchQueue> printReceiptQueue_;
-    std::unique_ptr<VQBluetoothPrinterService> bluetoothPrinterService_;
+    std::shared_ptr<VQBluetoothPrinterService> bluetoothPrinterService_;
 };

@@ -139,7 +139,7 @@ TEST_F(Launch, WithNoServiceInstalledEachSaysOnceThatItIsAbsentAndNothingFails)
     said.sort();
     const QString ignored = QStringLiteral(" is not part of this build; its calls are ignored");
     QStringList expected;
-    for (const char* service : {"Bluetooth printing", "Data synchronisation", "Sound", "The Bluetooth scale",
+    for (const char* service : {"Data synchronisation", "Sound", "The Bluetooth scale",
                                 "The LAN client", "The LAN server", "The card terminal", "The message centre",
                                 "The push channel"})
         expected << QStringLiteral("info: ") + QLatin1String(service) + ignored;

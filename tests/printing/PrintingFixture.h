@@ -7,7 +7,7 @@
 #include "core/options/CoreTesting.h"
 #include "core/options/VQUserOptionDao.h"
 #include "core/options/VQUserOptionExtDao.h"
-#include "printing/VQBluetoothPrinterService.h"
+#include "printing/bluetooth/VQBluetoothPrinterService.h"
 #include "printing/VQNPhotoManager.h"
 #include "printing/VQNPrinterImageDao.h"
 #include "printing/VQPrintManager.h"
@@ -39,12 +39,13 @@ protected:
         printer = std::make_unique<testsupport::PrinterListener>();
         qputenv("LEDRIX_PRINTER_PORT", QByteArray::number(printer->port()));
         VQNPhotoManager::sharedInstance().resetForTesting();
-        VQPrintManager::manager().bluetoothPrinterService().takeJobs();
+        VQPrintManager::manager().bluetoothPrinterService().resetForTesting();
     }
 
     void TearDown() override
     {
         VQPrintManager::manager().waitIdleForTesting();
+        VQPrintManager::manager().bluetoothPrinterService().resetForTesting();
         VQTotalPrintService::sharedInstance().resetForTesting();
         VQTCPService::sharedInstance().waitIdleForTesting();
         VQNPhotoManager::sharedInstance().resetForTesting();

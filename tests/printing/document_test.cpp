@@ -1,4 +1,4 @@
-#include "PrintingFixture.h"
+#include "BluetoothFixture.h"
 
 #include "printing/PrintMarkup.h"
 #include "printing/VQPrint.h"
@@ -23,11 +23,11 @@ private:
     QString text_;
 };
 
-class DocumentTest : public PrintingTest {
+class DocumentTest : public BluetoothPrintingTest {
 protected:
     void SetUp() override
     {
-        PrintingTest::SetUp();
+        BluetoothPrintingTest::SetUp();
         setOption(QStringLiteral("vq_epson_ips"), printer->address());
     }
 
@@ -43,13 +43,14 @@ TEST_F(DocumentTest, PrintSendsOneCopyWithMarginAndNormalSize)
 {
     setOption(QStringLiteral("Option_ticket_left_margin_length"), QStringLiteral("2"));
     setOption(QStringLiteral("vq_receipt_count"), QStringLiteral("3"));
+    const auto receiptPrinter = managerReceiptPrinter();
     std::make_shared<TextDocument>(QStringLiteral("X\n"))->print();
     const QByteArray expected = hexBytes("1B 40 1C 21 00 1B 21 00 58 0A 20 20") + feedAndCut();
     EXPECT_EQ(hex(printedSoon(expected.size())), hex(expected));
-    const auto bluetooth = VQPrintManager::manager().bluetoothPrinterService().takeJobs();
-    ASSERT_EQ(bluetooth.size(), 1);
-    EXPECT_EQ(bluetooth.first().content,
-              QStringList{VQPrint::normalSizePrefix() + QStringLiteral("X\n  ") + printmarkup::kSeparator});
+    // One copy on the Bluetooth receipt printer too, its size command converted.
+    const QByteArray bluetoothBytes = hexBytes("1B 40 1B 40 1C 21 00 1B 21 00 58 0A 20 20") + bluetoothEnd();
+    ASSERT_TRUE(receiptPrinter->waitForBytes(bluetoothBytes.size()));
+    EXPECT_EQ(hex(receiptPrinter->allBytes()), hex(bluetoothBytes));
 }
 
 TEST_F(DocumentTest, DeliveryChitGoesToItsOwnPrinterWithoutMargin)

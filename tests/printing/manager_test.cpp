@@ -1,4 +1,4 @@
-#include "PrintingFixture.h"
+#include "BluetoothFixture.h"
 
 #include "printing/PrintMarkup.h"
 #include "printing/VQPrintLeftMarginControl.h"
@@ -21,11 +21,11 @@ using namespace std::chrono_literals;
 
 const QString S = printmarkup::kSeparator;
 
-class PrintManagerTest : public PrintingTest {
+class PrintManagerTest : public BluetoothPrintingTest {
 protected:
     void SetUp() override
     {
-        PrintingTest::SetUp();
+        BluetoothPrintingTest::SetUp();
         setOption(QStringLiteral("vq_epson_ips"), printer->address());
     }
 };
@@ -34,16 +34,17 @@ TEST_F(PrintManagerTest, CopiesGoOverOneConnectionAndOnlyTheFirstOpensTheDrawer)
 {
     setOption(QStringLiteral("vq_receipt_count"), QStringLiteral("2"));
     setOption(QStringLiteral("Option_ticket_left_margin_length"), QStringLiteral("0"));
+    const auto receiptPrinter = managerReceiptPrinter();
     VQPrintManager::manager().printReceiptWithRenderer([] { return QStringLiteral("R\n"); }, true);
     const QByteArray copy = hexBytes("1B 40") + "R\n" + feedAndCut();
     const QByteArray first = hexBytes("1B 40 1B 70 00 FF FF 1B 70 01 FF FF") + "R\n" + feedAndCut();
     EXPECT_EQ(hex(printed()), hex(first + copy));
     EXPECT_EQ(printer->connections().size(), 1);
-    const auto bluetooth = VQPrintManager::manager().bluetoothPrinterService().takeJobs();
-    ASSERT_EQ(bluetooth.size(), 1);
-    EXPECT_EQ(bluetooth.first().type, 0);
-    EXPECT_EQ(bluetooth.first().content,
-              QStringList({printmarkup::kDrawerKick + QStringLiteral("R\n"), QStringLiteral("R\n")}));
+    // The same two copies on the Bluetooth receipt printer, each framed.
+    const QByteArray bluetoothBytes = hexBytes("1B 40 1B 40 1B 70 00 FF FF 1B 70 01 FF FF") + "R\n" + bluetoothEnd()
+        + hexBytes("1B 40") + "R\n" + bluetoothEnd();
+    ASSERT_TRUE(receiptPrinter->waitForBytes(bluetoothBytes.size()));
+    EXPECT_EQ(hex(receiptPrinter->allBytes()), hex(bluetoothBytes));
 }
 
 TEST_F(PrintManagerTest, CopyCountDecidesHowManyJobs)
@@ -62,11 +63,13 @@ TEST_F(PrintManagerTest, CopyCountDecidesHowManyJobs)
 TEST_F(PrintManagerTest, NoCopiesOpensNoConnectionAndNoDrawer)
 {
     setOption(QStringLiteral("vq_receipt_count"), QStringLiteral("0"));
+    const auto receiptPrinter = managerReceiptPrinter();
     VQPrintManager::manager().printReceiptWithRenderer([] { return QStringLiteral("R\n"); }, true);
     VQPrintManager::manager().waitIdleForTesting();
     EXPECT_EQ(VQTotalPrintService::sharedInstance().linkCountForTesting(), 0);
     EXPECT_TRUE(printed().isEmpty());
-    EXPECT_TRUE(VQPrintManager::manager().bluetoothPrinterService().jobs().isEmpty());
+    bluetoothIdle();
+    EXPECT_TRUE(receiptPrinter->writes().isEmpty());
 }
 
 TEST_F(PrintManagerTest, TicketLeftMarginFollowsTheOptions)
@@ -120,11 +123,14 @@ TEST_F(PrintManagerTest, ASecondReceiptWaitsForTheFirst)
 
 TEST_F(PrintManagerTest, OpenDrawerSendsTheKickAlone)
 {
+    const auto receiptPrinter = managerReceiptPrinter();
     VQPrintManager::openDrawer();
     EXPECT_EQ(hex(printed()), hex(hexBytes("1B 40 1B 70 00 FF FF 1B 70 01 FF FF")));
-    const auto bluetooth = VQPrintManager::manager().bluetoothPrinterService().takeJobs();
-    ASSERT_EQ(bluetooth.size(), 1);
-    EXPECT_EQ(bluetooth.first().content, QStringList{printmarkup::kDrawerKick});
+    // No feed and no cut on the Bluetooth printer either.
+    const QByteArray drawer = hexBytes("1B 40 1B 40 1B 70 00 FF FF 1B 70 01 FF FF");
+    ASSERT_TRUE(receiptPrinter->waitForBytes(drawer.size()));
+    bluetoothIdle();
+    EXPECT_EQ(hex(receiptPrinter->allBytes()), hex(drawer));
 }
 
 TEST_F(PrintManagerTest, ThePrintCallNeverWaitsForThePrinter)

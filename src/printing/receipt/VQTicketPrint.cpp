@@ -64,14 +64,7 @@ void VQTicketPrint::print()
             if (handedOver->exchange(true))
                 return;
             platform::DispatchQueue::global()->async([orderCopy, infoCopy, cards, openDrawer, patchPrint] {
-                VQPrintManager::manager().printReceiptWithRenderer(
-                    [orderCopy, infoCopy, cards, patchPrint] {
-                        const auto renderOrder = orderCopy->deepcopy();
-                        renderOrder->requestList = orderCopy->requestList;
-                        const auto renderInfo = infoCopy ? infoCopy->copy() : nullptr;
-                        return receiptStringFromOrder(*renderOrder, renderInfo.get(), copiedCards(cards), patchPrint);
-                    },
-                    openDrawer);
+                VQPrintManager::manager().printReceiptWithOrder(orderCopy, infoCopy, cards, openDrawer, patchPrint);
             });
         };
         // A printer image that is slow to arrive must not hold the receipt.
