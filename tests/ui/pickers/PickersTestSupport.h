@@ -44,8 +44,9 @@ protected:
 // positive steps bring later rows into the band.
 inline void turn(platform::ui::PickerView* wheels, int component, int steps)
 {
-    const QPointF at = wheels->componentRect(component).center();
     for (int i = 0; i < std::abs(steps); ++i) {
+        // Columns can come and go with each step.
+        const QPointF at = wheels->componentRect(component).center();
         QWheelEvent event(at, wheels->mapToGlobal(at), QPoint(), QPoint(0, steps > 0 ? -120 : 120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(wheels, &event);
