@@ -9,6 +9,7 @@
 #include <unicode/locid.h>
 #include <unicode/utypes.h>
 #include <algorithm>
+#include <QStringList>
 
 namespace platform::ui {
 

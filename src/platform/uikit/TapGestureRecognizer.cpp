@@ -8,6 +8,7 @@
 #include <QStyleHints>
 #include <QWidget>
 #include <cmath>
+#include <algorithm>
 
 namespace platform::ui {
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
+#include <algorithm>
 
 namespace {
 

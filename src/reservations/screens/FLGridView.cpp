@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <cmath>
+#include <algorithm>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 
 MHSelectPickerView::MHSelectPickerView(qreal separatorHeight, QWidget* parent)
     : QWidget(parent)

@@ -1,6 +1,8 @@
 #include "PickersTestSupport.h"
 #include "platform/uikit/DatePicker.h"
 #include "platform/uikit/PickerView.h"
+#include "ui/pickers/KTSelectDatePicker.h"
+#include "ui/pickers/KTSelectPickerView.h"
 #include "ui/pickers/MHDatePicker.h"
 #include "ui/pickers/MHSelectPickerView.h"
 
@@ -169,6 +171,47 @@ TEST_F(DatePopupTest, ChineseCalendarShowsLunarWheelsAndTurnsByLunarDays)
         titles << wheels->titleForRow(r, months);
     EXPECT_EQ(titles.size(), 13);
     EXPECT_TRUE(titles.contains(QStringLiteral("闰二月")));
+}
+
+} // namespace pickerstest
+
+namespace pickerstest {
+
+TEST_F(KeyWindowTest, ReusableSheetShowsAgainAndAgainAtItsHeightAndItsVeilIgnoresTaps)
+{
+    window.resize(1024, 600);
+    testsupport::processEvents();
+    KTSelectDatePicker picker;
+    QList<QDateTime> chosen;
+    int closes = 0;
+    picker.didFinishSelectedDate([&](const QDateTime& date) { chosen << date; });
+    picker.setCancelBlock([&] { ++closes; });
+    EXPECT_FALSE(picker.pickerView->isVisible()); // made hidden
+    EXPECT_EQ(picker.sheetHeight(), 210);          // 35 % of 600
+
+    for (int round = 0; round < 2; ++round) {
+        picker.pushDatePicker();
+        advance(0.2);
+        EXPECT_EQ(picker.pickerView->geometry(), QRect(0, 600 - 210, 1024, 210));
+        EXPECT_DOUBLE_EQ(picker.bgAlpha(), 0.2);
+        QTest::mouseClick(picker.bgButton, Qt::LeftButton, {}, QPoint(300, 100));
+        advance(0.2);
+        EXPECT_TRUE(picker.pickerView->isVisible()); // the veil has no action
+        QTest::mouseClick(picker.pickerView->confirmBtn, Qt::LeftButton);
+        advance(0.2);
+        EXPECT_FALSE(picker.pickerView->isVisible());
+        EXPECT_TRUE(picker.dismissStatus);
+    }
+    EXPECT_EQ(chosen, (QList<QDateTime>{start(), start()}));
+    EXPECT_EQ(closes, 2);
+
+    window.resize(1024, 900); // 35 % would be 315: kept at 230
+    picker.setMaximumDate(start());
+    picker.setMaximumDate(std::nullopt); // none removes the limit
+    EXPECT_FALSE(picker.pickerView->datePicker->maximumDate().has_value());
+    picker.pushDatePicker();
+    advance(0.2);
+    EXPECT_EQ(picker.pickerView->geometry(), QRect(0, 900 - 230, 1024, 230));
 }
 
 } // namespace pickerstest
