@@ -35,6 +35,14 @@ class VQItem;
 struct VQNStore;
 struct VQNewClientScanPosResult;
 class VQOrder;
+class VQOrderNotice;
+class VQProductOrder;
+struct VQProductOrderRequest;
+struct VQProductThirdOrderRequest;
+struct VQThirdProductOrder;
+struct VQGroupOrderDetailModel;
+struct VQNReservationDeposit;
+struct VQNReservationDepositCount;
 class VQPostBackParameter;
 class VQTicketPayment;
 struct VQWaitForUserPaying;
@@ -314,4 +322,129 @@ public:
                                FailureBlock failureBlock);
     // The chain's other enabled stores, in the cloud's order.
     static void requestStoresWithCompletionBlock(StoresBlock completionBlock, FailureBlock failureBlock);
+    // ---- Online-order states (store API) ---------------------------------
+    //
+    // The answer's "result" holds the order's state ("state", handed on as
+    // the cloud numbers it) and number ("orderNo"); a failure reads them from
+    // the failed answer (nothing and 0 when it has none). The blocks of the
+    // first five run on a worker thread, never on the main queue; nothing is
+    // shown. A null order number leaves "orderNo" out of the body.
+
+    using OrderStateBlock = std::function<void(std::int32_t state, const QString& orderNo)>;
+    using OrderCompleteBlock = std::function<void(std::int32_t state, const QString& orderNo, bool isDirty)>;
+    using OrderStateFailureBlock =
+        std::function<void(const VQError& error, const QString& orderNo, std::int32_t state)>;
+    using NoticeCompleteBlock = std::function<void(std::int32_t state, bool isDirty)>;
+
+    static void requestNewOrderReceived(const QString& orderNo, OrderStateBlock completionBlock,
+                                        OrderStateFailureBlock failureBlock);
+    // A failed answer whose "Data" → "result" → "state" is 5 means the order
+    // is accepted: the completion block gets 5 and the number found there.
+    static void requestNewOrderComfirm(const QString& orderNo, OrderStateBlock completionBlock,
+                                       OrderStateFailureBlock failureBlock);
+    static void requestOrderShipping(const QString& orderNo, OrderStateBlock completionBlock,
+                                     OrderStateFailureBlock failureBlock);
+    static void requestOrderComplete(const QString& orderNo, OrderCompleteBlock completionBlock,
+                                     OrderStateFailureBlock failureBlock);
+    static void requestOrderCancel(const QString& orderNo, OrderStateBlock completionBlock,
+                                   OrderStateFailureBlock failureBlock);
+    // Under the indicator "处理中..."; blocks on the main queue.
+    static void requestOrderCompleteWithOrderNotice(const std::shared_ptr<VQOrderNotice>& orderNotice,
+                                                    NoticeCompleteBlock completionBlock, FailureBlock failureBlock);
+    // The caller's body sent exactly as given; blocks on the main queue.
+    static void requestOrderComplete(const QVariantMap& body, VoidBlock successBlock, FailureBlock failureBlock);
+
+    // ---- Unfinished online-order polls -----------------------------------
+    //
+    // Both may be called from any thread; their blocks run on a worker thread
+    // and nothing is shown.
+
+    using ProductOrderList = QList<std::shared_ptr<VQProductOrder>>;
+    using ThirdProductOrderList = QList<std::shared_ptr<VQThirdProductOrder>>;
+    using UnCompleteOrdersBlock =
+        std::function<void(const QString& nextQueryStartTime, const ProductOrderList& orders)>;
+    using UnCompleteThirdOrdersBlock = std::function<void(const QString& maxTime, const ThirdProductOrderList& orders)>;
+    // The store's own orders; "startTime" only when the record has one.
+    static void requestUnCompleteOrders(const std::shared_ptr<VQProductOrderRequest>& request,
+                                        UnCompleteOrdersBlock successBlock, FailureBlock failureBlock);
+    // The partner chain's orders from the order service (VQAPISettings::
+    // orderServiceBaseUrl), unsigned and outside the cloud's error policy;
+    // sorted by "timestamp" and each given its detail as far as the detail
+    // walk gets (a failed detail does not fail the poll).
+    static void requestUnCompleteThirdOrders(const std::shared_ptr<VQProductThirdOrderRequest>& request,
+                                             UnCompleteThirdOrdersBlock successBlock, FailureBlock failureBlock);
+
+    // ---- Deliveries, meal notices and the online-order history -----------
+    //
+    // The delivery operations hand "data" on unchanged; a failure shows the
+    // standard alert first.
+
+    using ValueBlock = std::function<void(const QJsonValue& value)>;
+    // A new "logisticsOrderUid" on every call; the cargo type only when the
+    // cloud configuration 146 is 4.
+    static void requestDeliveryByOrder(const std::shared_ptr<VQProductOrder>& order, ValueBlock successBlock,
+                                       FailureBlock failureBlock);
+    static void requestCancelDeliveryOrder(const std::shared_ptr<VQProductOrder>& order, std::int32_t cancelReasonId,
+                                           const QString& cancelReason, ValueBlock successBlock,
+                                           FailureBlock failureBlock);
+    static void requestDeliveryCancelReasons(const std::shared_ptr<VQProductOrder>& order, ValueBlock successBlock,
+                                             FailureBlock failureBlock);
+    static void requestDeliveryDetailByOrder(const std::shared_ptr<VQProductOrder>& order, ValueBlock successBlock,
+                                             FailureBlock failureBlock);
+    // The order is not read: the platform is always "ShunFeng".
+    static void requestSFCargoType(const std::shared_ptr<VQProductOrder>& order, ValueBlock successBlock,
+                                   FailureBlock failureBlock);
+    // Nothing shown.
+    static void requestMessageMealNoticeWithOrderId(std::int64_t orderId, const QString& orderDetail,
+                                                    const QString& remark, VoidBlock successBlock,
+                                                    FailureBlock failureBlock);
+    // One page of 100 orders from `startIndex`, after the last online-order
+    // message stamp; the answer's "result" handed on. Sets the pipeline's
+    // time-out to 30 s first.
+    static void requestHistoryOrder(std::int64_t startIndex, ValueBlock successBlock, FailureBlock failureBlock);
+
+    // ---- Group-buy and bargain write-off ---------------------------------
+    //
+    // A load refuses an order whose product this store lacks or whose state
+    // forbids the write-off: the failure block gets an error with the
+    // refusal's text (code 0, not from the server). Nothing is shown but the
+    // indicator.
+
+    using GroupOrderBlock = std::function<void(const std::shared_ptr<VQGroupOrderDetailModel>& order)>;
+    static void requestLoadGroupOrderInfo(const QString& uid, GroupOrderBlock successBlock, FailureBlock failureBlock);
+    static void requestLoadKJOrderInfo(const QString& uid, GroupOrderBlock successBlock, FailureBlock failureBlock);
+    // Succeeds only on an answer "status" of "success" (in any case).
+    static void requestVerificationGroupOrderInfo(const QString& uid, VoidBlock successBlock,
+                                                  FailureBlock failureBlock);
+    static void requestVerificationBargainOrderInfo(const QString& uid, VoidBlock successBlock,
+                                                    FailureBlock failureBlock);
+
+    // ---- Reservations with deposits --------------------------------------
+    //
+    // Under the indicator "处理中..." (not the count). A missing record (or,
+    // for delete and completion, one without its uid or ticket uid) sends
+    // nothing: the alert "数据格式不正确", then the failure block with that
+    // text.
+
+    using ReservationList = QList<std::shared_ptr<VQNReservationDeposit>>;
+    using ReservationsBlock = std::function<void(const std::optional<ReservationList>& reservations)>;
+    using ReservationCountsBlock =
+        std::function<void(const std::optional<QList<std::shared_ptr<VQNReservationDepositCount>>>& counts)>;
+    // Sent without its "ticketUid".
+    static void requestAddReservationDeposit(const std::shared_ptr<VQNReservationDeposit>& reservation,
+                                             VoidBlock successBlock, FailureBlock failureBlock);
+    static void requestUpdateReservationDeposit(const std::shared_ptr<VQNReservationDeposit>& reservation,
+                                                VoidBlock successBlock, FailureBlock failureBlock);
+    static void requestDeleteReservationDeposit(const std::shared_ptr<VQNReservationDeposit>& reservation,
+                                                VoidBlock successBlock, FailureBlock failureBlock);
+    static void requestCompleteReservationDeposit(const std::shared_ptr<VQNReservationDeposit>& reservation,
+                                                  VoidBlock successBlock, FailureBlock failureBlock);
+    // nullopt when the answer has no "data".
+    static void requestCountByDateReservationDepositWithBeginDate(const QString& beginDate, const QString& endDate,
+                                                                  ReservationCountsBlock successBlock,
+                                                                  FailureBlock failureBlock);
+    // The reservations matching the record's values; nullopt when "data" is
+    // missing or empty. Empty amounts read "0", an empty discount "100".
+    static void requestQueryReservationDeposit(const std::shared_ptr<VQNReservationDeposit>& condition,
+                                               ReservationsBlock successBlock, FailureBlock failureBlock);
 };
