@@ -36,6 +36,10 @@ struct VQNStore;
 struct VQNewClientScanPosResult;
 class VQOrder;
 class VQOrderNotice;
+class VQFlowIn;
+class VQDiscardInventory;
+class VQCount;
+class VQAuditStockRecord;
 class VQProductOrder;
 struct VQProductOrderRequest;
 struct VQProductThirdOrderRequest;
@@ -447,4 +451,46 @@ public:
     // missing or empty. Empty amounts read "0", an empty discount "100".
     static void requestQueryReservationDeposit(const std::shared_ptr<VQNReservationDeposit>& condition,
                                                ReservationsBlock successBlock, FailureBlock failureBlock);
+    // ---- Stock documents: store lists, flow-in and discard ----------------
+
+    // The chain's stores goods can come from, this store left out (by its
+    // `userId`), in the cloud's order; no "data" gives none. Under the
+    // indicator "正在获取门店数据...", nothing else shown.
+    static void requestAllChainStoreInfosWithCompletionBlock(StoresBlock completionBlock, FailureBlock failureBlock);
+    static void requestTransferStoreInfosWithCompletionBlock(StoresBlock completionBlock, FailureBlock failureBlock);
+    // Goods taken into stock from another store (`storeAccount`) or bought
+    // (null or empty account). Prices go as the cloud's texts: "buyPrice"
+    // converted into the line's unit with two places at most, "sellPrice"
+    // with six decimals.
+    static void requestFlowInWithStoreAccount(const QString& storeAccount, std::int32_t confirmationRequired,
+                                              const platform::Decimal& paid, const QString& remarks,
+                                              const QList<std::shared_ptr<VQFlowIn>>& datas,
+                                              VoidBlock completionBlock, FailureBlock failureBlock);
+    // Goods written off under the signed-in cashier (none: the alert
+    // "收银员数据异常", a local error of code 200, nothing sent). On success
+    // each line's local stock is lowered before the completion block; a
+    // failure shows "报损失败" and leaves the stock.
+    static void requestDiscardWithDatas(const QList<std::shared_ptr<VQDiscardInventory>>& datas,
+                                        const QString& remarks, VoidBlock completionBlock,
+                                        FailureBlock failureBlock);
+    // ---- Stock count and sold-out estimate -------------------------------
+    //
+    // Each shows its indicator and, on failure, the error's message before
+    // the failure block. Quantities go in the product's base unit as exact
+    // JSON numbers.
+
+    // A stock count (type 3): "submitType" by the edition and the cashier's
+    // rights (commit before submit).
+    static void requestStocktakingAdd(std::int64_t type, const QList<std::shared_ptr<VQCount>>& datas,
+                                      VoidBlock completionBlock, FailureBlock failureBlock);
+    // A sold-out estimate (type 6): on success the local estimate table holds
+    // exactly the sent lines (one transaction) before the completion block.
+    static void requestStocktakingAdd(std::int64_t type, const QList<std::shared_ptr<VQAuditStockRecord>>& datas,
+                                      VoidBlock completionBlock, FailureBlock failureBlock);
+    static void requestEstimateProductStockWithDatas(const QList<std::shared_ptr<VQAuditStockRecord>>& datas,
+                                                     VoidBlock completionBlock, FailureBlock failureBlock);
+    // Puts the products back on normal sale; their local estimate rows go.
+    static void requestUpdateCateSellStateToNomalWithProductUids(const QStringList& productUids,
+                                                                 VoidBlock completionBlock,
+                                                                 FailureBlock failureBlock);
 };
