@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <cstdint>
@@ -39,6 +40,8 @@ class VQOrderNotice;
 class VQFlowIn;
 class VQDiscardInventory;
 class VQCount;
+struct VQStockFlowInfo;
+struct VQPassproductUsage;
 class VQAuditStockRecord;
 class VQProductOrder;
 struct VQProductOrderRequest;
@@ -493,4 +496,35 @@ public:
     static void requestUpdateCateSellStateToNomalWithProductUids(const QStringList& productUids,
                                                                  VoidBlock completionBlock,
                                                                  FailureBlock failureBlock);
+    // ---- Stock flows and pass-product usage ------------------------------
+    //
+    // A failure hides the indicator, shows the error's message as a text
+    // toast for one second, then reaches the failure block.
+
+    using UsagePageBlock = std::function<void(std::int32_t currPage, std::int32_t totalSize, std::int32_t pageSize,
+                                              const std::optional<QList<std::shared_ptr<VQPassproductUsage>>>& usages)>;
+    using StockFlowsBlock = std::function<void(const std::optional<QList<std::shared_ptr<VQStockFlowInfo>>>& flows)>;
+    static void requestPassprocutUsagePageWithCurrPage(std::int32_t currPage, std::int32_t pageSize,
+                                                       std::int64_t customerPassProductId, UsagePageBlock successBlock,
+                                                       FailureBlock failureBlock);
+    // Pages of ten from `startOfSet`.
+    static void requestStockFlowWithStartOfSet(std::int32_t startOfSet, const QString& startTime,
+                                               const QString& excludeEndTime, StockFlowsBlock successBlock,
+                                               FailureBlock failureBlock);
+    static void requestHistoryStockflowWithStartOfSet(std::int32_t startOfSet, ValueBlock successBlock,
+                                                      FailureBlock failureBlock);
+    static void requestStockFlowStateWithSyncUids(const QVariantList& syncUids, ValueBlock successBlock,
+                                                  FailureBlock failureBlock);
+
+    // ---- The cashier's daily summary -------------------------------------
+
+    // Under "正在获取日结数据..."; "data" handed on as it came. Dates only
+    // when given; nothing shown on failure.
+    static void requestDailySummaryGetWithStartDate(const QString& startDate, const QString& endDate,
+                                                    ValueBlock successBlock, FailureBlock failureBlock);
+    // The summary sent back under the signed-in cashier's uid (the caller's
+    // map is not changed).
+    static void requestDailySummaryAddWithStartDate(const QString& startDate, const QString& endDate,
+                                                    const std::optional<QVariantMap>& data, VoidBlock successBlock,
+                                                    FailureBlock failureBlock);
 };

@@ -4,9 +4,10 @@
 
 namespace testsupport {
 
-// The stock documents' endpoints: flow-in, discard, stock count, sold-out
-// estimate and the sell-state reset take any document and answer success
-// without data (the cloud reads them; the device learns nothing back).
+// The stock documents' endpoints and the read-only stock pages:
+// flow-in, discard, stock count, sold-out estimate, the sell-state reset and the
+// daily summary take any document and answer success without data; the stock-flow,
+// usage and daily-summary queries answer small fixed pages.
 void installStockRoutes(StandinCloud& cloud);
 
 } // namespace testsupport
