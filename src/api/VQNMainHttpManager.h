@@ -42,6 +42,7 @@ class VQDiscardInventory;
 class VQCount;
 struct VQStockFlowInfo;
 struct VQPassproductUsage;
+class VQCustomerPassProductValidate;
 class VQAuditStockRecord;
 class VQProductOrder;
 struct VQProductOrderRequest;
@@ -527,4 +528,30 @@ public:
     static void requestDailySummaryAddWithStartDate(const QString& startDate, const QString& endDate,
                                                     const std::optional<QVariantMap>& data, VoidBlock successBlock,
                                                     FailureBlock failureBlock);
+    // ---- Stock by product, birthdays, pass checks, default category ------
+    //
+    // Nothing shown but the default category's failure alert.
+
+    using ProductStocksBlock = std::function<void(const std::optional<ProductStockList>& stocks)>;
+    // The stock of the given products (no array: no "productUids" key). A
+    // failed answer still carrying stocks hands them beside the error.
+    static void requestProductStockByProductUids(const std::optional<QVariantList>& productUids,
+                                                 ProductStocksBlock successBlock, UnPackFailureBlock failureBlock);
+    // (current page, page size, total, the enabled members in the cloud's order).
+    using BirthdayMembersBlock = std::function<void(std::int32_t currPage, std::int32_t pageSize,
+                                                    std::int64_t totalSize, const MemberList& members)>;
+    static void requestQueryBirthdayCustomersWithDays(std::int32_t days, std::int32_t currentPage,
+                                                      std::int32_t pageSize, BirthdayMembersBlock successBlock,
+                                                      FailureBlock failureBlock);
+    static void requestQueryLunarBirthdayCustomersWithDays(std::int32_t days, std::int32_t currentPage,
+                                                           std::int32_t pageSize, BirthdayMembersBlock successBlock,
+                                                           FailureBlock failureBlock);
+    using PassProductChecksBlock =
+        std::function<void(const QList<std::shared_ptr<VQCustomerPassProductValidate>>& checks)>;
+    // No uid to check asks nothing: a local error.
+    static void validateCustomerPassproduct(std::int64_t customerUid, const QList<std::int64_t>& customerPassProductUids,
+                                            PassProductChecksBlock successBlock, FailureBlock failureBlock);
+    // The store's default member category; nullptr after a failure (shown).
+    using MemberCategoryBlock = std::function<void(const std::shared_ptr<VQMemberCategory>& category)>;
+    static void getCustomerDefaultCatetgoryWithCompletionBlock(MemberCategoryBlock completionBlock);
 };
