@@ -12,6 +12,7 @@
 // `_id`).
 struct VQNStore {
     std::int64_t _id = 0;
+    std::int32_t userId = 0; // the store's user id, as `VQUserOption` has it
     QString account;
     QString company;
     QString industry;
@@ -21,6 +22,7 @@ struct VQNStore {
     {
         auto store = std::make_shared<VQNStore>();
         store->_id = foundation::longLongValue(json.value(QStringLiteral("id")));
+        store->userId = foundation::intValue(json.value(QStringLiteral("userId")));
         store->account = foundation::textValue(json.value(QStringLiteral("account")));
         store->company = foundation::textValue(json.value(QStringLiteral("company")));
         store->industry = foundation::textValue(json.value(QStringLiteral("industry")));

@@ -146,17 +146,29 @@ void VQAPIClient::flushCallFullPathWithUrl(const QString& fullUrl, const VQAPIRe
             return;
 
         const QString path = operationPath(request);
-        std::optional<SignedRequest> signedRequest = signHttpHeadersWithURL(path, parameters);
+        std::optional<SignedRequest> signedRequest;
+        if (request.partnerService) {
+            // Another party: the body as given, nothing of the cloud's.
+            if (const std::optional<QByteArray> body = foundation::writeJson(QVariant(parameters.value_or(QVariantMap()))))
+                signedRequest = SignedRequest{*body, {}};
+        } else {
+            signedRequest = signHttpHeadersWithURL(path, parameters);
+        }
         if (!signedRequest) {
             failure(VQError::errorWithError(VQHTTPError::withCode(VQURLErrorCode::Unknown,
                                                                   QStringLiteral("body has no JSON form"))));
             return;
         }
-        {
-            std::lock_guard lock(headersMutex_);
-            lastRequestHeaders_ = signedRequest->headers;
+        VQHTTPSession::Headers headers;
+        if (request.partnerService) {
+            headers = {{"Accept", "application/json"}, {"Content-Type", "application/json;charset=utf-8"}};
+        } else {
+            {
+                std::lock_guard lock(headersMutex_);
+                lastRequestHeaders_ = signedRequest->headers;
+            }
+            headers = fixedHeaders() + signedRequest->headers;
         }
-        VQHTTPSession::Headers headers = fixedHeaders() + signedRequest->headers;
         qCDebug(lcApiClient) << "POST" << url.path();
         std::shared_ptr<VQHTTPTask> task = VQHTTPSession::shared().post(
             url, headers, signedRequest->body, *request.deadline,

@@ -19,6 +19,13 @@ public:
                                VQAPIWorkerBlock successBlockInThread, VQAPISuccessBlock successBlockInMainThread,
                                VQAPIFailureBlock failureBlock, bool expectsCloudEnvelope = true);
 
+    // The same for another party's service at the full URL `url` (see
+    // VQAPIRequest::partnerService): one at a time with the cloud's requests,
+    // but unsigned, without the cloud's headers and without its error policy.
+    void requestPartnerWithUrl(const QString& url, const VQAPIRequestObject& requestObject,
+                               VQAPIWorkerBlock successBlockInThread, VQAPISuccessBlock successBlockInMainThread,
+                               VQAPIFailureBlock failureBlock);
+
     // The request time-out of the one client, for every later request of
     // every context.
     void setTimeout(double seconds) { client_.setTimeout(seconds); }
@@ -28,6 +35,8 @@ public:
 
 private:
     VQAPIOperation() = default;
+    void enter(const VQAPIRequest& request, VQAPISuccessBlock successBlockInMainThread,
+               VQAPIFailureBlock failureBlock);
 
     VQAPIClient client_;
     VQAPIRequestGate syncSemaphore_;

@@ -34,6 +34,11 @@ struct VQAPIRequest {
     // Cloud answers are JSON objects with "status"; a service with another
     // envelope (a partner's) turns this off and judges its answers itself.
     bool expectsCloudEnvelope = true;
+    // A request to another party's service (the partner order service): it
+    // carries none of the cloud's headers, no "apiKey" and no signature, and
+    // the cloud's error policy (prompt, refresh, silent sign-in) never runs on
+    // its answer; a failed answer just fails.
+    bool partnerService = false;
     // The moment (on platform::Clock::monotonic()) by which the exchange must
     // be over. The client sets it as it takes the request, so any wait before
     // the request is sent counts against the time-out; a repeat gets its own.

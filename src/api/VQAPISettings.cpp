@@ -69,6 +69,14 @@ QString VQAPISettings::registerBaseUrl()
     return value("LEDRIX_REGISTER_URL", QStringLiteral("https://register.ledrix.example"));
 }
 
+QString VQAPISettings::orderServiceBaseUrl()
+{
+    QString base = value("LEDRIX_ORDER_SERVICE_URL", QStringLiteral("https://orders.ledrix.example/"));
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base;
+}
+
 QString VQAPISettings::pushHost()
 {
     return value("LEDRIX_PUSH_HOST", QStringLiteral("push.ledrix.example"));

@@ -20,6 +20,9 @@ public:
     static QString storeApiBaseUrl();  // LEDRIX_STORE_API_URL
     static QString imageBaseUrl();     // LEDRIX_IMAGE_URL
     static QString registerBaseUrl();  // LEDRIX_REGISTER_URL
+    // The partner chain's order service, ending with "/"
+    // (LEDRIX_ORDER_SERVICE_URL): https, plain http only to this machine.
+    static QString orderServiceBaseUrl();
     static QString pushHost();         // LEDRIX_PUSH_HOST
     static QString pushServer();       // LEDRIX_PUSH_SERVER (an IPv4 address)
     // The body values the sign-ins send to identify this client.

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <cstdint>
@@ -35,6 +36,21 @@ class VQItem;
 struct VQNStore;
 struct VQNewClientScanPosResult;
 class VQOrder;
+class VQOrderNotice;
+class VQFlowIn;
+class VQDiscardInventory;
+class VQCount;
+struct VQStockFlowInfo;
+struct VQPassproductUsage;
+class VQCustomerPassProductValidate;
+class VQAuditStockRecord;
+class VQProductOrder;
+struct VQProductOrderRequest;
+struct VQProductThirdOrderRequest;
+struct VQThirdProductOrder;
+struct VQGroupOrderDetailModel;
+struct VQNReservationDeposit;
+struct VQNReservationDepositCount;
 class VQPostBackParameter;
 class VQTicketPayment;
 struct VQWaitForUserPaying;
@@ -314,4 +330,228 @@ public:
                                FailureBlock failureBlock);
     // The chain's other enabled stores, in the cloud's order.
     static void requestStoresWithCompletionBlock(StoresBlock completionBlock, FailureBlock failureBlock);
+    // ---- Online-order states (store API) ---------------------------------
+    //
+    // The answer's "result" holds the order's state ("state", handed on as
+    // the cloud numbers it) and number ("orderNo"); a failure reads them from
+    // the failed answer (nothing and 0 when it has none). The blocks of the
+    // first five run on a worker thread, never on the main queue; nothing is
+    // shown. A null order number leaves "orderNo" out of the body.
+
+    using OrderStateBlock = std::function<void(std::int32_t state, const QString& orderNo)>;
+    using OrderCompleteBlock = std::function<void(std::int32_t state, const QString& orderNo, bool isDirty)>;
+    using OrderStateFailureBlock =
+        std::function<void(const VQError& error, const QString& orderNo, std::int32_t state)>;
+    using NoticeCompleteBlock = std::function<void(std::int32_t state, bool isDirty)>;
+
+    static void requestNewOrderReceived(const QString& orderNo, OrderStateBlock completionBlock,
+                                        OrderStateFailureBlock failureBlock);
+    // A failed answer whose "Data" → "result" → "state" is 5 means the order
+    // is accepted: the completion block gets 5 and the number found there.
+    static void requestNewOrderComfirm(const QString& orderNo, OrderStateBlock completionBlock,
+                                       OrderStateFailureBlock failureBlock);
+    static void requestOrderShipping(const QString& orderNo, OrderStateBlock completionBlock,
+                                     OrderStateFailureBlock failureBlock);
+    static void requestOrderComplete(const QString& orderNo, OrderCompleteBlock completionBlock,
+                                     OrderStateFailureBlock failureBlock);
+    static void requestOrderCancel(const QString& orderNo, OrderStateBlock completionBlock,
+                                   OrderStateFailureBlock failureBlock);
+    // Under the indicator "处理中..."; blocks on the main queue.
+    static void requestOrderCompleteWithOrderNotice(const std::shared_ptr<VQOrderNotice>& orderNotice,
+                                                    NoticeCompleteBlock completionBlock, FailureBlock failureBlock);
+    // The caller's body sent exactly as given; blocks on the main queue.
+    static void requestOrderComplete(const QVariantMap& body, VoidBlock successBlock, FailureBlock failureBlock);
+
+    // ---- Unfinished online-order polls -----------------------------------
+    //
+    // Both may be called from any thread; their blocks run on a worker thread
+    // and nothing is shown.
+
+    using ProductOrderList = QList<std::shared_ptr<VQProductOrder>>;
+    using ThirdProductOrderList = QList<std::shared_ptr<VQThirdProductOrder>>;
+    using UnCompleteOrdersBlock =
+        std::function<void(const QString& nextQueryStartTime, const ProductOrderList& orders)>;
+    using UnCompleteThirdOrdersBlock = std::function<void(const QString& maxTime, const ThirdProductOrderList& orders)>;
+    // The store's own orders; "startTime" only when the record has one.
+    static void requestUnCompleteOrders(const std::shared_ptr<VQProductOrderRequest>& request,
+                                        UnCompleteOrdersBlock successBlock, FailureBlock failureBlock);
+    // The partner chain's orders from the order service (VQAPISettings::
+    // orderServiceBaseUrl), unsigned and outside the cloud's error policy;
+    // sorted by "timestamp" and each given its detail as far as the detail
+    // walk gets (a failed detail does not fail the poll).
+    static void requestUnCompleteThirdOrders(const std::shared_ptr<VQProductThirdOrderRequest>& request,
+                                             UnCompleteThirdOrdersBlock successBlock, FailureBlock failureBlock);
+
+    // ---- Deliveries, meal notices and the online-order history -----------
+    //
+    // The delivery operations hand "data" on unchanged; a failure shows the
+    // standard alert first.
+
+    using ValueBlock = std::function<void(const QJsonValue& value)>;
+    // A new "logisticsOrderUid" on every call; the cargo type only when the
+    // cloud configuration 146 is 4.
+    static void requestDeliveryByOrder(const std::shared_ptr<VQProductOrder>& order, ValueBlock successBlock,
+                                       FailureBlock failureBlock);
+    static void requestCancelDeliveryOrder(const std::shared_ptr<VQProductOrder>& order, std::int32_t cancelReasonId,
+                                           const QString& cancelReason, ValueBlock successBlock,
+                                           FailureBlock failureBlock);
+    static void requestDeliveryCancelReasons(const std::shared_ptr<VQProductOrder>& order, ValueBlock successBlock,
+                                             FailureBlock failureBlock);
+    static void requestDeliveryDetailByOrder(const std::shared_ptr<VQProductOrder>& order, ValueBlock successBlock,
+                                             FailureBlock failureBlock);
+    // The order is not read: the platform is always "ShunFeng".
+    static void requestSFCargoType(const std::shared_ptr<VQProductOrder>& order, ValueBlock successBlock,
+                                   FailureBlock failureBlock);
+    // Nothing shown.
+    static void requestMessageMealNoticeWithOrderId(std::int64_t orderId, const QString& orderDetail,
+                                                    const QString& remark, VoidBlock successBlock,
+                                                    FailureBlock failureBlock);
+    // One page of 100 orders from `startIndex`, after the last online-order
+    // message stamp; the answer's "result" handed on. Sets the pipeline's
+    // time-out to 30 s first.
+    static void requestHistoryOrder(std::int64_t startIndex, ValueBlock successBlock, FailureBlock failureBlock);
+
+    // ---- Group-buy and bargain write-off ---------------------------------
+    //
+    // A load refuses an order whose product this store lacks or whose state
+    // forbids the write-off: the failure block gets an error with the
+    // refusal's text (code 0, not from the server). Nothing is shown but the
+    // indicator.
+
+    using GroupOrderBlock = std::function<void(const std::shared_ptr<VQGroupOrderDetailModel>& order)>;
+    static void requestLoadGroupOrderInfo(const QString& uid, GroupOrderBlock successBlock, FailureBlock failureBlock);
+    static void requestLoadKJOrderInfo(const QString& uid, GroupOrderBlock successBlock, FailureBlock failureBlock);
+    // Succeeds only on an answer "status" of "success" (in any case).
+    static void requestVerificationGroupOrderInfo(const QString& uid, VoidBlock successBlock,
+                                                  FailureBlock failureBlock);
+    static void requestVerificationBargainOrderInfo(const QString& uid, VoidBlock successBlock,
+                                                    FailureBlock failureBlock);
+
+    // ---- Reservations with deposits --------------------------------------
+    //
+    // Under the indicator "处理中..." (not the count). A missing record (or,
+    // for delete and completion, one without its uid or ticket uid) sends
+    // nothing: the alert "数据格式不正确", then the failure block with that
+    // text.
+
+    using ReservationList = QList<std::shared_ptr<VQNReservationDeposit>>;
+    using ReservationsBlock = std::function<void(const std::optional<ReservationList>& reservations)>;
+    using ReservationCountsBlock =
+        std::function<void(const std::optional<QList<std::shared_ptr<VQNReservationDepositCount>>>& counts)>;
+    // Sent without its "ticketUid".
+    static void requestAddReservationDeposit(const std::shared_ptr<VQNReservationDeposit>& reservation,
+                                             VoidBlock successBlock, FailureBlock failureBlock);
+    static void requestUpdateReservationDeposit(const std::shared_ptr<VQNReservationDeposit>& reservation,
+                                                VoidBlock successBlock, FailureBlock failureBlock);
+    static void requestDeleteReservationDeposit(const std::shared_ptr<VQNReservationDeposit>& reservation,
+                                                VoidBlock successBlock, FailureBlock failureBlock);
+    static void requestCompleteReservationDeposit(const std::shared_ptr<VQNReservationDeposit>& reservation,
+                                                  VoidBlock successBlock, FailureBlock failureBlock);
+    // nullopt when the answer has no "data".
+    static void requestCountByDateReservationDepositWithBeginDate(const QString& beginDate, const QString& endDate,
+                                                                  ReservationCountsBlock successBlock,
+                                                                  FailureBlock failureBlock);
+    // The reservations matching the record's values; nullopt when "data" is
+    // missing or empty. Empty amounts read "0", an empty discount "100".
+    static void requestQueryReservationDeposit(const std::shared_ptr<VQNReservationDeposit>& condition,
+                                               ReservationsBlock successBlock, FailureBlock failureBlock);
+    // ---- Stock documents: store lists, flow-in and discard ----------------
+
+    // The chain's stores goods can come from, this store left out (by its
+    // `userId`), in the cloud's order; no "data" gives none. Under the
+    // indicator "正在获取门店数据...", nothing else shown.
+    static void requestAllChainStoreInfosWithCompletionBlock(StoresBlock completionBlock, FailureBlock failureBlock);
+    static void requestTransferStoreInfosWithCompletionBlock(StoresBlock completionBlock, FailureBlock failureBlock);
+    // Goods taken into stock from another store (`storeAccount`) or bought
+    // (null or empty account). Prices go as the cloud's texts: "buyPrice"
+    // converted into the line's unit with two places at most, "sellPrice"
+    // with six decimals.
+    static void requestFlowInWithStoreAccount(const QString& storeAccount, std::int32_t confirmationRequired,
+                                              const platform::Decimal& paid, const QString& remarks,
+                                              const QList<std::shared_ptr<VQFlowIn>>& datas,
+                                              VoidBlock completionBlock, FailureBlock failureBlock);
+    // Goods written off under the signed-in cashier (none: the alert
+    // "收银员数据异常", a local error of code 200, nothing sent). On success
+    // each line's local stock is lowered before the completion block; a
+    // failure shows "报损失败" and leaves the stock.
+    static void requestDiscardWithDatas(const QList<std::shared_ptr<VQDiscardInventory>>& datas,
+                                        const QString& remarks, VoidBlock completionBlock,
+                                        FailureBlock failureBlock);
+    // ---- Stock count and sold-out estimate -------------------------------
+    //
+    // Each shows its indicator and, on failure, the error's message before
+    // the failure block. Quantities go in the product's base unit as exact
+    // JSON numbers.
+
+    // A stock count (type 3): "submitType" by the edition and the cashier's
+    // rights (commit before submit).
+    static void requestStocktakingAdd(std::int64_t type, const QList<std::shared_ptr<VQCount>>& datas,
+                                      VoidBlock completionBlock, FailureBlock failureBlock);
+    // A sold-out estimate (type 6): on success the local estimate table holds
+    // exactly the sent lines (one transaction) before the completion block.
+    static void requestStocktakingAdd(std::int64_t type, const QList<std::shared_ptr<VQAuditStockRecord>>& datas,
+                                      VoidBlock completionBlock, FailureBlock failureBlock);
+    static void requestEstimateProductStockWithDatas(const QList<std::shared_ptr<VQAuditStockRecord>>& datas,
+                                                     VoidBlock completionBlock, FailureBlock failureBlock);
+    // Puts the products back on normal sale; their local estimate rows go.
+    static void requestUpdateCateSellStateToNomalWithProductUids(const QStringList& productUids,
+                                                                 VoidBlock completionBlock,
+                                                                 FailureBlock failureBlock);
+    // ---- Stock flows and pass-product usage ------------------------------
+    //
+    // A failure hides the indicator, shows the error's message as a text
+    // toast for one second, then reaches the failure block.
+
+    using UsagePageBlock = std::function<void(std::int32_t currPage, std::int32_t totalSize, std::int32_t pageSize,
+                                              const std::optional<QList<std::shared_ptr<VQPassproductUsage>>>& usages)>;
+    using StockFlowsBlock = std::function<void(const std::optional<QList<std::shared_ptr<VQStockFlowInfo>>>& flows)>;
+    static void requestPassprocutUsagePageWithCurrPage(std::int32_t currPage, std::int32_t pageSize,
+                                                       std::int64_t customerPassProductId, UsagePageBlock successBlock,
+                                                       FailureBlock failureBlock);
+    // Pages of ten from `startOfSet`.
+    static void requestStockFlowWithStartOfSet(std::int32_t startOfSet, const QString& startTime,
+                                               const QString& excludeEndTime, StockFlowsBlock successBlock,
+                                               FailureBlock failureBlock);
+    static void requestHistoryStockflowWithStartOfSet(std::int32_t startOfSet, ValueBlock successBlock,
+                                                      FailureBlock failureBlock);
+    static void requestStockFlowStateWithSyncUids(const QVariantList& syncUids, ValueBlock successBlock,
+                                                  FailureBlock failureBlock);
+
+    // ---- The cashier's daily summary -------------------------------------
+
+    // Under "正在获取日结数据..."; "data" handed on as it came. Dates only
+    // when given; nothing shown on failure.
+    static void requestDailySummaryGetWithStartDate(const QString& startDate, const QString& endDate,
+                                                    ValueBlock successBlock, FailureBlock failureBlock);
+    // The summary sent back under the signed-in cashier's uid (the caller's
+    // map is not changed).
+    static void requestDailySummaryAddWithStartDate(const QString& startDate, const QString& endDate,
+                                                    const std::optional<QVariantMap>& data, VoidBlock successBlock,
+                                                    FailureBlock failureBlock);
+    // ---- Stock by product, birthdays, pass checks, default category ------
+    //
+    // Nothing shown but the default category's failure alert.
+
+    using ProductStocksBlock = std::function<void(const std::optional<ProductStockList>& stocks)>;
+    // The stock of the given products (no array: no "productUids" key). A
+    // failed answer still carrying stocks hands them beside the error.
+    static void requestProductStockByProductUids(const std::optional<QVariantList>& productUids,
+                                                 ProductStocksBlock successBlock, UnPackFailureBlock failureBlock);
+    // (current page, page size, total, the enabled members in the cloud's order).
+    using BirthdayMembersBlock = std::function<void(std::int32_t currPage, std::int32_t pageSize,
+                                                    std::int64_t totalSize, const MemberList& members)>;
+    static void requestQueryBirthdayCustomersWithDays(std::int32_t days, std::int32_t currentPage,
+                                                      std::int32_t pageSize, BirthdayMembersBlock successBlock,
+                                                      FailureBlock failureBlock);
+    static void requestQueryLunarBirthdayCustomersWithDays(std::int32_t days, std::int32_t currentPage,
+                                                           std::int32_t pageSize, BirthdayMembersBlock successBlock,
+                                                           FailureBlock failureBlock);
+    using PassProductChecksBlock =
+        std::function<void(const QList<std::shared_ptr<VQCustomerPassProductValidate>>& checks)>;
+    // No uid to check asks nothing: a local error.
+    static void validateCustomerPassproduct(std::int64_t customerUid, const QList<std::int64_t>& customerPassProductUids,
+                                            PassProductChecksBlock successBlock, FailureBlock failureBlock);
+    // The store's default member category; nullptr after a failure (shown).
+    using MemberCategoryBlock = std::function<void(const std::shared_ptr<VQMemberCategory>& category)>;
+    static void getCustomerDefaultCatetgoryWithCompletionBlock(MemberCategoryBlock completionBlock);
 };

@@ -18,4 +18,6 @@ public:
     bool isInvalid = false;
     // "yyyy-MM-dd HH:mm:ss"
     QString datetime;
+    // The web-shop order's number.
+    QString orderNO;
 };

@@ -212,8 +212,13 @@ const localschema::CreationRegistration tables("VQProductOrderDao", &VQProductOr
 std::shared_ptr<VQProductOrder> VQProductOrder::initWithResultSet(DBResultSet& rs, DBConnection&)
 {
     auto order = std::make_shared<VQProductOrder>();
+    order->orderID = rs.longLongIntForColumn(QStringLiteral("order_id"));
     order->orderNo = rs.stringForColumn(QStringLiteral("order_no"));
+    order->webOrderNo = rs.stringForColumn(QStringLiteral("web_order_no"));
     order->payType = rs.intForColumn(QStringLiteral("pay_type"));
+    order->state = rs.longLongIntForColumn(QStringLiteral("state"));
+    order->logisticsOrderUid = rs.longLongIntForColumn(QStringLiteral("logisticsOrderUid"));
+    order->logisticsPlatform = rs.stringForColumn(QStringLiteral("logisticsPlatform"));
     return order;
 }
 

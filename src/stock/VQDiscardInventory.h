@@ -4,6 +4,7 @@
 #include "platform/decimal/Decimal.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <cstdint>
 
@@ -19,4 +20,15 @@ public:
     QString productName; // full display name
     QString productCategoryName;
     QString reasonDetail; // null when the reason is missing or disabled
+
+    // The line as the cloud's discard document lists it: "productUid",
+    // "quantity", "buyPrice", "sellPrice" (exact decimals), "reasonUid".
+    QVariantMap toJsonData() const
+    {
+        return {{QStringLiteral("productUid"), QVariant::fromValue<qint64>(productUid)},
+                {QStringLiteral("quantity"), QVariant::fromValue(quantity)},
+                {QStringLiteral("buyPrice"), QVariant::fromValue(buyPrice)},
+                {QStringLiteral("sellPrice"), QVariant::fromValue(sellPrice)},
+                {QStringLiteral("reasonUid"), QVariant::fromValue<qint64>(reasonUid)}};
+    }
 };

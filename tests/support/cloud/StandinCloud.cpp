@@ -798,7 +798,7 @@ StandinCloud::Impl::Outcome StandinCloud::Impl::serve(Request& request)
         const bool signin = request.signatureKind == QLatin1String("password")
             || request.signatureKind == QLatin1String("cashierPassword")
             || request.signatureKind == QLatin1String("refresh");
-        if (!request.signatureValid && !signin)
+        if (!request.signatureValid && !signin && !options.partner)
             outcome.answer = Answer::json(standincloud_detail::failAnswer(4001, QStringLiteral("签名校验失败")));
         else if (match)
             outcome.answer = match->handler(request);

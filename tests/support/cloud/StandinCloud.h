@@ -44,6 +44,10 @@ public:
         QString keyPath;
         // When set, requests must carry exactly this "apiKey".
         QString expectedApiKey;
+        // Stands for another party's service, not the cloud: requests without
+        // the cloud's headers and signature are answered all the same (what
+        // the cloud would miss is still listed in `problems`).
+        bool partner = false;
     };
 
     using TimePoint = std::chrono::steady_clock::time_point;
