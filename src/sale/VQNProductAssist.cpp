@@ -1,6 +1,7 @@
 #include "sale/VQNProductAssist.h"
 
 #include "account/VQNTradeVersionControl.h"
+#include "catalog/ProductFamilies.h"
 #include "catalog/VQCaseProductManager.h"
 #include "catalog/VQCateSettingDao.h"
 #include "catalog/VQProduct.h"
@@ -372,7 +373,7 @@ VQNProductAssist::Products byDisplayPosition(VQNProductAssist::Products products
 
 VQNProductAssist::Products VQNProductAssist::findByTypeUid(std::int64_t typeUid)
 {
-    return vqnproductassist_detail::byDisplayPosition(VQProductDao::findByTypeUid(typeUid));
+    return productfamilies::gridProducts(typeUid, VQNOperationModeControl::operationMode());
 }
 
 VQNProductAssist::Products VQNProductAssist::findForArtTrainByTypeUid(std::int64_t typeUid)

@@ -110,8 +110,9 @@ public:
     // (option "OptionCanAllProductOnSelpHelp" off), only the products whose
     // settings row allows self-service; otherwise the list as it is.
     static Products productsWithProducts(const Products& products);
-    // The grid's products of a category: its enabled products by display
-    // position (products without one last).
+    // The grid's products of a category in the current working mode: its
+    // enabled products, one tile per variant family outside the stock count,
+    // without those the mode hides, by display position (products without one last).
     static Products findByTypeUid(std::int64_t typeUid);
     // The art-training edition's: the category's enabled products, those
     // hidden from the web shop included, in the same order.

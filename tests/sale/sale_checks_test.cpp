@@ -5,6 +5,7 @@
 #include "catalog/VQProductLoader.h"
 #include "members/VQMember.h"
 #include "payment/VQTicketPayment.h"
+#include "sale/VQNOperationModeControl.h"
 #include "sale/VQNProductAssist.h"
 #include "sale/cart/VQItem.h"
 #include "sale/cart/VQNOrderAssist.h"
@@ -13,7 +14,10 @@
 #include "support/LogGuard.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTimeZone>
+
+#include <tuple>
 
 namespace {
 
@@ -293,6 +297,29 @@ TEST_F(SaleCheckTest, NewUidStampsTheLinesAndParkingDropsPromotionRates)
     VQNOrderAssist::resetItemsDiscountForHangOrder(order);
     EXPECT_EQ(promoted->discount, platform::Decimal(100));
     EXPECT_EQ(manual->discount, platform::Decimal(90));
+}
+
+TEST_F(SaleCheckTest, TheCategoryGridFoldsVariantFamiliesOutsideTheStockCount)
+{
+    for (const auto& [uid, code, price] : {std::tuple{1, "ABC-12", "30"}, {2, "ABC-13", "10"}, {3, "X9", "7"}})
+        addProduct(uid, QString::fromLatin1(price),
+                   {{QStringLiteral("type_uid"), QStringLiteral("4")}, {QStringLiteral("enabled"), 1},
+                    {QStringLiteral("code"), QString::fromLatin1(code)},
+                    {QStringLiteral("pre_barcode"), uid == 3 ? QString() : QStringLiteral("ABC-")}});
+    const auto tiles = [] {
+        QStringList shown;
+        for (const auto& product : VQNProductAssist::findByTypeUid(4))
+            shown << QStringLiteral("%1 %2-%3").arg(
+                product->code, product->minSellingPrice ? product->minSellingPrice->stringValue() : QString(),
+                product->maxSellingPrice ? product->maxSellingPrice->stringValue() : QString());
+        shown.sort();
+        return shown.join(QStringLiteral(", "));
+    };
+    VQNOperationModeControl::setOperationMode(1);
+    EXPECT_EQ(tiles(), QStringLiteral("ABC-12 10-30, X9 7-7"));
+    VQNOperationModeControl::setOperationMode(3); // stock count: every variant on its own
+    EXPECT_EQ(tiles(), QStringLiteral("ABC-12 -, ABC-13 -, X9 -")); // taken as they are, no price range
+    VQNOperationModeControl::setOperationMode(1);
 }
 
 } // namespace
