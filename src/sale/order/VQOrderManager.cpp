@@ -242,6 +242,25 @@ void stampOrderUid(VQOrder& order, const VQOrderManager::Items& originalItems, s
         line->orderUid = uid;
 }
 
+// Copies of the lines with equal ones folded into the first: quantities add
+// up and the last line's discount holds.
+VQOrderManager::Items foldedCopies(const VQOrderManager::Items& lines, bool (VQItem::*isEqual)(const VQItem&) const)
+{
+    VQOrderManager::Items folded;
+    for (const auto& line : lines) {
+        auto entry = line->copy();
+        const auto equal = std::find_if(folded.begin(), folded.end(),
+                                        [&](const auto& kept) { return ((*entry).*isEqual)(*kept); });
+        if (equal != folded.end()) {
+            (*equal)->quantity += entry->quantity;
+            (*equal)->discount = entry->discount;
+        } else {
+            folded.append(entry);
+        }
+    }
+    return folded;
+}
+
 } // namespace
 
 void VQOrderManager::resetOrderUid()
@@ -1161,18 +1180,7 @@ void VQOrderManager::traverseItem(const std::shared_ptr<VQItem>& item, double in
 
     const Items prepared = resetItems(working);
     resetItemsOrder(prepared);
-    originalItems = Items();
-    for (const auto& line : prepared) {
-        auto entry = line->copy();
-        const auto equal = std::find_if(originalItems.begin(), originalItems.end(),
-                                        [&](const auto& kept) { return entry->isEqualToItemForManual(*kept); });
-        if (equal != originalItems.end()) {
-            (*equal)->quantity += entry->quantity;
-            (*equal)->discount = entry->discount;
-        } else {
-            originalItems.append(entry);
-        }
-    }
+    originalItems = foldedCopies(prepared, &VQItem::isEqualToItemForManual);
     for (const auto& line : originalItems + order->items)
         if (line->promotionUid != 0)
             line->discount = hundred;
@@ -1289,18 +1297,7 @@ void VQOrderManager::rebuildAfterDelete(const Items& working)
             order->items.append(entry);
         }
     }
-    originalItems = Items();
-    for (const auto& line : prepared) {
-        auto entry = line->copy();
-        const auto equal = std::find_if(originalItems.begin(), originalItems.end(),
-                                        [&](const auto& kept) { return entry->isEqualToItem(*kept); });
-        if (equal != originalItems.end()) {
-            (*equal)->quantity += entry->quantity;
-            (*equal)->discount = entry->discount;
-        } else {
-            originalItems.append(entry);
-        }
-    }
+    originalItems = foldedCopies(prepared, &VQItem::isEqualToItem);
     for (const auto& line : originalItems + order->items)
         if (line->promotionUid != 0)
             line->discount = hundred;
