@@ -350,6 +350,23 @@ std::shared_ptr<VQShoppingCard> copiedCard(const std::shared_ptr<VQShoppingCard>
     return std::make_shared<VQShoppingCard>(*card);
 }
 
+
+// Both copies share the bundles (a bundle is not changed once made) and the
+// pass products.
+void shareBundles(const VQPromotionResult& from, VQPromotionResult& to)
+{
+    to.manualBundles = from.manualBundles;
+    to.giftBundles = from.giftBundles;
+    to.comboBundles = from.comboBundles;
+    to.secondDiscountsBundles = from.secondDiscountsBundles;
+    to.discountBundles = from.discountBundles;
+    to.redemptionBundles = from.redemptionBundles;
+    to.cashBackBundles = from.cashBackBundles;
+    to.memberBundles = from.memberBundles;
+    to.gradientDiscountBundles = from.gradientDiscountBundles;
+    to.passProductList = from.passProductList;
+}
+
 } // namespace
 
 std::shared_ptr<VQPromotionResult> VQPromotionResult::deepcopy() const
@@ -364,16 +381,7 @@ std::shared_ptr<VQPromotionResult> VQPromotionResult::deepcopy() const
     copy->orderOriginalItems = copiedLines(orderOriginalItems);
     if (pointExchangeItems)
         copy->pointExchangeItems = copiedLines(*pointExchangeItems);
-    copy->manualBundles = manualBundles;
-    copy->giftBundles = giftBundles;
-    copy->comboBundles = comboBundles;
-    copy->secondDiscountsBundles = secondDiscountsBundles;
-    copy->discountBundles = discountBundles;
-    copy->redemptionBundles = redemptionBundles;
-    copy->cashBackBundles = cashBackBundles;
-    copy->memberBundles = memberBundles;
-    copy->gradientDiscountBundles = gradientDiscountBundles;
-    copy->passProductList = passProductList;
+    shareBundles(*this, *copy);
     copy->shoppingCardList = shoppingCardList;
     return copy;
 }
@@ -400,16 +408,7 @@ std::shared_ptr<VQPromotionResult> VQPromotionResult::copy() const
         copy->pointExchangeItems = copiedLines(*pointExchangeItems);
     for (const auto& card : shoppingCardList)
         copy->shoppingCardList.append(copiedCard(card));
-    copy->manualBundles = manualBundles;
-    copy->giftBundles = giftBundles;
-    copy->comboBundles = comboBundles;
-    copy->secondDiscountsBundles = secondDiscountsBundles;
-    copy->discountBundles = discountBundles;
-    copy->redemptionBundles = redemptionBundles;
-    copy->cashBackBundles = cashBackBundles;
-    copy->memberBundles = memberBundles;
-    copy->gradientDiscountBundles = gradientDiscountBundles;
-    copy->passProductList = passProductList;
+    shareBundles(*this, *copy);
     copy->remainingItems = remainingItems;
     copy->orderNoticeItems = orderNoticeItems;
     copy->lockPromotionComboGroups = lockPromotionComboGroups;
