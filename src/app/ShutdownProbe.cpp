@@ -102,7 +102,16 @@ void ShutdownProbe::loadQueues()
     load_ = std::make_unique<Load>();
     Load& load = *load_;
     // Busy when quit begins; the blocks behind it, each holding memory, are dropped.
-    load.dropping->async([] { std::this_thread::sleep_for(300ms); });
+    // It waits for quit to begin: on a loaded machine the window may take longer to
+    // close than any fixed sleep, and a block taken from the queue just before quit
+    // legitimately runs.
+    load.dropping->async([] {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (platform::DispatchShutdown::phase() == platform::DispatchShutdown::Phase::Running
+               && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(5ms);
+        std::this_thread::sleep_for(100ms);
+    });
     for (int i = 0; i < 100; ++i) {
         load.dropping->async([buffer = std::make_shared<std::vector<char>>(64 * 1024)] {
             shutdownprobe_detail::mustNotRunAtQuit();
