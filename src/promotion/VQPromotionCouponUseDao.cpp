@@ -2,6 +2,7 @@
 
 #include "core/database/DBConnection.h"
 #include "core/database/DBResultSet.h"
+#include "core/database/LocalDataWipe.h"
 #include "core/database/VQDatabase.h"
 
 #include <QVariant>
@@ -70,3 +71,9 @@ bool VQPromotionCouponUseDao::deleteAllWithDB(DBConnection& db)
 {
     return db.executeUpdate(QStringLiteral("delete from `VQPromotionCouponUse`"));
 }
+
+namespace vqpromotioncouponusedao_registration {
+// The table is made on first need, so before any coupon use the step finds none.
+const localdatawipe::StepRegistration wipeStep(LocalDataWipeStep::VQPromotionCouponUseDao, {"VQPromotionCouponUse"},
+                                               &VQPromotionCouponUseDao::deleteAllWithDB);
+} // namespace vqpromotioncouponusedao_registration

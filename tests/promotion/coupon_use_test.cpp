@@ -1,5 +1,9 @@
 #include "api/facade/FacadeFixture.h"
 
+#include "core/database/DBConnection.h"
+#include "core/database/LocalDataWipe.h"
+#include "core/database/VQDatabase.h"
+
 #include "members/VQNLocalCoupon.h"
 #include "promotion/VQPromotionCouponHelper.h"
 #include "promotion/VQPromotionCouponUseDao.h"
@@ -143,6 +147,20 @@ TEST_F(CouponUseTest, AnsweredOrLostReportsAreNotSentAgain)
     // C reached the cloud once and D follows it alone.
     EXPECT_EQ(route->codes(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                            QStringLiteral("D")}));
+}
+
+// Waiting uses belong to the store that made them: a log-off empties them, a
+// fresh download of the store's data does not.
+TEST_F(CouponUseTest, WaitingUsesGoAtLogOffOnly)
+{
+    VQPromotionCouponUse use;
+    use.code = QStringLiteral("A");
+    use.ticketUid = 7;
+    ASSERT_TRUE(VQPromotionCouponUseDao::save(use));
+    for (const bool logoff : {false, true}) {
+        VQDatabase::inDatabase([logoff](DBConnection& db) { localdatawipe::run(logoff, db); });
+        EXPECT_EQ(waiting(), logoff ? 0 : 1) << "log-off " << logoff;
+    }
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace localdatawipe_detail {
 Q_LOGGING_CATEGORY(lcWipe, "ledrix.wipe")
 
 constexpr std::size_t kDownloadedCount = 91;
-constexpr std::size_t kLogoffCount = 64;
+constexpr std::size_t kLogoffCount = 65;
 constexpr std::size_t kStepCount = kDownloadedCount + kLogoffCount;
 
 const char* const kOwners[] = {
@@ -176,11 +176,12 @@ const char* const kOwners[] = {
     "VQThirdCardDataDetailDao",
     "VQThirdBlueCardRechargeRequestDao",
     "VQThirdDriveUniKeyDao",
+    "VQPromotionCouponUseDao",
 };
 static_assert(std::size(kOwners) == kStepCount, "one owner name per step");
 static_assert(static_cast<std::size_t>(LocalDataWipeStep::VQProductOrderRequestDao) == kDownloadedCount,
               "the log-off group starts after the downloaded data");
-static_assert(static_cast<std::size_t>(LocalDataWipeStep::VQThirdDriveUniKeyDao) + 1 == kStepCount,
+static_assert(static_cast<std::size_t>(LocalDataWipeStep::VQPromotionCouponUseDao) + 1 == kStepCount,
               "the log-off group ends the list");
 
 template <std::size_t First, std::size_t... I>

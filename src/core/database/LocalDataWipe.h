@@ -172,6 +172,8 @@ enum class LocalDataWipeStep {
     VQThirdCardDataDetailDao,
     VQThirdBlueCardRechargeRequestDao,
     VQThirdDriveUniKeyDao,
+    // Coupon uses the cloud has not heard of yet belong to the store that made them.
+    VQPromotionCouponUseDao,
 };
 
 namespace localdatawipe {
