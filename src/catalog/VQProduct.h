@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/decimal/Decimal.h"
-#include "ui/base/VQNCollectionViewCellModel.h"
+#include "core/models/VQNCollectionViewCellModel.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/base/VQNCellModel.h"
+#include "core/models/VQNCellModel.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "staff/VQGuider.h"
-#include "ui/base/VQNCellData.h"
+#include "core/models/VQNCellData.h"
 
 #include <QString>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "members/VQMember.h"
-#include "ui/base/VQNCellData.h"
+#include "core/models/VQNCellData.h"
 
 #include <QString>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/uikit/ImageView.h"
 #include "ui/base/VQCell.h"
-#include "ui/base/VQNCellData.h"
+#include "core/models/VQNCellData.h"
 #include "ui/base/VQNTableViewCell.h"
 #include "UiTestSupport.h"
 

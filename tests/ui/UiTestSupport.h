@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/base/VQNCollectionViewCell.h"
-#include "ui/base/VQNCollectionViewCellModel.h"
+#include "core/models/VQNCollectionViewCellModel.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/base/VQNCellData.h"
+#include "core/models/VQNCellData.h"
 
 #include <QDateTime>
 #include <QString>
