@@ -225,7 +225,8 @@ void VQOrderService::accepted(const QList<std::shared_ptr<VQOrder>>& orders)
         qCWarning(lcOrderUpload) << "an accepted batch could not be marked; it goes again";
     release();
     platform::DispatchQueue::global()->after(1.0, [orders] {
-        VQPackAndUnpackControl::processOfflineUnpackWithOrders(orders);
+        // The unpack requests are sent from the main thread.
+        platform::DispatchQueue::main()->async([orders] { VQPackAndUnpackControl::processOfflineUnpackWithOrders(orders); });
         VQCashierSigninAndSignoutSubmission::requestCashierSignoutList();
         vqorderservice_detail::postState(true);
     });
