@@ -128,6 +128,7 @@
 #include "restaurant/VQRestaurantAreaDao.h"
 #include "restaurant/VQRestaurantTableDao.h"
 #include "sale/order/VQOrderDao.h"
+#include "sale/order/VQUserTicketTagDao.h"
 #include "sale/order/VQOrderExtDao.h"
 #include "staff/VQGuiderDao.h"
 #include "stock/VQAuditModifyStockDao.h"
@@ -270,8 +271,8 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQNutrientDao", &VQNutrientDao::createTableWithDB},
         {"VQProductNutrientDao", &VQProductNutrientDao::createTableWithDB},
         {"VQProductAttributeForClothingDao", &VQProductAttributeForClothingDao::createTableWithDB},
-        {"VQUserTicketTagDao", nullptr}, // not wired yet
-        {"VQUserTicketTagGroupDao", nullptr}, // not wired yet
+        {"VQUserTicketTagDao", &VQUserTicketTagDao::createTableWithDB},
+        {"VQUserTicketTagGroupDao", &VQUserTicketTagGroupDao::createTableWithDB},
         {"VQJDPOSRecordDao", &VQJDPOSRecordDao::createTableWithDB},
         {"VQJDPosAmountRecordDao", &VQJDPosAmountRecordDao::createTableWithDB},
         {"VQNotifyStampDao", &VQNotifyStampDao::createTableWithDB},

@@ -86,7 +86,7 @@ TEST_F(SchemaTest, TheStepListNamesEveryTableOnceAndWiresEveryCreationTheProgram
     EXPECT_EQ(QString::fromLatin1(steps.front().owner), QStringLiteral("VQCashierDao"));
     EXPECT_EQ(QString::fromLatin1(steps.back().owner), QStringLiteral("VQThirdDriveUniKeyDao"));
     // The rest are written by their owners and wired as they arrive.
-    EXPECT_EQ(wiredOwners().size(), 145);
+    EXPECT_EQ(wiredOwners().size(), 147);
     // A class that registers its creation for tests must be in the launch list too.
     for (const QString& owner : localschema::owners())
         EXPECT_TRUE(wiredOwners().contains(owner)) << owner.toStdString();

@@ -167,7 +167,8 @@ VQOrder::VQOrder(DBResultSet& rs, DBConnection& db)
 
     const QString when = rs.stringForColumn(QStringLiteral("datetime"));
     datetime = dateFromText(when);
-    if (!datetime.isValid() && !when.isNull()) {
+    // An empty text is an order saved without a date: no date, nothing to warn.
+    if (!datetime.isValid() && !when.isEmpty()) {
         // Older rows may hold the seconds since 1970.
         bool isNumber = false;
         const double seconds = when.trimmed().toDouble(&isNumber);

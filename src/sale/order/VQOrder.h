@@ -148,6 +148,17 @@ public:
     // `number` and `tabletNO` "0" and the localised "堂食".
     static std::shared_ptr<VQOrder> fromJsonData(const QJsonObject& json);
 
+    // The amount check after payment: the lines' net amounts are made to add
+    // up, to the cent, to the amount received net of the fees (the difference
+    // goes onto the last line), combo lines and the adjusted last line get
+    // discount details that agree with their amounts, and member discounts
+    // that gave nothing are dropped.
+    void checkItemAmountWithNetAmount();
+    // Rewrites one line's discount details in the promotion list's order so
+    // that their rates agree with its net amount; a line that is not the
+    // last also gets its net amount from its selling price and discount.
+    void resetItemDiscountDetail(VQItem& item, bool isLastItem);
+
     // The two stored date forms, in the device's time zone; invalid when the
     // text is neither.
     static QDateTime dateFromText(const QString& text);

@@ -1,0 +1,12 @@
+#pragma once
+
+// The upload pump of the shift handover, in the form the sale needs: on its
+// serial queue, hands every unsent order (newest first) to the upload
+// service; when none is left, resends the oldest pending reversal with an
+// empty remark and, once the cloud accepted it, runs again.
+class VQCashierSigninAndSignoutSubmission {
+public:
+    static void requestCashierSignoutList();
+    // Waits until the pump's queue has run what it was given (tests).
+    static void waitForPump();
+};
