@@ -1,6 +1,8 @@
 // The second push form with its duplicate check, and the bulk sync answer.
 #include "CloudSyncFixture.h"
 
+#include "api/VQHttpRequest.h"
+#include "api/VQNUploadDB.h"
 #include "core/options/VQAppContext.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "sync/VQLocalSyncEntityKeyRecord.h"
@@ -99,6 +101,17 @@ TEST_F(SecondFormTest, MessagesThatAreNotSuccessOrHaveNoContentAreDropped)
     deliver(form("Unknown", jsonText(message)));
     EXPECT_EQ(count("product"), 0);
     EXPECT_TRUE(VQLocalSyncEntityKeyRecordDao::findAll().isEmpty());
+}
+
+TEST_F(SecondFormTest, OnlyUploadDbOneSendsTheDatabase)
+{
+    for (const QJsonValue& value : {QJsonValue(0), QJsonValue(2), QJsonValue("x")})
+        deliver(form("UploadClientEnv", jsonText(QJsonObject{{"uploadDb", value}})));
+    EXPECT_FALSE(testsupport::waitUntil([&] { return VQNUploadDB::isUploading() || cloud->requestCount(VQHttpRequest::kSendFilePath) > 0; }, 500));
+    deliver(form("uploadclientenv", jsonText(QJsonObject{{"uploadDb", 1}})));
+    // The database and the settings file, each once.
+    wait([&] { return cloud->requestCount(VQHttpRequest::kSendFilePath) == 2 && !VQNUploadDB::isUploading(); });
+    EXPECT_EQ(cloud->requestCount(VQHttpRequest::kSendFilePath), 2);
 }
 
 TEST_F(SecondFormTest, TheBulkAnswerSavesEachMemberOnceOrNothing)
