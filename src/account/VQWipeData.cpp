@@ -16,6 +16,7 @@
 #include "push/VQNNotifiCationsManager.h"
 #include "push/VQNewNotificationService.h"
 #include "sale/order/VQOrderNumberControl.h"
+#include "sync/VQPollSyncConfigSetting.h"
 #include "sync/VQPollSyncInitDataControl.h"
 #include "sync/VQPollSyncSourceTimer.h"
 #include "sync/VQSyncDateSync.h"
@@ -51,6 +52,7 @@ void VQWipeData::startNetServices()
 {
     VQNNotifiCationsManager::queryNotifiCationsWithCompletionBlock([] {
         VQNetOrderQueryConfigSetting::initBind();
+        VQPollSyncConfigSetting::initBindShared();
         VQNewNotificationService::loadUnfetchedNotifyData();
         if (VQAppContext::getIsHost())
             VQSocketService::start();

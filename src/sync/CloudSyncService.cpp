@@ -1,6 +1,8 @@
 #include "sync/CloudSyncService.h"
 
 #include "platform/dispatch/DispatchQueue.h"
+#include "sync/VQPollSyncControl.h"
+#include "sync/VQPollSyncInitDataControl.h"
 #include "sync/VQSyncHandler.h"
 
 #include <utility>
@@ -17,4 +19,19 @@ void CloudSyncService::syncInitRequest(ProgressBlock progress, SuccessBlock succ
 void CloudSyncService::handleLocalSyncData()
 {
     VQSyncHandler::sharedInstance().replayLocalSyncData();
+}
+
+void CloudSyncService::cancelQuerySyncEntityKeys()
+{
+    VQPollSyncControl::cancelQuerySyncEntityKeys();
+}
+
+void CloudSyncService::cancelAddSyncConfirmed()
+{
+    VQPollSyncControl::cancelAddSyncConfirmed();
+}
+
+void CloudSyncService::clearPollInitData()
+{
+    VQPollSyncInitDataControl::sharedInstance().clearMemory();
 }

@@ -130,16 +130,23 @@ public:
     // Queues a pushed sync definition: its items become one batch of
     // statements in one transaction, then the caches and screens are told.
     // Definitions are applied one at a time, in the order they came.
-    void processSQLSync(const QJsonObject& definition);
+    // `applied`, when given, learns on the queue whether the batch committed
+    // with every statement done.
+    void processSQLSync(const QJsonObject& definition, std::function<void(bool applied)> applied = {});
     // Waits until every definition queued so far has been applied.
     void waitForSQLSync() const;
     // The push channel's notice: its "userInfo" is one message as JSON text.
     void socketNewSyncDidReadData(const platform::Notification& notice);
     void handleNewSyncSocketData(const QJsonObject& message);
     void checkDeliveryNotify(const QJsonObject& message);
-    // Applies one sync message by its "syncTypeNumber" (push and poll sync).
-    void processSyncMessageWithSyncData(const QJsonObject& syncMessage);
+    // Applies one sync message by its "syncTypeNumber" (push and poll sync);
+    // `applied` as for processSQLSync for a definition (type 140), at once for
+    // the other types.
+    void processSyncMessageWithSyncData(const QJsonObject& syncMessage,
+                                        std::function<void(bool applied)> applied = {});
     void handleUserUpdated(const QJsonObject& syncMessage);
+    // Every type but the definitions.
+    void processSyncMessage(const QJsonObject& syncMessage);
     // One legacy record: applied and removed, or kept when no class saves its
     // type. Answers false when a part of it failed.
     bool handleLocalSyncObject(const VQSync& sync, DBConnection& db);
@@ -151,6 +158,29 @@ public:
     void activePullUpProductStockInfo(const QString& productUids);
     // The stock figures of the cloud into the product table.
     static void requestProductStockByProductUids(const QStringList& productUids);
+
+    // ---- The second push form and bulk operations
+    // The second form's notice: "userInfo" holds {"status": "success",
+    // "result": {"msgType", "json"}}.
+    void socketDidReadData(const platform::Notification& notice);
+    void handleSocketData(const QJsonObject& message);
+    // Whether the message (keyed "id_toUserId_uid") was seen before; a new
+    // one is recorded as seen.
+    static bool isExitSyncEntityWithSyncData(const QJsonObject& syncMessage);
+    // A repeated stock-flow message (types 12 to 14) replaces the stored one.
+    void updateSyncFlowinUpdateStockWithSyncData(const QJsonObject& syncMessage);
+    // Whether a change of that entity refreshes the products and screens.
+    static bool refreshProductsAndUIWithCloudTableName(const QString& cloudTableName, const QString& action);
+    static bool isRefreshProductsUI(const QString& daoClassName);
+    // A bulk sync answer keyed by legacy member names: every list saved in one
+    // transaction (the first refused element rolls all back), then the sync
+    // date and the image downloads.
+    void handleApiSyncData(const QJsonObject& answer);
+    int getObjectCount(const QJsonObject& answer) const;
+
+    // The operation that saves one cloud object of a legacy record class; nullptr when none does.
+    using SaveOperation = bool (*)(const QJsonObject&, DBConnection&);
+    static SaveOperation saveOperationOfClass(const QString& className);
 
 private:
     QHash<int, QString> syncDaosByType_;

@@ -222,6 +222,11 @@ bool isPromotionCacheEntity(const QString& entity)
 
 using namespace vqsynchandler_detail;
 
+VQSyncHandler::SaveOperation VQSyncHandler::saveOperationOfClass(const QString& className)
+{
+    return saveOperationOf(className);
+}
+
 void VQSyncHandler::initBind()
 {
     sqlQueue_ = platform::SerialDispatchQueue::create(QStringLiteral("SyncSQLQueue"));
@@ -289,13 +294,16 @@ void VQSyncHandler::requestProductStockByProductUids(const QStringList& productU
         [](const std::any&) {}, [](const VQError&) {});
 }
 
-void VQSyncHandler::processSQLSync(const QJsonObject& definition)
+void VQSyncHandler::processSQLSync(const QJsonObject& definition, std::function<void(bool)> applied)
 {
-    if (!sqlQueue_)
+    if (!sqlQueue_) {
+        if (applied)
+            applied(false);
         return;
+    }
     auto stockInput = activePullUpProductStockInfoSubject_;
     auto pullInput = activePullUpSubject_;
-    sqlQueue_->async([definition, stockInput, pullInput] {
+    sqlQueue_->async([definition, stockInput, pullInput, applied = std::move(applied)] {
         Effects effects;
         QList<VQSyncSQL::Statement> statements;
         for (const QJsonValue& itemValue : definition.value(QStringLiteral("syncDefinitionItems")).toArray()) {
@@ -399,7 +407,8 @@ void VQSyncHandler::processSQLSync(const QJsonObject& definition)
         }
 
         // One transaction; a statement that fails does not stop the others.
-        (void)VQDatabase::inTransaction([&](DBConnection& db, bool&) {
+        bool everyStatement = true;
+        const bool committed = VQDatabase::inTransaction([&](DBConnection& db, bool&) {
             if (effects.emptyUserOption)
                 (void)VQUserOptionDao::deleteAllWithDB(db);
             if (effects.emptyUserOptionExt)
@@ -407,10 +416,14 @@ void VQSyncHandler::processSQLSync(const QJsonObject& definition)
             for (const VQSyncSQL::Statement& statement : std::as_const(statements)) {
                 if (!statement.preSql.isEmpty())
                     (void)db.executeUpdate(statement.preSql, statement.preValues);
-                if (!db.executeUpdate(statement.sql, statement.values))
+                if (!db.executeUpdate(statement.sql, statement.values)) {
+                    everyStatement = false;
                     qCInfo(lcPush) << "a pushed statement failed:" << statement.sql;
+                }
             }
         });
+        if (applied)
+            applied(committed && everyStatement);
 
         for (const auto& work : std::as_const(effects.deferred))
             work();
@@ -520,7 +533,21 @@ void VQSyncHandler::handleUserUpdated(const QJsonObject& syncMessage)
         (void)VQAppContext::setUserid(foundation::stringValue(user.value(QStringLiteral("id"))));
 }
 
-void VQSyncHandler::processSyncMessageWithSyncData(const QJsonObject& syncMessage)
+void VQSyncHandler::processSyncMessageWithSyncData(const QJsonObject& syncMessage, std::function<void(bool)> applied)
+{
+    if (foundation::longLongValue(syncMessage.value(QStringLiteral("syncTypeNumber"))) != 140) {
+        processSyncMessage(syncMessage);
+        if (applied)
+            applied(true);
+        return;
+    }
+    const QJsonValue jsonValue = syncMessage.value(QStringLiteral("json"));
+    const std::optional<QJsonValue> content =
+        jsonValue.isString() ? parsed(jsonValue.toString()) : std::optional<QJsonValue>(jsonValue);
+    processSQLSync(content ? content->toObject() : QJsonObject(), std::move(applied));
+}
+
+void VQSyncHandler::processSyncMessage(const QJsonObject& syncMessage)
 {
     const qint64 type = foundation::longLongValue(syncMessage.value(QStringLiteral("syncTypeNumber")));
     const QJsonValue jsonValue = syncMessage.value(QStringLiteral("json"));
@@ -528,9 +555,6 @@ void VQSyncHandler::processSyncMessageWithSyncData(const QJsonObject& syncMessag
         jsonValue.isString() ? parsed(jsonValue.toString()) : std::optional<QJsonValue>(jsonValue);
     const QJsonObject object = content ? content->toObject() : QJsonObject();
     switch (type) {
-    case 140:
-        processSQLSync(object);
-        return;
     case 91:
         handleUserUpdated(syncMessage);
         return;
