@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 
 namespace linestest {
