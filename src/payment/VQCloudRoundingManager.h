@@ -4,17 +4,23 @@
 
 #include <QString>
 
-// Money texts of printed documents: two decimals at most, trailing zeros of
-// the fraction dropped (12.50 prints 12.5, 12.00 prints 12).
+// Money texts of printed documents and of wallet-payment requests.
 //
-// The overseas edition rounds odd change by the store's cloud setting; that
-// setting is not on the device yet, so every edition prints the domestic form.
+// At home: two decimals at most, trailing zeros of the fraction dropped
+// (12.50 prints 12.5, 12.00 prints 12). In the overseas edition (the first
+// preferred language is not simplified Chinese) the store's odd-change options
+// decide the rounding and the decimals shown. Texts never depend on the
+// environment's locale.
 class VQCloudRoundingManager {
 public:
-    // Rounded plain (halves away from zero) on the decimal value; NaN prints "0".
+    // NaN prints "0".
     static QString stringCloudRoundingByDecimalNumber(const platform::Decimal& number);
-    // From the double value, for quantities and amounts kept as doubles.
+    // Overseas, the double's six-decimal text is rounded as a decimal.
     static QString stringCloudRoundingByDouble(double number);
+    // The overseas rounding: the first odd-change option that is on decides
+    // (rounding yuan, jiao, fen, then wiping jiao, fen); with none on the
+    // amount is cut to whole units.
+    static QString stringByManageOddmentInCloud(const platform::Decimal& number);
 
     VQCloudRoundingManager() = delete;
 };

@@ -2,11 +2,13 @@
 
 #include "core/database/DBResultSet.h"
 #include "core/options/StoreOptionRecord.h"
+#include "payment/VQPayMethodRows.h"
 
 #include <array>
 
 namespace vqcustompaymethod_detail {
 
+using storeoptionrecord::dateField;
 using storeoptionrecord::decimalField;
 using storeoptionrecord::int32Field;
 using storeoptionrecord::textField;
@@ -18,7 +20,7 @@ const std::array<storeoptionrecord::Field<R>, 8> kFields = {{
     int32Field("code", &R::code),
     textField("name", &R::name),
     int32Field("enable", &R::enable),
-    textField("datetime", &R::datetime),
+    dateField("datetime", &R::datetime, &storeoptionrecord::storedDate),
     int32Field("useForRecharge", &R::useForRecharge),
     int32Field("orderNum", &R::orderNum),
     decimalField("surcharge", &R::surcharge),
@@ -29,6 +31,7 @@ const std::array<storeoptionrecord::Field<R>, 8> kFields = {{
 VQCustomPayMethod::VQCustomPayMethod(DBResultSet& rs, DBConnection&)
 {
     storeoptionrecord::readFields<VQCustomPayMethod>(*this, rs, vqcustompaymethod_detail::kFields);
+    orderNum = paymethodrows::orderNumOf(rs);
 }
 
 QJsonObject VQCustomPayMethod::toJsonObject() const

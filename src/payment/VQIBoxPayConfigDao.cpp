@@ -2,6 +2,8 @@
 
 #include "core/database/DBConnection.h"
 #include "core/database/LocalSchema.h"
+#include "payment/PaymentQueries.h"
+#include "payment/VQIBoxPayConfig.h"
 
 #include <QString>
 
@@ -12,6 +14,11 @@ bool VQIBoxPayConfigDao::createTableWithDB(DBConnection& db)
         "    `appCode` TEXT DEFAULT '0',    `tpfUrl` TEXT DEFAULT '0',    `apiKey` TEXT DEFAULT '0',"
         "    `md5key` TEXT DEFAULT '0',    `callbackUrl` TEXT DEFAULT '0'    )"));
     return created;
+}
+
+QList<std::shared_ptr<VQIBoxPayConfig>> VQIBoxPayConfigDao::findAll()
+{
+    return paymentqueries::rows<VQIBoxPayConfig>(QStringLiteral("select * from `box_pay_config`"));
 }
 
 namespace vqiboxpayconfigdao_registration {

@@ -1,25 +1,419 @@
 #include "payment/VQPayMethodHelper.h"
 
+#include "core/database/VQOptionDao.h"
+#include "core/options/VQAppContext.h"
+#include "fees/VQNUniversalPayMethod.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "payment/VQCloudRoundingManager.h"
+#include "payment/VQCustomPayMethod.h"
+#include "payment/VQCustomPayMethodDao.h"
+#include "payment/VQIBoxPayConfigDao.h"
+#include "payment/VQModeStatusHelper.h"
+#include "payment/VQPayInfo.h"
+#include "payment/VQPayMethodRows.h"
+#include "payment/VQPayMethodSwitch.h"
+#include "payment/VQPayMethodSwitchManager.h"
 #include "payment/VQTicketPayment.h"
+#include "payment/VQUserFixedPaymethod.h"
+#include "payment/VQUserFixedPaymethodDao.h"
+#include "platform/prompts/Prompts.h"
 #include "sale/cart/VQItem.h"
 #include "sale/order/VQOrder.h"
 
-#include <QHash>
 #include <QStringList>
 
-std::int64_t VQPayMethodHelper::getPayMethodCodeByPayMethod(const QString& payMethod)
+#include <algorithm>
+#include <initializer_list>
+
+namespace vqpaymethodhelper_detail {
+
+QString text(const QString& chinese)
 {
-    static const QHash<QString, std::int64_t> codes{
-        {QStringLiteral("现金"), 1},       {QStringLiteral("储值卡"), 2},      {QStringLiteral("银联卡"), 3},
-        {QStringLiteral("次卡"), 4},       {QStringLiteral("购物卡"), 19},     {QStringLiteral("网店支付宝"), 8},
-        {QStringLiteral("网店微信支付"), 17}, {QStringLiteral("预定金"), 54},   {QStringLiteral("美团外卖"), 39},
-        {QStringLiteral("美团"), 39},      {QStringLiteral("饿了么"), 40},     {QStringLiteral("饿百零售"), -1014},
-        {QStringLiteral("饿百"), -1014},   {QStringLiteral("支付宝"), 11},     {QStringLiteral("微信"), 13},
-        {QStringLiteral("预付卡"), 48},
+    return VQInternationalControl::localizedText(chinese);
+}
+
+// The customer pays by showing a pay code to a self-service device.
+bool isSelfHelpWithoutClientScan()
+{
+    return VQAppContext::getIsSelfHelp()
+           && !VQOptionDao::statusForKey(QStringLiteral("OptionClientScanPosOnSelpHelp"), true);
+}
+
+std::shared_ptr<VQUserFixedPaymethod> rowOf(std::int32_t code, const VQPayMethodHelper::FixedPaymethods& rows)
+{
+    for (const auto& row : rows)
+        if (row && row->code == code)
+            return row;
+    return nullptr;
+}
+
+std::shared_ptr<VQNUniversalPayMethod> entry(std::int64_t type, const QString& name, const QString& payMethod,
+                                             std::int32_t code, const platform::Decimal& surcharge, std::int32_t order)
+{
+    auto method = std::make_shared<VQNUniversalPayMethod>();
+    method->type = type;
+    method->name = name;
+    method->payMethod = payMethod;
+    method->payMethodCode = code;
+    method->surcharge = surcharge;
+    method->order = order;
+    return method;
+}
+
+bool isOneOf(std::int32_t code, std::initializer_list<std::int32_t> codes)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// Fixed names by code; null for a code without one. Code 48 is not localised.
+QString fixedName(std::int32_t code)
+{
+    switch (code) {
+    case 1: return text(QStringLiteral("现金"));
+    case 2: return text(QStringLiteral("储值卡"));
+    case 3: return text(QStringLiteral("银联卡"));
+    case 4: return text(QStringLiteral("次卡"));
+    case 6: return text(QStringLiteral("网店现金"));
+    case 7: return text(QStringLiteral("网店会员储值"));
+    case 8: return text(QStringLiteral("网店支付宝"));
+    case 17: return text(QStringLiteral("网店微信支付"));
+    case 19: return text(QStringLiteral("购物卡"));
+    case 39: return text(QStringLiteral("美团"));
+    case 40: return text(QStringLiteral("饿了么"));
+    case -1014: return text(QStringLiteral("饿百"));
+    case 54: return text(QStringLiteral("预定金"));
+    case 48: return QStringLiteral("预付卡");
+    default: return QString();
+    }
+}
+
+} // namespace vqpaymethodhelper_detail
+
+using namespace vqpaymethodhelper_detail;
+using UniversalPayMethods = VQPayMethodHelper::UniversalPayMethods;
+
+// --- Lists ---
+
+UniversalPayMethods VQPayMethodHelper::getPayments()
+{
+    UniversalPayMethods payments = getFixedAndCustomPayments();
+    payments.append(getThirdPartyPaymentsWithOnlyBuiltIn(false));
+    return sortUniversalPayMethods(payments);
+}
+
+bool VQPayMethodHelper::hasAvailablePayMethods()
+{
+    if (!getAvailablePayMethods().isEmpty())
+        return true;
+    platform::Prompts::shared().alert({QString(), text(QStringLiteral("无可用的支付方式，请到云端后台设置")),
+                                       {{text(QStringLiteral("OK"))}}},
+                                      [](int) {});
+    return false;
+}
+
+UniversalPayMethods VQPayMethodHelper::getFixedAndCustomPayments()
+{
+    const FixedPaymethods rows = VQUserFixedPaymethodDao::findAll();
+    UniversalPayMethods payments;
+    if (isSelfHelpWithoutClientScan())
+        return payments;
+    for (const std::int32_t code : {1, 2, 3}) {
+        if (!isAvaiablePayMethodCode(code, rows))
+            continue;
+        const platform::Decimal surcharge = surchargePayMethodCode(code, rows);
+        const std::int32_t order = orderNumPayMethodCode(code, rows);
+        if (code == 1) {
+            payments.append(entry(VQNUniversalPayMethod::BuiltIn, text(QStringLiteral("现金")), QStringLiteral("现金"), 1,
+                                  surcharge, order));
+        } else if (code == 2) {
+            payments.append(entry(VQNUniversalPayMethod::BuiltIn, text(QStringLiteral("储值卡")),
+                                  QStringLiteral("储值卡"), 2, surcharge, order));
+        } else if (!VQIBoxPayConfigDao::findAll().isEmpty() && !VQModeStatusHelper::isRefund()) {
+            // A box terminal takes the bank cards of sales; refunds stay plain bank-card lines.
+            const QString box = text(QStringLiteral("盒子支付"));
+            payments.append(entry(VQNUniversalPayMethod::BuiltIn, box, box, 18, surcharge, order));
+        } else {
+            payments.append(entry(VQNUniversalPayMethod::BuiltIn, text(QStringLiteral("银联卡")),
+                                  QStringLiteral("银联卡"), 3, surcharge, order));
+        }
+    }
+    for (const auto& custom : VQCustomPayMethodDao::findAll())
+        payments.append(entry(VQNUniversalPayMethod::Custom, custom->name, custom->name, custom->code, custom->surcharge,
+                              custom->orderNum));
+    return payments;
+}
+
+UniversalPayMethods VQPayMethodHelper::getThirdPartyPaymentsWithOnlyBuiltIn(bool onlyBuiltIn)
+{
+    const FixedPaymethods rows = VQUserFixedPaymethodDao::findAll();
+    const auto switches = VQPayMethodSwitchManager::availablePayMethodSwitchs();
+    UniversalPayMethods payments;
+    const auto appendOnline = [&](const VQPayMethodSwitch& payMethodSwitch) {
+        const std::int32_t code = payMethodSwitch.payMethodCode;
+        if (onlyBuiltIn && !isUerFixedPaymethodWithPayMethodCode(code, rows))
+            return;
+        payments.append(entry(VQNUniversalPayMethod::OnlinePayment,
+                              VQPayMethodSwitchManager::getPaymentNameWithPayMethodSwitch(payMethodSwitch),
+                              payMethodSwitch.payMethod, code, surchargePayMethodCode(code, rows),
+                              orderNumPayMethodCode(code, rows)));
     };
-    return codes.value(payMethod, 0);
+    if (isSelfHelpWithoutClientScan()) {
+        for (const auto& payMethodSwitch : switches)
+            if (VQPayMethodSwitchManager::isPosScanClientWithPayMethodSwitch(*payMethodSwitch)
+                && isAvaiablePayMethodCode(payMethodSwitch->payMethodCode, rows))
+                appendOnline(*payMethodSwitch);
+    } else if (!VQModeStatusHelper::isRefund()) {
+        for (const auto& payMethodSwitch : switches) {
+            const std::int32_t code = payMethodSwitch->payMethodCode;
+            if (VQPayMethodSwitchManager::isPosScanClientWithPayMethodSwitch(*payMethodSwitch)
+                && isAvaiablePayMethodCode(code, rows)) {
+                appendOnline(*payMethodSwitch);
+            } else if (code == -1094) {
+                // The terminal is offered whatever the built-in table says of its code.
+                payments.append(entry(VQNUniversalPayMethod::CardTerminal, payMethodSwitch->payMethod,
+                                      payMethodSwitch->payMethod, -1094, surchargePayMethodCode(-1094, rows),
+                                      orderNumPayMethodCode(-1094, rows)));
+            }
+        }
+    }
+    return payments;
+}
+
+UniversalPayMethods& VQPayMethodHelper::sortUniversalPayMethods(UniversalPayMethods& payMethods)
+{
+    std::stable_sort(payMethods.begin(), payMethods.end(),
+                     [](const auto& a, const auto& b) { return a->order < b->order; });
+    return payMethods;
+}
+
+bool VQPayMethodHelper::isAvaiablePayMethodCode(std::int32_t code, const FixedPaymethods& uerFixedPaymethods)
+{
+    const auto row = rowOf(code, uerFixedPaymethods);
+    return !row || row->showInClient != 0;
+}
+
+bool VQPayMethodHelper::useForRechargePayMethodCode(std::int32_t code, const FixedPaymethods& uerFixedPaymethods)
+{
+    const auto row = rowOf(code, uerFixedPaymethods);
+    return !row || row->useForRecharge != 0;
+}
+
+std::int32_t VQPayMethodHelper::orderNumPayMethodCode(std::int32_t code, const FixedPaymethods& uerFixedPaymethods)
+{
+    const auto row = rowOf(code, uerFixedPaymethods);
+    return row ? row->orderNum : paymethodrows::kUnordered;
+}
+
+platform::Decimal VQPayMethodHelper::surchargePayMethodCode(std::int32_t code, const FixedPaymethods& uerFixedPaymethods)
+{
+    const auto row = rowOf(code, uerFixedPaymethods);
+    return row ? row->surcharge : platform::Decimal::zero();
+}
+
+bool VQPayMethodHelper::isUerFixedPaymethodWithPayMethodCode(std::int32_t code, const FixedPaymethods& uerFixedPaymethods)
+{
+    return rowOf(code, uerFixedPaymethods) != nullptr;
+}
+
+bool VQPayMethodHelper::debitPaymentIsAvailable(const UniversalPayMethods& payMethods)
+{
+    return getDebitIndexFromAvailablePayMethods(payMethods) >= 0;
+}
+
+qsizetype VQPayMethodHelper::getDebitIndexFromAvailablePayMethods(const UniversalPayMethods& payMethods)
+{
+    for (qsizetype i = 0; i < payMethods.size(); ++i)
+        if (payMethods.at(i) && payMethods.at(i)->payMethodCode == 2)
+            return i;
+    return -1;
+}
+
+qsizetype VQPayMethodHelper::getNoDebitIndexFromAvailablePayMethods(const UniversalPayMethods& payMethods)
+{
+    for (qsizetype i = 0; i < payMethods.size(); ++i)
+        if (payMethods.at(i) && payMethods.at(i)->payMethodCode != 2)
+            return i;
+    return -1;
+}
+
+// --- Names and codes ---
+
+QString VQPayMethodHelper::getPayMethodNameByPayMethodCode(std::int32_t code)
+{
+    const QString fixed = fixedName(code);
+    if (!fixed.isNull())
+        return fixed;
+    // Codes 11, 13 and 18 have no fixed name: their switch names them.
+    for (const auto& payMethodSwitch : VQPayMethodSwitchManager::availablePayMethodSwitchs())
+        if (payMethodSwitch->payMethodCode == code) {
+            if (!payMethodSwitch->name.isEmpty())
+                return payMethodSwitch->name;
+            break;
+        }
+    for (const auto& custom : VQCustomPayMethodDao::findAll())
+        if (custom->code == code) {
+            if (!custom->name.isEmpty())
+                return custom->name;
+            break;
+        }
+    return text(QStringLiteral("无"));
+}
+
+bool VQPayMethodHelper::hasExitPayMethodWithPayMethodCode(std::int32_t code)
+{
+    return getPayMethodNameByPayMethodCode(code) != text(QStringLiteral("无"));
+}
+
+QString VQPayMethodHelper::getPaymentNameFromTicketPayment(const VQTicketPayment& payment)
+{
+    switch (payment.payMethodCode) {
+    case 11: return text(QStringLiteral("支付宝"));
+    case 13: return text(QStringLiteral("微信"));
+    case 18: return text(QStringLiteral("盒子支付"));
+    case 39:
+    case 40:
+    case -1014: return payment.name;
+    default: break;
+    }
+    const QString fixed = fixedName(payment.payMethodCode);
+    return fixed.isNull() ? payment.name : fixed;
+}
+
+namespace vqpaymethodhelper_detail {
+
+struct TextRule {
+    QStringList texts;
+    QString name; // null: no name (the search goes on for the name)
+    std::int32_t code;
+};
+
+// The pay-method texts in the order they are tested; the localised online
+// stored-value text is the interface's, so the list is made per call.
+QList<TextRule> textRules()
+{
+    return {
+        {{QStringLiteral("现金")}, text(QStringLiteral("现金")), 1},
+        {{QStringLiteral("储值卡")}, text(QStringLiteral("储值卡")), 2},
+        {{QStringLiteral("银联卡")}, text(QStringLiteral("银联卡")), 3},
+        {{QStringLiteral("次卡")}, text(QStringLiteral("次卡")), 4},
+        {{QStringLiteral("购物卡")}, text(QStringLiteral("购物卡")), 19},
+        {{QStringLiteral("网店现金"), QStringLiteral("cash")}, text(QStringLiteral("网店现金")), 6},
+        {{text(QStringLiteral("网店会员储值")), QStringLiteral("customerbalance"), QStringLiteral("CustomerBalance")},
+         text(QStringLiteral("网店会员储值")), 7},
+        {{QStringLiteral("网店支付宝"), QStringLiteral("Alipay")}, text(QStringLiteral("网店支付宝")), 8},
+        {{QStringLiteral("网店微信支付"), QStringLiteral("Wxpay")}, text(QStringLiteral("网店微信支付")), 17},
+        {{QStringLiteral("预定金")}, text(QStringLiteral("预定金")), 54},
+        {{QStringLiteral("美团外卖"), QStringLiteral("美团")}, text(QStringLiteral("美团")), 39},
+        {{QStringLiteral("饿了么")}, text(QStringLiteral("饿了么")), 40},
+        {{QStringLiteral("饿百零售"), QStringLiteral("饿百")}, text(QStringLiteral("饿百")), -1014},
+        {{QStringLiteral("支付宝")}, QString(), 11},
+        {{QStringLiteral("微信")}, QString(), 13},
+        {{QStringLiteral("预付卡")}, text(QStringLiteral("预付卡")), 48},
+    };
+}
+
+} // namespace vqpaymethodhelper_detail
+
+QString VQPayMethodHelper::getPayMethodNameByPayMethod(const QString& payMethod)
+{
+    for (const TextRule& rule : textRules())
+        if (!rule.name.isNull() && rule.texts.contains(payMethod))
+            return rule.name;
+    return QStringLiteral("");
+}
+
+std::int32_t VQPayMethodHelper::getPayMethodCodeByPayMethod(const QString& payMethod)
+{
+    for (const TextRule& rule : textRules())
+        if (rule.texts.contains(payMethod))
+            return rule.code;
+    return 0;
+}
+
+QString VQPayMethodHelper::payMethodNameWithObj(const VQObject* obj)
+{
+    if (const auto* custom = dynamic_cast<const VQCustomPayMethod*>(obj))
+        return custom->name;
+    if (const auto* payMethodSwitch = dynamic_cast<const VQPayMethodSwitch*>(obj))
+        return VQPayMethodSwitchManager::getPaymentNameWithPayMethodSwitch(*payMethodSwitch);
+    if (const auto* universal = dynamic_cast<const VQNUniversalPayMethod*>(obj))
+        return VQPayMethodSwitchManager::getPaymentNameWithUniversalPayMethod(*universal);
+    return QStringLiteral("");
+}
+
+bool VQPayMethodHelper::isThirdPartyByPayMethodCode(std::int32_t code)
+{
+    const auto switches = VQPayMethodSwitchManager::availablePayMethodSwitchs();
+    return std::any_of(switches.begin(), switches.end(), [code](const auto& s) { return s->payMethodCode == code; });
+}
+
+bool VQPayMethodHelper::isOnlineCashPaymentMethod(const QString& payMethod)
+{
+    return payMethod == QStringLiteral("网店现金") || payMethod == QLatin1String("cash");
+}
+
+bool VQPayMethodHelper::isOnlineDebitPaymentMethod(const QString& payMethod)
+{
+    return payMethod == text(QStringLiteral("网店会员储值")) || payMethod == QLatin1String("customerbalance")
+           || payMethod == QLatin1String("CustomerBalance");
+}
+
+bool VQPayMethodHelper::isThirdPayCode(std::int32_t code)
+{
+    return (code >= -3003 && code <= -3000) || (code >= -2097 && code <= -2094);
+}
+
+bool VQPayMethodHelper::isPaymentRefund(std::int32_t code)
+{
+    return isOneOf(code, {11, 13, 14, 15, 18});
+}
+
+bool VQPayMethodHelper::isNetOrderPaymentRefund(std::int32_t code)
+{
+    return code == 8 || code == 17;
+}
+
+bool VQPayMethodHelper::isNetOrderRefundsOfTheOriginalRoad(const VQOrder& order)
+{
+    static const QStringList platforms{QStringLiteral("ELEME_WAIMAI"), QStringLiteral("MEITUAN_WAIMAI"),
+                                       QStringLiteral("ELEBE_WAIMAI"), QStringLiteral("ZQV_WAIMAI")};
+    return order.isNetOrder() && !platforms.contains(order.orderSource) && order.isNetOrderPayOnline;
+}
+
+bool VQPayMethodHelper::hasCashPaymentInTicketpayments(const TicketPayments& ticketpayments)
+{
+    return std::any_of(ticketpayments.begin(), ticketpayments.end(),
+                       [](const auto& payment) { return payment && payment->payMethodCode == 1; });
+}
+
+platform::Decimal VQPayMethodHelper::getInfoPayWithTicketpayments(const TicketPayments& ticketpayments)
+{
+    platform::Decimal sum = platform::Decimal::zero();
+    for (const auto& payment : ticketpayments)
+        if (payment)
+            sum = sum + payment->amount;
+    return sum;
+}
+
+void VQPayMethodHelper::processThirdPartyPaymentTitleWithOrder(VQOrder& order, VQPayInfo* info)
+{
+    const auto rename = [](const TicketPayments& payments) {
+        for (const auto& payment : payments) {
+            if (!payment)
+                continue;
+            if (payment->payMethod == QLatin1String("alipayInStore")) {
+                payment->payMethod = text(QStringLiteral("支付宝"));
+                payment->payMethodCode = 11;
+            } else if (payment->payMethod == QLatin1String("wxpayInStore")) {
+                payment->payMethod = text(QStringLiteral("微信"));
+                payment->payMethodCode = 13;
+            }
+        }
+    };
+    if (info)
+        rename(info->ticketpayments);
+    if (order.ticketpayments)
+        rename(*order.ticketpayments);
 }
 
 QString VQPayMethodHelper::getRechargePaymethodCodeWithPayMetod(const QString& payMethod)
@@ -30,13 +424,13 @@ QString VQPayMethodHelper::getRechargePaymethodCodeWithPayMetod(const QString& p
 QString VQPayMethodHelper::getOrderTicketsPaymentString(const VQOrder& order)
 {
     if (!order.ticketpayments || order.ticketpayments->isEmpty())
-        return VQInternationalControl::localizedText(QStringLiteral("无"));
+        return text(QStringLiteral("无"));
     const auto aboveZero = [](const platform::Decimal& amount) { return !amount.isNaN() && amount.sign() > 0; };
     QStringList entries;
     for (const auto& payment : *order.ticketpayments) {
         if (!payment)
             continue;
-        platform::Decimal amount = payment->amount.isNaN() ? platform::Decimal::zero() : payment->amount;
+        platform::Decimal amount = payment->amount;
         if (payment->payMethodCode == -205) {
             if (aboveZero(order.tipAmount))
                 amount = amount + order.tipAmount;
@@ -45,7 +439,8 @@ QString VQPayMethodHelper::getOrderTicketsPaymentString(const VQOrder& order)
         }
         entries.append(payment->name + QLatin1Char(':') + VQCloudRoundingManager::stringCloudRoundingByDecimalNumber(amount));
     }
-    // Points paid part of the order: for a product when any line says so, else for money.
+    // Points paid part of the order: the first point-exchange entry of each
+    // line says for what; a product exchange wins over money.
     bool pointsForMoney = false;
     bool pointsForProduct = false;
     for (const auto& item : order.items) {
@@ -63,9 +458,7 @@ QString VQPayMethodHelper::getOrderTicketsPaymentString(const VQOrder& order)
         }
     }
     if (pointsForProduct || pointsForMoney)
-        entries.append(VQInternationalControl::localizedText(pointsForProduct ? QStringLiteral("积分兑换")
-                                                                              : QStringLiteral("积分抵现"))
-                       + QLatin1Char(':')
+        entries.append(text(pointsForProduct ? QStringLiteral("积分兑换") : QStringLiteral("积分抵现")) + QLatin1Char(':')
                        + VQCloudRoundingManager::stringCloudRoundingByDecimalNumber(order.pointAmountForCustomerPointRule));
     return entries.join(QLatin1Char(','));
 }

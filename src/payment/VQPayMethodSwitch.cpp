@@ -2,6 +2,7 @@
 
 #include "core/database/DBResultSet.h"
 #include "core/options/StoreOptionRecord.h"
+#include "foundation/text/VQInternationalControl.h"
 
 #include <array>
 
@@ -23,6 +24,10 @@ const std::array<storeoptionrecord::Field<R>, 4> kFields = {{
 VQPayMethodSwitch::VQPayMethodSwitch(DBResultSet& rs, DBConnection&)
 {
     storeoptionrecord::readFields<VQPayMethodSwitch>(*this, rs, vqpaymethodswitch_detail::kFields);
+    if (payMethodCode == 11)
+        name = VQInternationalControl::localizedText(QStringLiteral("支付宝"));
+    else if (payMethodCode == 13)
+        name = VQInternationalControl::localizedText(QStringLiteral("微信"));
 }
 
 QJsonObject VQPayMethodSwitch::toJsonObject() const

@@ -2,11 +2,13 @@
 
 #include "core/database/DBResultSet.h"
 #include "core/options/StoreOptionRecord.h"
+#include "payment/VQPayMethodRows.h"
 
 #include <array>
 
 namespace vquserfixedpaymethod_detail {
 
+using storeoptionrecord::dateField;
 using storeoptionrecord::decimalField;
 using storeoptionrecord::int32Field;
 using storeoptionrecord::int64Field;
@@ -24,7 +26,7 @@ const std::array<storeoptionrecord::Field<R>, 10> kFields = {{
     decimalField("surcharge", &R::surcharge),
     int32Field("orderNum", &R::orderNum),
     int32Field("enable", &R::enable),
-    textField("datetime", &R::datetime),
+    dateField("datetime", &R::datetime, &storeoptionrecord::storedDate),
 }};
 
 } // namespace vquserfixedpaymethod_detail
@@ -32,6 +34,7 @@ const std::array<storeoptionrecord::Field<R>, 10> kFields = {{
 VQUserFixedPaymethod::VQUserFixedPaymethod(DBResultSet& rs, DBConnection&)
 {
     storeoptionrecord::readFields<VQUserFixedPaymethod>(*this, rs, vquserfixedpaymethod_detail::kFields);
+    orderNum = paymethodrows::orderNumOf(rs);
 }
 
 QJsonObject VQUserFixedPaymethod::toJsonObject() const

@@ -1,7 +1,10 @@
 #include "payment/VQUserFixedPaymethodDao.h"
 
 #include "core/database/DBConnection.h"
+#include "core/database/LocalDataWipe.h"
 #include "core/database/LocalSchema.h"
+#include "payment/PaymentQueries.h"
+#include "payment/VQUserFixedPaymethod.h"
 
 #include <QString>
 
@@ -17,6 +20,24 @@ bool VQUserFixedPaymethodDao::createTableWithDB(DBConnection& db)
     return created;
 }
 
+QList<std::shared_ptr<VQUserFixedPaymethod>> VQUserFixedPaymethodDao::findAll()
+{
+    return paymentqueries::rows<VQUserFixedPaymethod>(QStringLiteral("select * from `userfixedpaymethod`"));
+}
+
+std::shared_ptr<VQUserFixedPaymethod> VQUserFixedPaymethodDao::findByUid(std::int64_t uid)
+{
+    return paymentqueries::first<VQUserFixedPaymethod>(
+        QStringLiteral("select * from `userfixedpaymethod` where `uid`=? limit 1"), QString::number(uid));
+}
+
+bool VQUserFixedPaymethodDao::deleteAllWithDB(DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("delete from `userfixedpaymethod`"));
+}
+
 namespace vquserfixedpaymethoddao_registration {
 const localschema::CreationRegistration tables("VQUserFixedPaymethodDao", &VQUserFixedPaymethodDao::createTableWithDB);
+const localdatawipe::StepRegistration wipeStep(LocalDataWipeStep::VQUserFixedPaymethodDao, {"userfixedpaymethod"},
+                                               &VQUserFixedPaymethodDao::deleteAllWithDB);
 } // namespace vquserfixedpaymethoddao_registration
