@@ -23,6 +23,24 @@ QString stripReserved(const QString& value)
     }
 }
 
+QString stripTemplateWords(const QString& value)
+{
+    static const QStringList words = {
+        QStringLiteral("#item"), QStringLiteral("#IMG{"), QStringLiteral("#QR{"), QStringLiteral("#{"),
+        QStringLiteral("[["),    QStringLiteral("]]"),    QStringLiteral("[%"),   QStringLiteral("%]"),
+    };
+    QString out = stripReserved(value);
+    // Removing one word can join two halves into another, so repeat.
+    for (;;) {
+        const qsizetype before = out.size();
+        for (const QString& word : words)
+            out.remove(word, Qt::CaseInsensitive);
+        out = stripReserved(out);
+        if (out.size() == before)
+            return out;
+    }
+}
+
 namespace {
 
 struct ConverterDeleter {

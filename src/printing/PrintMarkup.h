@@ -33,6 +33,10 @@ enum class DocumentKind { Receipt, PreStatement, DeliveryChit };
 // separator, the command mark and the nine image markers taken out, so that it
 // can only ever print as text.
 QString stripReserved(const QString& value);
+// The same, and also the words of the cloud template languages ("#{", "#item",
+// "#IMG{", "#QR{" and the size marks "[[", "]]", "[%", "%]"), for values that
+// go into a template before its keywords and size marks are filled.
+QString stripTemplateWords(const QString& value);
 
 // The text in GB18030. A character GB18030 cannot carry (a lone surrogate)
 // becomes "?", so one bad character never costs the rest of the line.

@@ -17,6 +17,7 @@
 #include "printing/VQStoreLogo.h"
 #include "printing/VQTotalPrintService.h"
 #include "printing/bluetooth/VQBluetoothPrinterService.h"
+#include "printing/prestatement/VQPreStatementPrint.h"
 #include "printing/receipt/VQTicketPrint.h"
 #include "sale/order/VQOrder.h"
 
@@ -106,6 +107,26 @@ void VQPrintManager::printReceiptWithOrder(std::shared_ptr<const VQOrder> order,
                 if (card)
                     renderCards.append(std::make_shared<VQLocalShoppingCard>(*card));
             return VQTicketPrint::receiptStringFromOrder(*renderOrder, renderInfo.get(), renderCards, isPatchPrint);
+        },
+        isOpenDrawer);
+}
+
+void VQPrintManager::printPreStatementWithOrder(std::shared_ptr<const VQOrder> order,
+                                                std::shared_ptr<const VQPayInfo> info, ShoppingCards shoppingCardList,
+                                                bool isOpenDrawer, bool isPatchPrint)
+{
+    if (!order)
+        return;
+    printPreStatementWithRenderer(
+        [order = std::move(order), info = std::move(info), cards = std::move(shoppingCardList), isPatchPrint] {
+            const auto renderOrder = order->deepcopy();
+            const auto renderInfo = info ? info->copy() : nullptr;
+            VQPreStatementPrint::ShoppingCards renderCards;
+            for (const auto& card : cards)
+                if (card)
+                    renderCards.append(std::make_shared<VQLocalShoppingCard>(*card));
+            return VQPreStatementPrint::receiptStringFromOrder(*renderOrder, renderInfo.get(), renderCards,
+                                                               isPatchPrint);
         },
         isOpenDrawer);
 }

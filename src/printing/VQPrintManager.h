@@ -40,8 +40,11 @@ public:
     // handed in. Jobs run one at a time, in the order given.
     void printReceiptWithOrder(std::shared_ptr<const VQOrder> order, std::shared_ptr<const VQPayInfo> info,
                                ShoppingCards shoppingCardList, bool isOpenDrawer, bool isPatchPrint);
-    // The same job for any ready renderer. The pre-statement comes this way
-    // until its text builder exists.
+    // The pre-statement job: the same way as a receipt, with the text of
+    // VQPreStatementPrint; its QR marker prints the pre-statement's own picture.
+    void printPreStatementWithOrder(std::shared_ptr<const VQOrder> order, std::shared_ptr<const VQPayInfo> info,
+                                    ShoppingCards shoppingCardList, bool isOpenDrawer, bool isPatchPrint);
+    // The same jobs for any ready renderer.
     void printReceiptWithRenderer(TextRenderer render, bool isOpenDrawer);
     void printPreStatementWithRenderer(TextRenderer render, bool isOpenDrawer);
 

@@ -12,10 +12,11 @@ using storeoptionrecord::textField;
 using storeoptionrecord::uidField;
 using R = VQUserPrinter;
 
-const std::array<storeoptionrecord::Field<R>, 3> kFields = {{
+const std::array<storeoptionrecord::Field<R>, 4> kFields = {{
     uidField("uid", &R::uid),
     textField("name", &R::name),
     int32Field("printType", &R::printType),
+    textField("ipString", &R::ipString),
 }};
 
 } // namespace vquserprinter_detail

@@ -10,8 +10,9 @@
 class DBConnection;
 class DBResultSet;
 
-// One row of `user_printer` as the cloud entity "SyncUserPrinter" fills it: the
-// columns only, each under its cloud field name in the JSON form.
+// One cloud kitchen printer, a row of `user_printer`: uid, name and print type
+// come from the cloud entity "SyncUserPrinter", the address is typed on the
+// till. Print type 0 prints one slip per product, any other one per order.
 class VQUserPrinter : public VQObject {
 public:
     VQUserPrinter() = default;
@@ -21,5 +22,6 @@ public:
 
     std::int64_t uid = 0;
     QString name;
-    std::int32_t printType = 0;
+    std::int32_t printType = 0; // NULL reads as 0
+    QString ipString;           // empty or null until typed in
 };

@@ -8,9 +8,20 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 class VQItem;
+
+// The area and tables a parked order is on, as the parked order holds them.
+struct VQSArea {
+    std::int64_t uid = 0; // 0: not on a table
+    QString name;
+};
+struct VQSTable {
+    std::int64_t uid = 0;
+    QString name;
+};
 
 // A parked order (hang = park): the fields the timed-service recomputation
 // reads and writes. Its table and the rest of its fields come with the
@@ -27,4 +38,8 @@ public:
     QString markNO;     // the mark number its row is found by
     platform::Decimal netAmount;
     QList<std::shared_ptr<VQItem>> items;
+    std::shared_ptr<VQSArea> area;
+    QList<std::shared_ptr<VQSTable>> tableList;
+    QString showName; // its suffix among the orders of its table; the first is "01"
+    QString tabletNO; // plate number
 };

@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <memory>
+#include <ostream>
 
 // A fresh database with the option and printer-image tables, one printer
 // listening on 127.0.0.1, and every printer port pointing at it.
@@ -70,6 +71,9 @@ protected:
 
     std::unique_ptr<testsupport::PrinterListener> printer;
 };
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 // Bytes written as hex text ("1B 40 0A").
 inline QByteArray hexBytes(const char* hex) { return QByteArray::fromHex(QByteArray(hex).replace(' ', "")); }

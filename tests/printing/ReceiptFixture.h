@@ -4,7 +4,9 @@
 
 #include "account/VQCashier.h"
 #include "account/VQNTradeVersionControl.h"
+#include "catalog/VQNutrientDao.h"
 #include "catalog/VQProduct.h"
+#include "catalog/VQProductNutrientDao.h"
 #include "core/database/DBConnection.h"
 #include "core/database/VQDatabase.h"
 #include "core/database/VQOptionDao.h"
@@ -43,6 +45,8 @@ protected:
         VQDatabase::inDatabase([](DBConnection& db) {
             ASSERT_TRUE(VQPromotionComboGroupDao::createTableWithDB(db));
             ASSERT_TRUE(VQGuiderDao::createTableWithDB(db));
+            ASSERT_TRUE(VQNutrientDao::createTableWithDB(db));
+            ASSERT_TRUE(VQProductNutrientDao::createTableWithDB(db));
             ASSERT_TRUE(db.executeUpdate(
                 QStringLiteral("insert into `promotion_combo_group` (`uid`,`rule_uid`,`combo_price`,`combo_name`) "
                                "values (?,?,?,?)"),
@@ -152,6 +156,27 @@ protected:
             {QStringLiteral("couponTemplate"), QStringLiteral("满100减10\r\n券码:#{优惠券码}\r\n其他#{过期日期}")},
             {QStringLiteral("endDate"), QStringLiteral("2027-01-31")}}};
         return info;
+    }
+
+    // A nutrient of the store's list and how much of it one unit of a product holds.
+    static void addNutrient(std::int64_t uid, const QString& name, const QString& unit, const char* standard)
+    {
+        VQDatabase::inDatabase([&](DBConnection& db) {
+            ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into `nutrient` (`uid`,`userId`,`name`,`unitName`,"
+                                                        "`standardQuantity`) values (?,?,?,?,?)"),
+                                         QVariantList{QString::number(uid), QStringLiteral("1"), name, unit,
+                                                      QString::fromLatin1(standard)}));
+        });
+    }
+    static void addProductNutrient(std::int64_t productUid, std::int64_t nutrientUid, const char* quantity)
+    {
+        VQDatabase::inDatabase([&](DBConnection& db) {
+            ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into `product_nutrient` (`uid`,`userId`,`productUid`,"
+                                                        "`nutrientUid`,`quantity`) values (?,?,?,?,?)"),
+                                         QVariantList{QStringLiteral("1"), QStringLiteral("1"),
+                                                      QString::number(productUid), QString::number(nutrientUid),
+                                                      QString::fromLatin1(quantity)}));
+        });
     }
 
     // The golden file's text; with LEDRIX_UPDATE_GOLDENS=1 the file is written

@@ -174,7 +174,7 @@ const std::vector<Step> kSteps = {
     {"VQJDPosAmountRecordDao", &VQJDPosAmountRecordDao::createTableWithDB, Marks::Nothing, nullptr, nullptr,
      {{"jd_pos_amount_record", {"rid", "ticketUid", "cardNo", "ticketOriginalAmount", "ticketTransAmount", "posReturnOriginalAmount", "posReturnTransAmount", "needPayTotalAmountTemp", "transTime"}}}},
     {"VQUserPrinterDao", &VQUserPrinterDao::createTableWithDB, Marks::Nothing, nullptr, nullptr,
-     {{"user_printer", {"rid", "uid", "name", "printType", "ipString"}}}},
+     {{"user_printer", {"rid", "uid", "name", "printType", "ipString"}}, {"user_printer_address", {"uid", "ipString"}}}},
     {"VQPrintingTemplateDao", &VQPrintingTemplateDao::createTableWithDB, Marks::OnColumnAdded, "SyncLabelPrintingTemplate", "specTypeValue",
      {{"printing_template", {"id", "uid", "userId", "labelType", "specType", "title", "template", "isDefault", "templateJson", "printSettingJson", "specTypeValue"}}}},
     {"VQUserLabelPrinterDao", &VQUserLabelPrinterDao::createTableWithDB, Marks::Nothing, nullptr, nullptr,

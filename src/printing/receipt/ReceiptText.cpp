@@ -25,23 +25,7 @@ QString L(const QString& chinese) { return VQInternationalControl::localizedText
 
 QString cleanValue(const QString& value) { return printmarkup::stripReserved(value); }
 
-QString cleanTemplateValue(const QString& value)
-{
-    static const QStringList words = {
-        QStringLiteral("#item"), QStringLiteral("#IMG{"), QStringLiteral("#QR{"), QStringLiteral("#{"),
-        QStringLiteral("[["),    QStringLiteral("]]"),    QStringLiteral("[%"),   QStringLiteral("%]"),
-    };
-    QString out = cleanValue(value);
-    // Removing one word can join two halves into another, so repeat.
-    for (;;) {
-        const qsizetype before = out.size();
-        for (const QString& word : words)
-            out.remove(word, Qt::CaseInsensitive);
-        out = cleanValue(out);
-        if (out.size() == before)
-            return out;
-    }
-}
+QString cleanTemplateValue(const QString& value) { return printmarkup::stripTemplateWords(value); }
 
 QString maskedCardNumber(const QString& number)
 {

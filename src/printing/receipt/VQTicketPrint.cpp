@@ -1,5 +1,6 @@
 #include "printing/receipt/VQTicketPrint.h"
 
+#include "catalog/VQNutrient.h"
 #include "core/database/VQOptionDao.h"
 #include "core/options/VQUserOption.h"
 #include "members/VQLocalShoppingCard.h"
@@ -7,6 +8,7 @@
 #include "platform/dispatch/DispatchQueue.h"
 #include "printing/VQNPhotoManager.h"
 #include "printing/VQPrintManager.h"
+#include "printing/receipt/ReceiptNutrients.h"
 #include "sale/order/VQOrder.h"
 
 #include <QImage>
@@ -105,4 +107,15 @@ QString VQTicketPrint::endnotes()
     if (message.isNull())
         return QString(QLatin1String(""));
     return QLatin1Char('\n') + message + QLatin1Char('\n');
+}
+
+QString VQTicketPrint::processProductNutrientPrintStringWithItems(const QList<std::shared_ptr<VQItem>>& items,
+                                                                  double width, bool is58)
+{
+    return receiptnutrients::table(items, width, is58, &VQTicketPrint::getNutrientByNutrientUid);
+}
+
+std::shared_ptr<VQNutrient> VQTicketPrint::getNutrientByNutrientUid(std::int64_t nutrientUid)
+{
+    return receiptnutrients::nutrientByUid(nutrientUid);
 }

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <memory>
 
+class VQItem;
 class VQLocalShoppingCard;
+class VQNutrient;
 class VQOrder;
 class VQPayInfo;
 
@@ -67,6 +69,13 @@ public:
     static QString getReceiptItemsStringFromOrder(const VQOrder& order, bool is58);
     // The member's usable shopping cards with their balances; empty for no cards.
     static QString getShoppingCardListWithStr(const ShoppingCards& cards, std::uint64_t maxLineWidth);
+
+    // The merged nutrient table of the lines for a line `width` columns wide;
+    // empty when no line has a nutrient.
+    static QString processProductNutrientPrintStringWithItems(const QList<std::shared_ptr<VQItem>>& items, double width,
+                                                              bool is58);
+    // The nutrient of that uid, or an empty one when there is none.
+    static std::shared_ptr<VQNutrient> getNutrientByNutrientUid(std::int64_t nutrientUid);
 
     // The store's cloud template filled for the order.
     static QString processCloudReceiptPrinterTemplateFromTemplateStr(const QString& templateText, VQOrder& order,

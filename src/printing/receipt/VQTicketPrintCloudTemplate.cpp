@@ -5,10 +5,13 @@
 #include "catalog/VQProduct.h"
 #include "catalog/VQProductUnit.h"
 #include "catalog/VQProductUnitHelper.h"
+#include "catalog/VQType.h"
+#include "catalog/VQTypeDao.h"
 #include "core/database/VQOptionDao.h"
 #include "core/neighbours/VQGuiderCommission.h"
 #include "core/options/StoreOptionRecord.h"
 #include "core/options/VQAppContext.h"
+#include "core/options/VQUserOptionExt.h"
 #include "members/VQMember.h"
 #include "members/VQPrepaidCard.h"
 #include "payment/VQCloudRoundingManager.h"
@@ -59,6 +62,10 @@ struct Filling {
     VQOrder& order;
     std::int64_t W;
     bool marginFlag;
+    bool is58;
+    // The pre-statement: its own title, QR text and a few placeholders of its
+    // own; see the pre-statement class.
+    bool preStatement;
 
     // Every occurrence, letter case ignored; a null value leaves the placeholder.
     void replace(const QString& placeholder, const QString& value) const
@@ -79,7 +86,7 @@ QString sizeCommand(const char* command) { return S + K + QString::fromLatin1(co
 // the template in normal size.
 void prepare(Filling& f, const QString& prepared, bool isPatchPrint)
 {
-    const QString titleKey = title(f.order, isPatchPrint);
+    const QString titleKey = f.preStatement ? QStringLiteral("预结单") : title(f.order, isPatchPrint);
     QString titleText = titleKey.isNull() ? QString() : VQPrintColumnText(L(titleKey), 0, 2, f.W) + QLatin1Char('\n');
     if (f.marginFlag)
         titleText.prepend(QLatin1Char('\n'));
@@ -92,7 +99,10 @@ void prepare(Filling& f, const QString& prepared, bool isPatchPrint)
 // stay and print as text.
 void fillQRCode(Filling& f, const QString& templateText)
 {
-    const QString address = storeoptionrecord::qrURLInTemplate(templateText);
+    // The pre-statement's QR text comes from the stored pre-statement template
+    // of the selected width, as its picture does.
+    const QString address = f.preStatement ? VQUserOptionExt::QRURLExtStringForPreTicket()
+                                           : storeoptionrecord::qrURLInTemplate(templateText);
     if (!address.isEmpty())
         f.D.replace(QStringLiteral("#QR{"), QStringLiteral("VQ@QRBB@VQ") + address + S);
     else
@@ -205,14 +215,24 @@ void fillHeader(Filling& f, const VQTicketPrint::ShoppingCards& cards)
         f.replace(QStringLiteral("#{地址}"), f.wrap(memberAddress) + S);
     }
 
+    if (f.preStatement) {
+        f.replace(QStringLiteral("#{人数}"), QString::number(order.peoples) + S);
+        f.replace(QStringLiteral("#{打印时间}"), dateText(platform::Clock::now()));
+    }
     const auto cashier = orderCashier(order);
     f.replace(QStringLiteral("#{收银员姓名}"), (cashier ? cleanTemplateValue(cashier->name) : QString()) + S);
     f.replace(QStringLiteral("#{收银员工号}"), (cashier ? cleanTemplateValue(cashier->code) : QString()) + S);
     f.replace(QStringLiteral("#{单据号}"), cleanTemplateValue(order.sn) + S);
-    const QString serial = cleanTemplateValue(order.isNetOrder() ? order.orderNO : order.sn) + S;
-    f.replace(QStringLiteral("#{流水号}"), serial);
-    f.replace(QStringLiteral("#{单号}"), serial);
-    f.replace(QStringLiteral("#{网单流水号}"), serial);
+    if (f.preStatement) {
+        // The bill shows its own serial number for every order; the receipt's
+        // other serial placeholders print as written.
+        f.replace(QStringLiteral("#{单号}"), cleanTemplateValue(order.sn) + S);
+    } else {
+        const QString serial = cleanTemplateValue(order.isNetOrder() ? order.orderNO : order.sn) + S;
+        f.replace(QStringLiteral("#{流水号}"), serial);
+        f.replace(QStringLiteral("#{单号}"), serial);
+        f.replace(QStringLiteral("#{网单流水号}"), serial);
+    }
 
     QString remark = f.wrap(cleanTemplateValue(order.orderRemark));
     if (order.member) {
@@ -351,8 +371,10 @@ void fillLineValues(const Filling& f, QString& lineText, VQItem& item)
         const QString colour = product ? cleanTemplateValue(product->markStatus) : QString();
         const QString size = product ? cleanTemplateValue(product->cookHouse1) : QString();
         replace(QStringLiteral("#{颜色尺码}"), colour + QLatin1Char(' ') + size + S);
-        replace(QStringLiteral("#{颜色}"), colour + S);
-        replace(QStringLiteral("#{尺码}"), size + S);
+        if (!f.preStatement) {
+            replace(QStringLiteral("#{颜色}"), colour + S);
+            replace(QStringLiteral("#{尺码}"), size + S);
+        }
     }
     replace(QStringLiteral("#{单价}"), f.column6(money(item.productSellingPrice), 0) + S);
     const platform::Decimal afterTax =
@@ -373,6 +395,11 @@ void fillLineValues(const Filling& f, QString& lineText, VQItem& item)
         replace(QStringLiteral("#{单位}"), f.column6(unit ? cleanTemplateValue(unit->name) : QString(), 0) + S);
     }
     replace(QStringLiteral("#{数量}"), f.column6(quantity(item.quantity), hasUnit ? 1 : 0) + S);
+    if (f.preStatement && product && lineText.contains(QStringLiteral("#{品类}"), Qt::CaseInsensitive)) {
+        // A product without an enabled category keeps the placeholder.
+        if (const auto type = VQTypeDao::findTypeByUid(product->typeUid))
+            replace(QStringLiteral("#{品类}"), cleanTemplateValue(type->name));
+    }
     replace(QStringLiteral("#{小计}"), f.column6(money(item.netAmount), 0) + S);
 }
 
@@ -530,12 +557,17 @@ void fillTotals(Filling& f)
     const VQOrder& order = f.order;
     const Totals totals = orderTotals(order);
     f.replace(QStringLiteral("#{总计}"), money(totals.total) + S);
+    if (f.preStatement)
+        f.replace(QStringLiteral("#{原价}"), money(totals.total) + S);
     f.replace(QStringLiteral("#{节省金额}"), money(totals.saving) + S);
     f.replace(QStringLiteral("#{整单折扣}"), money(order.discount) + S);
     f.replace(QStringLiteral("#{总数}"), VQCloudRoundingManager::stringCloudRoundingByDouble(totals.quantity) + S);
     f.replace(QStringLiteral("#{件数}"), money(platform::Decimal(std::int64_t(order.items.size()))) + L(QStringLiteral("件")) + S);
-    const platform::Decimal due = orZero(order.realReceiveAmount) + orZero(order.pointAmountForCustomerPointRule);
-    f.replace(QStringLiteral("#{应收}"), money(due) + S);
+    const platform::Decimal points = orZero(order.pointAmountForCustomerPointRule);
+    const platform::Decimal due = orZero(order.realReceiveAmount) + points;
+    // An unpaid bill has no received amount yet: it shows the net amount.
+    const platform::Decimal billed = isAboveZero(order.realReceiveAmount) ? due : orZero(order.netAmount) + points;
+    f.replace(QStringLiteral("#{应收}"), money(f.preStatement ? billed : due) + S);
     platform::Decimal received = due + orZero(order.changeAmount);
     QString extras;
     if (isAboveZero(order.tipAmount)) {
@@ -617,15 +649,20 @@ QString couponTexts(const VQPayInfo& info)
 }
 
 // Step 11.
-void close(Filling& f, const VQPayInfo* info)
+void close(Filling& f, const VQPayInfo* info, bool isPatchPrint)
 {
     f.D += S;
     if (!info) {
         f.D += VQTicketPrint::endnotes() + S + QLatin1Char('\n') + S;
         return;
     }
-    // The nutrient table is not printed yet: its placeholder keeps only the segment break.
-    f.replace(QStringLiteral("#{营养成分}"), S);
+    const QString nutrients = QStringLiteral("#{营养成分}");
+    if (f.D.contains(nutrients, Qt::CaseInsensitive) && !f.order.refund && !f.order.reversed && !isPatchPrint)
+        f.replace(nutrients, VQTicketPrint::processProductNutrientPrintStringWithItems(groupedByCombo(f.order.items),
+                                                                                      double(f.W), f.is58)
+                                 + S);
+    else
+        f.replace(nutrients, S);
     const QString coupons = couponTexts(*info);
     if (!coupons.isEmpty())
         f.D += QLatin1Char('\n') + coupons;
@@ -639,10 +676,17 @@ QString VQTicketPrint::processCloudReceiptPrinterTemplateFromTemplateStr(const Q
                                                                          const ShoppingCards& cards, bool is58,
                                                                          bool isPatchPrint)
 {
+    return receiptlayout::cloudTemplate(templateText, order, info, cards, is58, isPatchPrint, false);
+}
+
+QString receiptlayout::cloudTemplate(const QString& templateText, VQOrder& order, const VQPayInfo* info,
+                                     const VQTicketPrint::ShoppingCards& cards, bool is58, bool isPatchPrint,
+                                     bool preStatement)
+{
     const std::int32_t margin = VQPrintLeftMarginControl::ticketLeftMarginLength();
     QString document;
     // Kept as stores' printouts have them: half the margin comes off the line.
-    Filling f{document, order, (is58 ? 32 : 42) - margin / 2, margin > 0};
+    Filling f{document, order, (is58 ? 32 : 42) - margin / 2, margin > 0, is58, preStatement};
     const QString prepared = VQPrintProcesser::processWordsDoubleWidthAndDoubleHeightWithTemplateStr(templateText);
     prepare(f, prepared, isPatchPrint);
     fillQRCode(f, templateText);
@@ -654,6 +698,6 @@ QString VQTicketPrint::processCloudReceiptPrinterTemplateFromTemplateStr(const Q
     fillPrepaidCards(f);
     fillTotals(f);
     fillMember(f);
-    close(f, info);
+    close(f, info, isPatchPrint);
     return document;
 }

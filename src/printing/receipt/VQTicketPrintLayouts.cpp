@@ -243,6 +243,10 @@ QString originalReceipt(VQOrder& order, const VQPayInfo* info, const VQTicketPri
                 + QLatin1Char('\n');
     }
     body += w.rule;
+    if (!order.refund && !order.reversed && !isPatchPrint)
+        body += VQTicketPrint::processProductNutrientPrintStringWithItems(groupedByCombo(order.items), double(w.line),
+                                                                          is58)
+            + QLatin1Char('\n');
     const QString address = clean(option("vq_store_address"));
     if (!address.isEmpty())
         body += C(L(QStringLiteral("地址")) + QLatin1Char(':') + address, 0, 0) + QLatin1Char('\n');
