@@ -103,6 +103,31 @@ QString VQAPISettings::downloadPageUrl()
     return value("LEDRIX_DOWNLOAD_PAGE_URL", QStringLiteral("https://www.ledrix.example/download"));
 }
 
+QString VQAPISettings::registerCompany()
+{
+    return value("LEDRIX_REGISTER_COMPANY", QStringLiteral("figtpsv968637"));
+}
+
+QString VQAPISettings::registerEmail()
+{
+    return value("LEDRIX_REGISTER_EMAIL", QStringLiteral("newstore@ledrix.example"));
+}
+
+QString VQAPISettings::registerAddress()
+{
+    return value("LEDRIX_REGISTER_ADDRESS", QStringLiteral("门店地址待完善"));
+}
+
+QString VQAPISettings::registerClientAddress()
+{
+    return value("LEDRIX_REGISTER_CLIENT_ADDRESS", QStringLiteral("门店地址待填写"));
+}
+
+QString VQAPISettings::policyPageHost()
+{
+    return value("LEDRIX_POLICY_PAGE_HOST", QString());
+}
+
 QString VQAPISettings::deviceName()
 {
     return value("LEDRIX_DEVICE_NAME", QSysInfo::machineHostName());

@@ -30,6 +30,18 @@ public:
     static QString edition();          // LEDRIX_EDITION
     // The download page offered when the cloud's version answer names none.
     static QString downloadPageUrl();  // LEDRIX_DOWNLOAD_PAGE_URL
+    // Placeholders of a new store's registration, replaced when it completes
+    // its information: company (LEDRIX_REGISTER_COMPANY), e-mail
+    // (LEDRIX_REGISTER_EMAIL) and the street address of each registration
+    // operation (LEDRIX_REGISTER_ADDRESS for the service API,
+    // LEDRIX_REGISTER_CLIENT_ADDRESS for the registration API).
+    static QString registerCompany();
+    static QString registerEmail();
+    static QString registerAddress();
+    static QString registerClientAddress();
+    // Scheme and host of the service agreement and privacy policy pages
+    // (LEDRIX_POLICY_PAGE_HOST); empty by default, and then no page loads.
+    static QString policyPageHost();
     // The device's own name in "clientDeviceName" (LEDRIX_DEVICE_NAME; the
     // host name by default).
     static QString deviceName();

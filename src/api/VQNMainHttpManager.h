@@ -32,6 +32,8 @@ class VQProduct;
 class VQProductStock;
 class VQSyncEntityKey;
 class VQUnPackCaseProductRequestModel;
+class VQNProduct;
+class VQNProductCategory;
 class VQItem;
 struct VQNStore;
 struct VQNewClientScanPosResult;
@@ -113,6 +115,44 @@ public:
     static bool isNewerVersion(const QString& edition, const QString& localVersion);
     // The application's version and build number joined by ".".
     static QString localVersion();
+
+    // ---- Store registration and information ------------------------------
+    //
+    // Each shows its indicator; a failure hides it, shows the failure alert
+    // and then calls the failure block. "company", "email" and "address" of a
+    // registration are placeholders (settings) that the information update
+    // replaces; "industry" and "address" go in the interface language.
+
+    // Registration on the service API (signed, so "password" stays out of
+    // the body).
+    static void requestRegisterWithAccount(const QString& account, const QString& password, const QString& tel,
+                                           VoidBlock completionBlock, FailureBlock failureBlock);
+    // Registration on the registration API: unsigned, "password" in the body.
+    static void requestUserRegisterWithAccount(const QString& account, const QString& password, const QString& tel,
+                                               VoidBlock completionBlock, FailureBlock failureBlock);
+    // The new store's information, signed with its password; a null text
+    // among the five leaves its key out.
+    static void requestUserUpdateInfoWithAccount(const QString& account, const QString& password, const QString& tel,
+                                                 const QString& company, const QString& email, const QString& industry,
+                                                 const QString& address, VoidBlock completionBlock,
+                                                 FailureBlock failureBlock);
+
+    // ---- Products and categories added on the device ----------------------
+
+    // Inserts or updates the products with the store's credentials (the
+    // password from the keychain). On success every product as sent is saved
+    // into `product` in one transaction before the completion block; a failure
+    // writes nothing and shows nothing. No product: the failure block gets a
+    // local error and nothing is sent.
+    static void requestColorSizeProductAdd(const QList<std::shared_ptr<VQNProduct>>& products,
+                                           VoidBlock completionBlock, FailureBlock failureBlock);
+    // One product; no record shows "数据错误" and fails with it, sending nothing.
+    static void requestProductAdd(const std::shared_ptr<VQNProduct>& product, VoidBlock completionBlock,
+                                  FailureBlock failureBlock);
+    // Categories made on the main screen; none shows "数据错误，请检查" and
+    // fails with it, sending nothing.
+    static void requestAddCategory(const QList<std::shared_ptr<VQNProductCategory>>& categories,
+                                   VoidBlock completionBlock, FailureBlock failureBlock);
 
     // ---- Poll sync and area configuration -------------------------------
 

@@ -975,6 +975,18 @@ void StandinCloud::addCashier(const QString& account, const QString& jobNumber, 
     d->accounts[account].cashiers.insert(jobNumber, password);
 }
 
+bool StandinCloud::hasAccount(const QString& account) const
+{
+    std::lock_guard lock(d->mutex);
+    return d->accounts.contains(account);
+}
+
+void StandinCloud::setAccountInfo(const QString& account, const QJsonObject& info)
+{
+    std::lock_guard lock(d->mutex);
+    d->accounts[account].info = info;
+}
+
 void StandinCloud::setSystemTimeOffset(qint64 seconds)
 {
     std::lock_guard lock(d->mutex);

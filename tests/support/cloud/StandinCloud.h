@@ -144,6 +144,10 @@ public:
     // (password "123456", area 1) with cashier "1001" (password "8888").
     void addAccount(const QString& account, const QString& password, int areaId = 1);
     void addCashier(const QString& account, const QString& jobNumber, const QString& password);
+    // Whether the account is known (given, registered or the demo store's).
+    bool hasAccount(const QString& account) const;
+    // The information "auth/user/get/info/" answers for the account.
+    void setAccountInfo(const QString& account, const QJsonObject& info);
 
     // "system/querySystemTime/" answers the stand-in's time (platform::Clock,
     // written for UTC+08:00) moved by the offset, or a fixed "systeTime" text
