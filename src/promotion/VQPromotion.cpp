@@ -3,9 +3,11 @@
 #include "platform/dispatch/Clock.h"
 #include "promotion/VQNLockPromotionComboGroup.h"
 #include "promotion/VQPromotionCacheOper.h"
+#include "promotion/VQPromotionCombosProcessor.h"
 #include "promotion/VQPromotionCouponHelper.h"
 #include "promotion/VQPromotionDiscountProcessor.h"
 #include "promotion/VQPromotionGiftProcessor.h"
+#include "promotion/VQPromotionGradientDiscountProcessor.h"
 #include "promotion/VQPromotionMemberProcessor.h"
 #include "promotion/VQPromotionProcessor.h"
 #include "promotion/VQPromotionResult.h"
@@ -16,6 +18,8 @@
 #include "sale/order/VQOrder.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 
 VQPromotionHelp& VQPromotionHelp::sharedInstance()
 {
@@ -130,4 +134,39 @@ void VQPromotion::removeExtraCharge()
 {
     if (result)
         result->removeExtraCharge();
+}
+
+VQPromotion::Items VQPromotion::itemsForLockPromotionComboGroups() const
+{
+    Items lines;
+    for (const auto& group : lockPromotionComboGroups)
+        lines.append(group->items);
+    return lines;
+}
+
+std::shared_ptr<VQItem> VQPromotion::itemFromLockPromotionComboGroupsWithItemUid(std::int64_t uid) const
+{
+    for (const auto& line : itemsForLockPromotionComboGroups()) {
+        if (line->uid == uid)
+            return line;
+    }
+    return std::make_shared<VQItem>();
+}
+
+void VQPromotion::resetLockPromotionComboGroups()
+{
+    lockPromotionComboGroups.clear();
+}
+
+void VQPromotion::addToLockPromotionComboGroup(const std::shared_ptr<VQNLockPromotionComboGroup>& group)
+{
+    lockPromotionComboGroups.append(group);
+}
+
+void VQPromotion::removeFromLockPromotionComboGroup(std::int64_t comboGroupUid)
+{
+    const auto at = std::find_if(lockPromotionComboGroups.begin(), lockPromotionComboGroups.end(),
+                                 [&](const auto& group) { return group->comboGroupUid == comboGroupUid; });
+    if (at != lockPromotionComboGroups.end())
+        lockPromotionComboGroups.erase(at);
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -57,6 +58,15 @@ public:
     const std::shared_ptr<VQPromotionCombosProcessor>& combosProcessor() const { return combosProcessor_; }
 
     QList<std::shared_ptr<VQNLockPromotionComboGroup>> lockPromotionComboGroups;
+    // The lines of all locked groups, group by group (the objects themselves).
+    Items itemsForLockPromotionComboGroups() const;
+    // The first locked line with the uid; a new line of no group when none has it.
+    std::shared_ptr<VQItem> itemFromLockPromotionComboGroupsWithItemUid(std::int64_t uid) const;
+    void resetLockPromotionComboGroups();
+    // Appends the group, also when one of the same combo group is there.
+    void addToLockPromotionComboGroup(const std::shared_ptr<VQNLockPromotionComboGroup>& group);
+    // Removes the first group of the combo group, if any.
+    void removeFromLockPromotionComboGroup(std::int64_t comboGroupUid);
     Items orderNoticeItems;
     platform::Decimal orderNoticeAmount = platform::Decimal::notANumber();
     bool usePassProduct = false;

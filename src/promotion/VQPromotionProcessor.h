@@ -93,7 +93,6 @@ inline constexpr char kNone[] = "";
         std::shared_ptr<VQPromotionProcessor> copy() const override { return std::make_shared<Name>(); } \
     };
 
-VQ_PROMOTION_PLACEHOLDER(VQPromotionGradientDiscountProcessor, kGradient, kGradientRule)
 VQ_PROMOTION_PLACEHOLDER(VQNPromotionRedemptionProcessor, kRedemption, kRedemptionRule)
 VQ_PROMOTION_PLACEHOLDER(VQPromotionCashBackProcessor, kCashBack, kCashBackRule)
 
@@ -101,16 +100,6 @@ VQ_PROMOTION_PLACEHOLDER(VQPromotionCashBackProcessor, kCashBack, kCashBackRule)
 
 // The gift, second-product, product-discount and member processors have
 // headers of their own.
-
-class VQNLockPromotionComboGroup;
-
-// The combo processor; the engine hands it copies of the locked groups before every run.
-class VQPromotionCombosProcessor
-    : public VQPromotionRuleProcessor<promotioncodes::kCombo, promotioncodes::kComboRule> {
-public:
-    std::shared_ptr<VQPromotionProcessor> copy() const override { return std::make_shared<VQPromotionCombosProcessor>(); }
-    QList<std::shared_ptr<VQNLockPromotionComboGroup>> lockPromotionComboGroups;
-};
 
 // Lines the cashier discounted by hand become manual bundles; the pool gives
 // up their quantity and every line left is at full price again.

@@ -86,12 +86,13 @@ void VQPromotionResult::apply()
     appliedItems.clear();
     applyManualDiscountBundles(manualBundles);
     applyGiftBundles(giftBundles);
-    // Combos are applied here once their processor fills them.
+    applyCombosBundles(comboBundles);
     applySecondDiscountsBundles(secondDiscountsBundles);
     applyDiscountBundles(discountBundles);
     // Redemption and cash back are applied here once their processors fill them.
     applyMemberBundles(memberBundles);
-    // Gradient discounts, pass products and point exchange follow here, in that order.
+    applyGradientDiscountBundles();
+    // Pass products and point exchange follow here, in that order.
     processResItems();
     processItemsUidUnique();
     applyFilterItems();
@@ -325,6 +326,7 @@ void VQPromotionResult::removeDiscountDetail(const QString& type, VQItem& item)
 platform::Decimal VQPromotionResult::netAmountExceptItems(const Items& items) const
 {
     const auto copy = deepcopy();
+    copy->recordComboMultiples = false;
     copy->removeItemForGiftPromotion(items);
     copy->apply();
     return copy->netAmount;

@@ -105,6 +105,13 @@ public:
     // Writes the member detail's amount off a unit price of `amount` and
     // returns the unit price after it, for the next discount of the line.
     static platform::Decimal customerDiscount(VQDiscountDetail& detail, const platform::Decimal& amount);
+    // Prices the tiered groups; the member rate stacks under the tier where the bundle allows it.
+    void applyGradientDiscountBundles();
+    // Spreads each combo's price over its lines by selling value and records
+    // how often each combo group was matched in the order's `OrderExt` row.
+    void applyCombosBundles(const QList<std::shared_ptr<VQPromotionCombosBundle>>& bundles);
+    // Off for a trial application: only the run itself records the combo counts.
+    bool recordComboMultiples = true;
 
     // Copies of the applied lines as they stood after the last merge step.
     const Items& groupedItems();

@@ -6,6 +6,7 @@
 #include "promotion/VQPromotionRule.h"
 
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@
 
 class VQPromotionComboGroup;
 class VQPromotionComboPackage;
+class VQPromotionCombos;
 class VQMember;
 class VQPromotionCoupon;
 
@@ -64,6 +66,20 @@ public:
     // check, a row whose product the catalogue does not sell (missing or disabled).
     static QList<std::shared_ptr<VQPromotionComboPackage>> getComboPackageList(const VQPromotionComboGroup& group,
                                                                               bool isCheckProduct);
+    // Whether the group has option packages: a row of it names one. The rows
+    // are the map's entry for the group when a map is given (no entry: none),
+    // else the group's rows in the table.
+    static bool isNewPromotionComboWithComboGroupDict(
+        const QMap<std::int64_t, QList<std::shared_ptr<VQPromotionCombos>>>* comboGroupDict,
+        const VQPromotionComboGroup& group);
+    // The rows by their sort text, compared as text ("10" before "9"); stable.
+    static QList<std::shared_ptr<VQPromotionCombos>> sortCombosWithCombosList(
+        const QList<std::shared_ptr<VQPromotionCombos>>& combosList);
+    // The first group of the list with the uid, or none.
+    static std::shared_ptr<VQPromotionComboGroup> promotionComboGroupWithComboGroupUid(
+        std::int64_t comboGroupUid, const QList<std::shared_ptr<VQPromotionComboGroup>>& promotionComboGroups);
+    // The stored combo group of the uid, or none. Opens a database block.
+    static std::shared_ptr<VQPromotionComboGroup> findComboGroupWithComboGroupUid(std::int64_t comboGroupUid);
 
     // The rules that suit the current pay methods: a rule without pay-method
     // codes stays; otherwise it stays when every current pay method's code is

@@ -4,6 +4,7 @@
 #include "promotion/VQNLockPromotionComboGroup.h"
 #include "promotion/VQPromotion.h"
 #include "promotion/VQPromotionCacheOper.h"
+#include "promotion/VQPromotionCombosProcessor.h"
 #include "promotion/VQPromotionCouponHelper.h"
 #include "promotion/VQPromotionDiscountProcessor.h"
 #include "promotion/VQPromotionMemberProcessor.h"
@@ -76,9 +77,10 @@ TEST_F(EngineRunTest, RunUsesOneDateAndCanSkipTheMemberDiscount)
     EXPECT_EQ(VQPromotionCacheOper::sharedInstance().date(), now);
     for (const auto& processor : engine.promotionProcessors()) {
         const bool member = std::dynamic_pointer_cast<VQPromotionMemberProcessor>(processor) != nullptr;
-        // The product-discount processor notes the date only once it has rules.
+        // The product-discount and combo processors note the date only once they have rules.
         if (std::dynamic_pointer_cast<VQPromotionManualProcessor>(processor)
-            || std::dynamic_pointer_cast<VQPromotionDiscountProcessor>(processor))
+            || std::dynamic_pointer_cast<VQPromotionDiscountProcessor>(processor)
+            || std::dynamic_pointer_cast<VQPromotionCombosProcessor>(processor))
             continue;
         EXPECT_EQ(processor->currentDate.isValid(), !member) << qPrintable(processor->discountTypeCode());
         if (!member) {
