@@ -11,6 +11,8 @@ public:
 
     // Fails the request waiting for a reply and disconnects; returns at once.
     virtual void stop() = 0;
+    // The edition changed: the table-or-mark mode is worked out again when next needed.
+    virtual void invalidateVersionType() {}
     // Connects to the host again after a stop; returns at once.
     virtual void start() = 0;
 

@@ -13,6 +13,8 @@ public:
     virtual void start() = 0;
     // Stops listening and forgets the accepted connections; returns at once.
     virtual void stop() = 0;
+    // The edition changed: the table-or-mark mode is worked out again when next needed.
+    virtual void invalidateVersionType() {}
 
     // What is installed; while nothing is, one that does nothing and says so once.
     static std::shared_ptr<LanServerService> current();

@@ -11,3 +11,8 @@ void VQSocketClient::start()
 {
     LanClientService::current()->start();
 }
+
+void VQSocketClient::invalidateVersionType()
+{
+    LanClientService::current()->invalidateVersionType();
+}

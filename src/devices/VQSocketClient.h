@@ -8,6 +8,8 @@ public:
     static void stop();
     // Connects to the host again; returns at once.
     static void start();
+    // The edition changed: the table-or-mark mode is worked out again when next needed.
+    static void invalidateVersionType();
 
     VQSocketClient() = delete;
 };

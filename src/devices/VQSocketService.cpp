@@ -11,3 +11,8 @@ void VQSocketService::stop()
 {
     LanServerService::current()->stop();
 }
+
+void VQSocketService::invalidateVersionType()
+{
+    LanServerService::current()->invalidateVersionType();
+}

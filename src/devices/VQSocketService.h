@@ -6,6 +6,8 @@ class VQSocketService {
 public:
     // Listens for extension devices, replacing any earlier listener; returns at once.
     static void start();
+    // The edition changed: the table-or-mark mode is worked out again when next needed.
+    static void invalidateVersionType();
     // Stops listening and forgets the accepted connections; returns at once.
     static void stop();
 

@@ -16,6 +16,8 @@ public:
     virtual void followPollingSettings() = 0;
     // Sets the running online-order number back to 1.
     virtual void resetOrderNumber() = 0;
+    // Starts the polling of unfinished online orders (after a cashier login).
+    virtual void startQueryUnCompleteOrder() {}
 
     // What is installed; while nothing is, one that does nothing and says so once.
     static std::shared_ptr<OnlineOrderService> current();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariantMap>
+
 #include <memory>
 
 // The push channel, as the rest of the system reaches it (through
@@ -15,6 +17,8 @@ public:
     virtual void stop() = 0;
     // Loads the push messages not fetched yet.
     virtual void loadUnfetchedNotifyData() {}
+    // The network's reachability changed; {"ReachabilityStatusKey": status}.
+    virtual void reachabilityNetworkNotification(const QVariantMap& info) { (void)info; }
 
     // What is installed; while nothing is, one that does nothing and says so once.
     static std::shared_ptr<PushChannelService> current();

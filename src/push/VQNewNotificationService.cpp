@@ -16,3 +16,8 @@ void VQNewNotificationService::loadUnfetchedNotifyData()
 {
     PushChannelService::current()->loadUnfetchedNotifyData();
 }
+
+void VQNewNotificationService::reachabilityNetworkNotification(const QVariantMap& info)
+{
+    PushChannelService::current()->reachabilityNetworkNotification(info);
+}

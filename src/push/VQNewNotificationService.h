@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariantMap>
+
 // The push channel. Its work is done by the installed PushChannelService.
 class VQNewNotificationService {
 public:
@@ -9,6 +11,8 @@ public:
     static void stop();
     // Loads the push messages not fetched yet.
     static void loadUnfetchedNotifyData();
+    // Tells the push channel that the network's reachability changed.
+    static void reachabilityNetworkNotification(const QVariantMap& info);
 
     VQNewNotificationService() = delete;
 };
