@@ -14,6 +14,9 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
+
+#include <tuple>
 
 namespace prestatement_test {
 
