@@ -3,7 +3,9 @@
 #include "account/VQCashier.h"
 #include "account/VQNTradeVersionControl.h"
 #include "catalog/VQProduct.h"
+#include "catalog/VQCateSettingDao.h"
 #include "core/options/VQAppContext.h"
+#include "printing/VQUserPrinter.h"
 #include "printing/PrintMarkup.h"
 #include "printing/kitchen/KitchenPrintJournal.h"
 #include "printing/kitchen/VQPrintHelper.h"
@@ -17,8 +19,11 @@
 #include <QJsonDocument>
 #include <QMap>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <chrono>
+#include <utility>
 
 namespace kitchen_test {
 
@@ -139,7 +144,10 @@ protected:
     void SetUp() override
     {
         ReceiptTest::SetUp();
-        VQDatabase::inDatabase([](DBConnection& db) { ASSERT_TRUE(VQOrderExtDao::createTableWithDB(db)); });
+        VQDatabase::inDatabase([](DBConnection& db) {
+            ASSERT_TRUE(VQOrderExtDao::createTableWithDB(db));
+            ASSERT_TRUE(VQCateSettingDao::createTableWithDB(db));
+        });
         kitchenprintjournal::clear();
     }
     void TearDown() override
@@ -159,6 +167,24 @@ protected:
         return item;
     }
 };
+
+TEST_F(KitchenTest, CloudKitchenPrintersOfAProductComeFromItsSetting)
+{
+    VQDatabase::inDatabase([](DBConnection& db) {
+        ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into `cate_setting` (`productUid`,`printerUids`) values (?,?)"),
+                                     QVariantList{QStringLiteral("11"), QStringLiteral("3,9007199254740993")}));
+        ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into `cate_setting` (`productUid`,`printerUids`) values (?,?)"),
+                                     QVariantList{QStringLiteral("12"), QStringLiteral("[\"4\"]")}));
+    });
+    VQUserPrinter printer;
+    printer.uid = 9007199254740993LL;
+    EXPECT_TRUE(VQPrintHelper::canPrintCloudCookHouse(11, printer));
+    printer.uid = 9007199254740992LL; // one off: not the same printer
+    EXPECT_FALSE(VQPrintHelper::canPrintCloudCookHouse(11, printer));
+    printer.uid = 4;
+    EXPECT_TRUE(VQPrintHelper::canPrintCloudCookHouse(12, printer));
+    EXPECT_FALSE(VQPrintHelper::canPrintCloudCookHouse(13, printer)); // no setting
+}
 
 TEST_F(KitchenTest, ComboHeaderOnTheFirstLineOfEachComboPerSlip)
 {

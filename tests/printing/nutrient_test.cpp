@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QList>
+#include <QStringList>
 
 namespace nutrient_test {
 

@@ -1,5 +1,7 @@
 #include "ReceiptFixture.h"
 
+#include "account/VQNTradeVersionControl.h"
+#include "catalog/VQTypeDao.h"
 #include "core/options/StoreOptionQRImage.h"
 #include "core/options/VQUserOptionExt.h"
 #include "platform/dispatch/Clock.h"
@@ -14,6 +16,9 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
+
+#include <tuple>
 
 namespace prestatement_test {
 
@@ -124,6 +129,22 @@ TEST_F(PreStatementTest, PlaceholdersThatDifferFromTheReceipt)
         EXPECT_FALSE(text.contains(QStringLiteral("退货收据")) || text.contains(QStringLiteral("反结账单据"))
                      || text.contains(QStringLiteral("补打单据")));
     }
+}
+
+TEST_F(PreStatementTest, ItemLinesShowTheCategoryAndKeepTheColourPlaceholders)
+{
+    VQDatabase::inDatabase([](DBConnection& db) {
+        ASSERT_TRUE(VQTypeDao::createTableWithDB(db));
+        ASSERT_TRUE(db.executeUpdate(QStringLiteral("insert into `type` (`uid`,`name`) values (?,?)"),
+                                     QVariantList{QStringLiteral("31"), QStringLiteral("饮品")}));
+    });
+    VQNTradeVersionControl::setVersion(2); // clothing: the receipt would fill colour and size
+    setPreStatementTemplates(80, QString(), QStringLiteral("#item\n#{品类}|#{颜色}|#{尺码}\n#item"));
+    auto order = fixedOrder();
+    order->items = {order->items.first()};
+    order->items.first()->product()->typeUid = 31;
+    const QString text = bill(*order);
+    EXPECT_TRUE(text.contains(QStringLiteral("饮品|#{颜色}|#{尺码}"))) << text.toStdString();
 }
 
 TEST_F(PreStatementTest, ToNSSTringTakesTextsAndNumbersOnly)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 namespace userprinter_test {

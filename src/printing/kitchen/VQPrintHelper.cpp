@@ -35,10 +35,14 @@
 #include "sale/order/VQOrderExtDao.h"
 
 #include <QJsonValue>
+#include <QDateTime>
+#include <QVariantMap>
 #include <QStringList>
 #include <QVariant>
 
 #include <array>
+#include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -108,9 +112,14 @@ bool VQPrintHelper::canPrintCloudCookHouse(std::int64_t productUid, const VQUser
     const auto setting = VQCateSettingDao::findByProductUid(productUid);
     if (!setting || !setting->printerUids)
         return false;
-    for (const QString& uid : *setting->printerUids)
-        if (uid.trimmed().toLongLong() == userPrinter.uid)
+    // The uids come as numbers or texts, possibly in a JSON array's brackets.
+    for (QString uid : *setting->printerUids) {
+        uid.remove(QLatin1Char('[')).remove(QLatin1Char(']')).remove(QLatin1Char('"'));
+        bool ok = false;
+        const qlonglong value = uid.trimmed().toLongLong(&ok);
+        if (ok && value == userPrinter.uid)
             return true;
+    }
     return false;
 }
 
