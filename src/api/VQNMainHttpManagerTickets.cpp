@@ -21,6 +21,7 @@
 #include "foundation/time/DateFormats.h"
 #include "orders/VQNHistoryOrder.h"
 #include "payment/VQTicketPayment.h"
+#include "platform/decimal/Decimal.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/ThreadChecks.h"
@@ -128,8 +129,9 @@ QList<std::shared_ptr<VQItem>> itemsFromTicket(const QJsonValue& lines)
     return items;
 }
 
-// Payments as records; an amount the cloud gave as a number is read through
-// its text.
+// Payments as records. The cloud gives amounts as numbers or as texts
+// ("6.00"); a stored payment line reads only numbers, so a text is read here
+// (one that holds no number gives 0).
 std::optional<VQNMainHttpManager::PaymentList> paymentsFromTicket(const QJsonValue& payments)
 {
     if (!payments.isArray())
@@ -141,8 +143,10 @@ std::optional<VQNMainHttpManager::PaymentList> paymentsFromTicket(const QJsonVal
         const QJsonObject json = element.toObject();
         auto payment = VQTicketPayment::fromJsonData(json);
         const QJsonValue amount = json.value(QStringLiteral("amount"));
-        if (amount.isDouble())
-            payment->amount = foundation::decimalValue(amount);
+        if (amount.isDouble() || amount.isString()) {
+            const platform::Decimal value = foundation::decimalValue(amount);
+            payment->amount = value.isNaN() ? platform::Decimal::zero() : value;
+        }
         list.append(std::move(payment));
     }
     return list;

@@ -2,6 +2,7 @@
 
 #include "sync/CloudSyncFixture.h"
 
+#include "core/database/LocalDataWipe.h"
 #include "core/database/VQDBUpdateManager.h"
 #include "payment/VQCustomPayMethod.h"
 #include "payment/VQCustomPayMethodDao.h"
@@ -136,6 +137,24 @@ TEST_F(PaymentTest, ASortingRowReadsBackItsThreeValues)
     EXPECT_EQ(rows.first()->payMethodCode, -1094);
     EXPECT_EQ(rows.first()->payMethodOrder, 3);
     EXPECT_EQ(rows.first()->hidden, 1);
+}
+
+TEST_F(PaymentTest, AStoreWipeEmptiesTheSyncedTablesAndLogOffTheSortingToo)
+{
+    fixed(1);
+    custom(QStringLiteral("1"), 150, QStringLiteral("代金券"));
+    paySwitch(QStringLiteral("微信"), 13);
+    VQPayMethodSorting row;
+    row.payMethodCode = 13;
+    VQDatabase::inDatabase([&](DBConnection& db) { EXPECT_TRUE(VQPayMethodSortingDao::saveData(row, db)); });
+
+    ASSERT_TRUE(VQDatabase::inTransaction([](DBConnection& db, bool&) { localdatawipe::run(false, db); }));
+    EXPECT_TRUE(VQUserFixedPaymethodDao::findAll().isEmpty());
+    EXPECT_TRUE(VQCustomPayMethodDao::findAll().isEmpty());
+    EXPECT_TRUE(VQPayMethodSwitchDao::findAll().isEmpty());
+    EXPECT_EQ(VQPayMethodSortingDao::findAll().size(), 1);
+    ASSERT_TRUE(VQDatabase::inTransaction([](DBConnection& db, bool&) { localdatawipe::run(true, db); }));
+    EXPECT_TRUE(VQPayMethodSortingDao::findAll().isEmpty());
 }
 
 class PayTablesSyncTest : public CloudSyncTest {};
