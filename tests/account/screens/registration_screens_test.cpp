@@ -499,4 +499,20 @@ TEST_F(RegistrationScreensTest, DismissingAPopupClosesTheIndustryList)
     EXPECT_FALSE(flow.userUpdateInfoController);
 }
 
+TEST_F(RegistrationScreensTest, TheLoginScreensOwnPopupMechanismIsUsedWhenGiven)
+{
+    QList<VQViewController*> presented;
+    QList<VQViewController*> dismissed;
+    VQNFreeRegisterFlow flow(host, {});
+    flow.presentPopupBlock = [&](VQViewController* popup) { presented << popup; };
+    flow.dismissPopupBlock = [&](VQViewController* popup) { dismissed << popup; };
+    flow.logon();
+    ASSERT_EQ(presented.size(), 1);
+    EXPECT_EQ(presented.first(), flow.registerController.data());
+    flow.registerController->close();
+    EXPECT_EQ(dismissed, presented);
+    EXPECT_FALSE(flow.registerController);
+    delete presented.first();
+}
+
 } // namespace registrationscreenstest

@@ -30,6 +30,10 @@ void VQNFreeRegisterFlow::popupViewController(VQViewController* popup)
 {
     if (!loginScreen_ || !popup)
         return;
+    if (presentPopupBlock) {
+        presentPopupBlock(popup);
+        return;
+    }
     QWidget* host = loginScreen_->view();
     VQBlurViewControl::addRealTimeBlurViewToView(host);
     loginScreen_->addChildViewController(popup);
@@ -50,6 +54,10 @@ void VQNFreeRegisterFlow::dismissPopupViewController(VQViewController* popup)
         userUpdateInfoController = nullptr;
     if (popup == registerController)
         registerController = nullptr;
+    if (dismissPopupBlock) {
+        dismissPopupBlock(popup);
+        return;
+    }
     if (QWidget* view = popup->viewIfLoaded())
         view->hide();
     popup->removeFromParentViewController();

@@ -24,6 +24,7 @@ class VQNFreeRegisterFlow : public QObject {
     Q_OBJECT
 public:
     using LoginBlock = std::function<void(const QString& account, const QString& password)>;
+    using PopupBlock = std::function<void(VQViewController* popup)>;
 
     VQNFreeRegisterFlow(VQViewController* loginScreen, LoginBlock loginForFreeRegister, QObject* parent = nullptr);
     ~VQNFreeRegisterFlow() override;
@@ -43,6 +44,12 @@ public:
     void dismissPopupViewController(VQViewController* popup);
 
     HXProvincialCitiesCountiesPickerview* regionPickerView();
+
+    // The login screen's own popup mechanism, when it has one: the flow shows
+    // and removes its popups through these instead of its own (an open
+    // industry list is removed by the flow either way).
+    PopupBlock presentPopupBlock;
+    PopupBlock dismissPopupBlock;
 
     QPointer<VQNRegisterController> registerController;
     QPointer<VQNUserUpdateInfoController> userUpdateInfoController;
