@@ -145,6 +145,10 @@ public:
     void processSyncMessageWithSyncData(const QJsonObject& syncMessage,
                                         std::function<void(bool applied)> applied = {});
     void handleUserUpdated(const QJsonObject& syncMessage);
+    // The store account's options and the context again from the local
+    // `user` row of the signed-in account (its password to the keychain,
+    // never to an option row).
+    static void processUser();
     // Every type but the definitions.
     void processSyncMessage(const QJsonObject& syncMessage);
     // One legacy record: applied and removed, or kept when no class saves its

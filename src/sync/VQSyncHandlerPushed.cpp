@@ -12,11 +12,15 @@
 #include "catalog/VQTypeDao.h"
 #include "core/database/DBConnection.h"
 #include "core/database/VQDatabase.h"
+#include "core/database/VQDatabaseHelpers.h"
+#include "core/database/VQOptionDao.h"
+#include "core/neighbours/VQUser.h"
 #include "core/options/VQAppContext.h"
 #include "core/options/VQUserConfigAssist.h"
 #include "core/options/VQUserOptionDao.h"
 #include "core/options/VQUserOptionExtDao.h"
 #include "foundation/json/JsonHelpers.h"
+#include "foundation/text/VQUserAddressControl.h"
 #include "platform/decimal/Decimal.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/SerialDispatchQueue.h"
@@ -427,6 +431,8 @@ void VQSyncHandler::processSQLSync(const QJsonObject& definition, std::function<
 
         for (const auto& work : std::as_const(effects.deferred))
             work();
+        if (effects.accountChanged)
+            processUser();
 
         if (!effects.productInserts.isEmpty()) {
             (void)VQDatabase::inTransaction([&](DBConnection& db, bool&) {
@@ -458,6 +464,44 @@ void VQSyncHandler::processSQLSync(const QJsonObject& definition, std::function<
                 platform::NotificationCenter::defaultCenter().post(QStringLiteral("ClearCacheOnProductLoaderKey"));
         });
     });
+}
+
+void VQSyncHandler::processUser()
+{
+    const QString account = VQAppContext::getUsername();
+    if (account.isEmpty())
+        return;
+    QVariantMap row;
+    VQDatabase::inDatabase([&](DBConnection& db) {
+        const auto rows = fetchEntityForResultDictionary(
+            db, QStringLiteral("select `account`,`password`,`company`,`address`,`tel` from `user` where `account`=? limit 1"),
+            account);
+        if (!rows.isEmpty())
+            row = rows.first();
+    });
+    if (row.isEmpty())
+        return;
+    const auto text = [&row](const char* column) {
+        const QVariant value = row.value(QString::fromLatin1(column));
+        return value.isNull() ? QString() : value.toString();
+    };
+    (void)VQDatabase::inTransaction([&](DBConnection& db, bool&) {
+        const std::pair<const char*, const char*> options[] = {
+            {"account", "vq_user_name"}, {"company", "vq_store_name"}, {"tel", "vq_store_telephone"}};
+        for (const auto& [column, key] : options) {
+            if (!text(column).isNull())
+                (void)VQOptionDao::setOptionValue(text(column), QString::fromLatin1(key), db);
+        }
+        if (!text("address").isNull())
+            (void)VQOptionDao::setOptionValue(VQUserAddressControl::getRightAddress(text("address")),
+                                              QStringLiteral("vq_store_address"), db);
+    });
+    if (!text("password").isNull())
+        (void)VQAppContext::setPassword(text("password"));
+    VQUser user;
+    user.account = text("account");
+    user.password = text("password");
+    VQAppContext::syncLoadWithUser(&user);
 }
 
 void VQSyncHandler::socketNewSyncDidReadData(const platform::Notification& notice)

@@ -4,6 +4,7 @@
 #include "catalog/VQProduct.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/foundation/UserDefaults.h"
+#include "sale/cart/VQItem.h"
 #include "support/EventLoop.h"
 #include "support/ScriptedPrompts.h"
 
@@ -158,6 +159,28 @@ TEST_F(TimePriceTest, TypedPrices)
         for (const auto& e : entries)
             EXPECT_EQ(e.message, QStringLiteral("请修改时价商品价格"));
     }
+}
+
+TEST_F(TimePriceTest, ACartLineOffersToChangeTodaysPrice)
+{
+    VQItem line;
+    line.productUid = 42;
+    line.setProduct(product);
+    // Without today's price there is nothing to change.
+    EXPECT_FALSE(VQCurrentProductManager::processShoppingCartCurrentProduct(line, {}));
+    EXPECT_TRUE(prompts->requests().isEmpty());
+
+    store(42, QStringLiteral("2026-12-17"), QStringLiteral("30"));
+    prompts->answerAlert(1);
+    prompts->answerText(QStringLiteral("26"));
+    std::optional<QString> answered;
+    EXPECT_FALSE(VQCurrentProductManager::processShoppingCartCurrentProduct(
+        line, [&](const platform::Decimal& p) { answered = p.stringValue(); }));
+    testsupport::waitUntil([&] { return answered.has_value(); }, 2000);
+    EXPECT_EQ(answered, QStringLiteral("26"));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("alert:鲈鱼是时价商品，是否修改价格"),
+                                    QStringLiteral("text:请修改时价商品价格")}));
+    EXPECT_EQ(entry(42).value(QStringLiteral("CurrentProductPriceKey")).toString(), QStringLiteral("26"));
 }
 
 TEST_F(TimePriceTest, StoredValuesAtTheEdges)

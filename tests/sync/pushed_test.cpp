@@ -1,6 +1,7 @@
 #include "CloudSyncFixture.h"
 
 #include "catalog/VQProductDao.h"
+#include "core/database/VQOptionDao.h"
 #include "core/options/VQAppContext.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "support/LogGuard.h"
@@ -192,6 +193,18 @@ TEST_F(PushedTest, StoreOptionsAreEmptiedOnlyForANewRow)
     handler->processSQLSync(definition({item("insert", "SyncUserOption", {{"id", "2"}, {"userId", "22"}})}));
     handler->waitForSQLSync();
     EXPECT_EQ(strings("userId", "select `userId` from `user_option`"), QStringList{"22"});
+}
+
+TEST_F(PushedTest, AChangedStoreAccountRefreshesItsOptions)
+{
+    (void)VQAppContext::setUsername("demo");
+    exec("insert into `user`(`_id`,`account`,`company`,`tel`) values('1','demo','旧店','021-1')");
+    exec("insert into `user`(`_id`,`account`,`company`) values('2','other','别家')");
+    handler->processSQLSync(definition({item("update", "SyncUser", {{"company", "\"新店\""}}, {{"id", "\"1\""}})}));
+    handler->waitForSQLSync();
+    EXPECT_EQ(VQOptionDao::optionValueForKey("vq_store_name"), "新店");
+    EXPECT_EQ(VQOptionDao::optionValueForKey("vq_store_telephone"), "021-1");
+    EXPECT_EQ(VQOptionDao::optionValueForKey("vq_user_name"), "demo");
 }
 
 TEST_F(PushedTest, ConfigurationItemsPostTheirNoticesInOrder)
