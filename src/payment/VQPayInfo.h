@@ -17,6 +17,8 @@ class VQPayInfo : public VQObject {
 public:
     platform::Decimal pay;
     platform::Decimal change;
+    platform::Decimal customerPointExchange; // money paid with member points
+    platform::Decimal originalAmount;        // the amount before payment
     QList<std::shared_ptr<VQTicketPayment>> ticketpayments;
     // One object per coupon issued: "code", "couponTemplate" (its print text),
     // "endDate".
