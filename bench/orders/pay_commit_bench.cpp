@@ -96,13 +96,15 @@ std::shared_ptr<VQOrder> paidOrder(std::int64_t uid)
 
 void BM_PayCommit20Lines(benchmark::State& state)
 {
-    std::int64_t uid = 1000;
+    static std::int64_t uid = 1000; // every repetition writes new orders
     for (auto _ : state) {
         state.PauseTiming();
         auto order = paidOrder(++uid);
         state.ResumeTiming();
-        if (!VQOrderPayCommit::commit(*order))
+        if (!VQOrderPayCommit::commit(*order)) {
             state.SkipWithError("the pay commit failed");
+            break;
+        }
     }
 }
 BENCHMARK(BM_PayCommit20Lines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -66,7 +66,7 @@ bool createAndFill()
             order.ticketpayments = QList<std::shared_ptr<VQTicketPayment>>{cash};
             for (int l = 0; l < kLines; ++l) {
                 auto item = std::make_shared<VQItem>();
-                item->uid = order.uid * 100 + l;
+                item->uid = 1000000LL + static_cast<std::int64_t>(i) * 100 + l;
                 item->productUid = l + 1;
                 item->productName = QStringLiteral("商品");
                 item->quantity = 1;
