@@ -65,7 +65,9 @@ public:
     // Unsent orders (`sent` 0), newest first. An order that has no date can
     // never be uploaded: it is marked `sent` 3 (kept, not uploadable) and
     // left out, never deleted.
-    static Orders findUnsentOrder();
+    // `limit` keeps only the newest ones (the upload takes 10 at a time and
+    // need not read a whole backlog for each batch); -1 reads them all.
+    static Orders findUnsentOrder(int limit = -1);
     static Orders findAll();
     static Orders findByCashierUid(std::int64_t cashierUid, const QDateTime& loginDateTime);
     // Reversals not yet received by the cloud, newest first.

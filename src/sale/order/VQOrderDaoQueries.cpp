@@ -58,12 +58,13 @@ bool deleteWhere(DBConnection& db, const QString& where, const QVariantList& arg
 
 } // namespace vqorderdaoqueries_detail
 
-VQOrderDao::Orders VQOrderDao::findUnsentOrder()
+VQOrderDao::Orders VQOrderDao::findUnsentOrder(int limit)
 {
     Orders sendable;
     VQDatabase::inDatabase([&](DBConnection& db) {
         const Orders unsent =
-            fetchEntity<VQOrder>(db, QStringLiteral("select * from 'order' where `sent`=0 order by `datetime` desc"));
+            fetchEntity<VQOrder>(db, QStringLiteral("select * from 'order' where `sent`=0 order by `datetime` desc limit ?"),
+                                 limit);
         for (const auto& order : unsent) {
             if (order->datetime.isValid()) {
                 sendable.append(order);

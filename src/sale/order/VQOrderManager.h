@@ -23,9 +23,11 @@ class VQMember;
 class VQNItem;
 class VQNLockPromotionComboGroup;
 class VQOrder;
+class VQPayInfo;
 class VQPromotion;
 class VQShoppingCard;
 class VQShoppingCardCost;
+class VQTicketPayment;
 class VQSummaryItem;
 
 // The order engine of one sale screen: the order being composed, the cart's
@@ -196,6 +198,48 @@ public:
     void modifyItem(const VQItem& newItem, const VQItem& oldItem);
     // Copies the result's amounts into the order, without a recompute.
     void deleteOrderItem();
+
+    // ---- Pay-time finalisation ----
+    // The order as it would be paid: copies of the result lines with the
+    // whole-order discount, point exchanges and attribute surcharges written
+    // in, then the shopping cards matched against them. The engine's lines
+    // are not changed; finalising twice gives the same lines.
+    std::shared_ptr<VQOrder> preFinalizeOrder(const VQPayInfo& payInfo, const platform::Decimal& tmpOrderDiscount);
+    std::shared_ptr<VQOrder> computeOrderAndOrderItemAmount(const VQPayInfo& payInfo,
+                                                            const platform::Decimal& tmpOrderDiscount);
+
+    // ---- Shopping cards ----
+    using Cards = QList<std::shared_ptr<VQShoppingCard>>;
+    using CardCosts = QList<std::shared_ptr<VQShoppingCardCost>>;
+    using Payments = QList<std::shared_ptr<VQTicketPayment>>;
+    void setCustomerShoppingCardList(std::optional<Cards> cards) { shoppingCardList = std::move(cards); }
+    Cards loadShoppingCardList() const;
+    static std::optional<Cards> filterExpireDateTimeWithShoppingCardList(const std::optional<Cards>& cards);
+    // The largest amount each valid card could pay for the lines (lowering
+    // the lines' net amounts as the cards take them).
+    void processCustomerShoppingCardWithOrderItems(const Items& items);
+    // One card pays what it can of one line it covers; both change in place.
+    static void filteCategoryrScope(VQShoppingCard& card, VQItem& item, CardCosts& costs);
+    void processMemberCenterCustomerShoppingCardWithOrderItems(const Items& items, VQShoppingCard& card);
+    platform::Decimal maxTotalAmountForShoppingCardList() const;
+    CardCosts resetShoppingCardListWithPaymentAmount(const platform::Decimal& payment) const;
+    void resetShoppingCardListIntegralWithPaymentAmount(const platform::Decimal& payment);
+    // Moves what the cards pay out of the stored-value payments into one
+    // shopping-card payment (code 19) and records the card amounts.
+    Payments processCustomerShoppingCardWithTicketpayments(const Payments& payments);
+    static bool isProcessShoppingCardWithTicketpayments(const Payments& payments);
+    static platform::Decimal debitPaymentAmountWithTicketpayments(const Payments& payments);
+    static void deleteDebitPaymentWithTicketpayments(Payments& payments);
+
+    // ---- Stock upkeep and beauty guiders ----
+    // Writes the stock the order's lines take (a refund gives it back), one
+    // change per product, in one transaction. Whether it was committed.
+    static bool maintainLocalProductStockForSale(const VQOrder& order);
+    static bool updateStockWithProductUid(std::int64_t productUid, double stock, double quantity, bool isRefund);
+    static bool shouldOpenDrawer() { return true; }
+    void saveBeautyGuiderUids(const QList<std::int64_t>& uids);
+    QList<std::int64_t> getBeautyGuiderUids() const;
+    void removeBeautyGuiderUids();
 
     // ---- Fields ----
     std::shared_ptr<VQOrder> order;

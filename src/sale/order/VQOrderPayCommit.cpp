@@ -1,10 +1,10 @@
 #include "sale/order/VQOrderPayCommit.h"
 
-#include "catalog/VQCaseProduct.h"
-#include "catalog/VQCaseProductDao.h"
 #include "catalog/VQProductDao.h"
 #include "core/database/DBConnection.h"
+#include "core/database/DBResultSet.h"
 #include "core/database/VQDatabase.h"
+#include "core/database/VQDatabaseHelpers.h"
 #include "core/options/StoreOptionRecord.h"
 #include "sale/cart/VQItem.h"
 #include "sale/order/VQOrder.h"
@@ -40,20 +40,27 @@ QList<VQOrderPayCommit::StockChange> VQOrderPayCommit::stockChangesForOrder(cons
             *it = *it + signedQuantity;
         }
     };
-    for (const auto& item : order.items) {
-        if (!item)
-            continue;
-        const auto parts = VQCaseProductDao::findByProductUid(item->productUid);
-        if (parts && !parts->isEmpty()) {
-            for (const auto& part : *parts) {
-                if (part && VQProductDao::findByUid(part->caseItemProductUid))
-                    add(part->caseItemProductUid,
-                        quantityOf(part->caseItemProductQuantity) * quantityOf(item->quantity));
+    // One database block for every line: a queue hop per line would cost
+    // more than the lookups themselves.
+    VQDatabase::inDatabase([&](DBConnection& db) {
+        for (const auto& item : order.items) {
+            if (!item)
+                continue;
+            bool isCase = false;
+            auto rs = db.executeQuery(
+                QStringLiteral("select c.`case_item_product_uid`, c.`case_item_product_quantity`, p.`uid` from `case_product` c "
+                               "left join `product` p on p.`uid` = c.`case_item_product_uid` "
+                               "where c.`case_product_uid`=?"),
+                QString::number(item->productUid));
+            while (rs && rs->next()) {
+                isCase = true;
+                if (!rs->columnIndexIsNull(2)) // a part without its product row is skipped
+                    add(uidForColumnIndex(*rs, 0), quantityOf(rs->doubleForColumnIndex(1)) * quantityOf(item->quantity));
             }
-        } else {
-            add(item->productUid, quantityOf(item->quantity));
+            if (!isCase)
+                add(item->productUid, quantityOf(item->quantity));
         }
-    }
+    });
     QList<StockChange> changes;
     changes.reserve(firstSeen.size());
     for (std::int64_t productUid : firstSeen)

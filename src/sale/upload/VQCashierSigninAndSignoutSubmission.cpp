@@ -26,7 +26,7 @@ std::shared_ptr<platform::DispatchQueue> queue()
 void VQCashierSigninAndSignoutSubmission::requestCashierSignoutList()
 {
     vqcashiersubmission_detail::queue()->async([] {
-        const auto unsent = VQOrderDao::findUnsentOrder();
+        const auto unsent = VQOrderDao::findUnsentOrder(VQOrderService::kBatchSize);
         if (!unsent.isEmpty()) {
             VQOrderService::sendOrderList(unsent);
             return;
