@@ -2,7 +2,9 @@
 
 #include "platform/dispatch/Clock.h"
 #include "promotion/VQNLockPromotionComboGroup.h"
+#include "promotion/VQNPromotionRedemptionProcessor.h"
 #include "promotion/VQPromotionCacheOper.h"
+#include "promotion/VQPromotionCashBackProcessor.h"
 #include "promotion/VQPromotionCouponHelper.h"
 #include "promotion/VQPromotionDiscountProcessor.h"
 #include "promotion/VQPromotionGiftProcessor.h"
@@ -94,7 +96,7 @@ std::shared_ptr<VQPromotionResult> VQPromotion::applyTo(const VQOrder& order, co
     run->orderNoticeAmount = orderNoticeAmount;
     run->setOrder(order);
     run->shoppingCardList = shoppingCardList;
-    // Point exchange and pass products join here once their steps land.
+    // Pass products join here once their step lands.
     if (!isCustomerPointExchangeProductStatus)
         run->pointExchangeItems.reset();
 
@@ -102,6 +104,8 @@ std::shared_ptr<VQPromotionResult> VQPromotion::applyTo(const VQOrder& order, co
     for (const auto& line : originalItems)
         run->originalItems.append(line->copy());
     run->orderOriginalItems = orderOriginalItems;
+    if (isCustomerPointExchangeProductStatus)
+        run->pointExchangeItems = processMemberPointExchange(*run->order, originalItems);
 
     // One date for the whole run, set on the cache before any processor reads it.
     const QDateTime date = platform::Clock::now();
@@ -130,4 +134,9 @@ void VQPromotion::removeExtraCharge()
 {
     if (result)
         result->removeExtraCharge();
+}
+
+bool VQPromotion::isUseCoupon()
+{
+    return result && result->isUseCoupon();
 }

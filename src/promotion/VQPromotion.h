@@ -7,7 +7,10 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 
+class VQCustomerPointExchangeProduct;
 class VQItem;
 class VQNLockPromotionComboGroup;
 class VQNUniversalPayMethod;
@@ -49,9 +52,16 @@ public:
     // selected; publishes the codes.
     void resetPromotionProcessors();
 
+    // Spends the member's points on the exchange products before the
+    // processors run: the dearest lines first, combo lines before all. The
+    // exchanged units leave the pool; none without a member or lines.
+    std::optional<Items> processMemberPointExchange(VQOrder& order, const Items& originalItems) const;
+
     // Forwarded to the last result.
     void computeExtraChargeWithUniversalPayMethod(const VQNUniversalPayMethod& payMethod);
     void removeExtraCharge();
+    // Whether the last run used a selected promotion coupon (marks them); no run: none.
+    bool isUseCoupon();
 
     const QList<std::shared_ptr<VQPromotionProcessor>>& promotionProcessors() const { return promotionProcessors_; }
     const std::shared_ptr<VQPromotionCombosProcessor>& combosProcessor() const { return combosProcessor_; }
@@ -62,6 +72,9 @@ public:
     bool usePassProduct = false;
     bool isNoticeUsePassProduct = false;
     bool openMemberDiscount = true;
+    // Point price (points for one unit) with its exchange products, in the order tried.
+    QList<std::pair<platform::Decimal, QList<std::shared_ptr<VQCustomerPointExchangeProduct>>>>
+        customerPointExchangeProductMap;
     QList<std::shared_ptr<VQShoppingCard>> shoppingCardList; // the sale's cards, set before each run
     std::shared_ptr<VQPromotionResult> result;
 

@@ -94,13 +94,12 @@ inline constexpr char kNone[] = "";
     };
 
 VQ_PROMOTION_PLACEHOLDER(VQPromotionGradientDiscountProcessor, kGradient, kGradientRule)
-VQ_PROMOTION_PLACEHOLDER(VQNPromotionRedemptionProcessor, kRedemption, kRedemptionRule)
-VQ_PROMOTION_PLACEHOLDER(VQPromotionCashBackProcessor, kCashBack, kCashBackRule)
 
 #undef VQ_PROMOTION_PLACEHOLDER
 
 // The gift, second-product, product-discount and member processors have
 // headers of their own.
+// So have the redemption and cash-back processors.
 
 class VQNLockPromotionComboGroup;
 

@@ -89,9 +89,11 @@ void VQPromotionResult::apply()
     // Combos are applied here once their processor fills them.
     applySecondDiscountsBundles(secondDiscountsBundles);
     applyDiscountBundles(discountBundles);
-    // Redemption and cash back are applied here once their processors fill them.
+    applyRedemptionBundles(redemptionBundles);
+    applyCashBackBundle();
     applyMemberBundles(memberBundles);
     // Gradient discounts, pass products and point exchange follow here, in that order.
+    processPointExchangeItems();
     processResItems();
     processItemsUidUnique();
     applyFilterItems();
