@@ -94,15 +94,20 @@ std::shared_ptr<VQPromotionResult> VQPromotion::applyTo(const VQOrder& order, co
     run->lockPromotionComboGroups = lockedCopies;
     run->orderNoticeItems = orderNoticeItems;
     run->orderNoticeAmount = orderNoticeAmount;
-    run->setOrder(order);
+    // The notice lines are priced by the notice's amount: no processor sees them.
+    const auto pricedOrder = order.deepcopy();
+    pricedOrder->items.removeIf([&](const auto& line) { return run->isOrderNoticeItem(*line); });
+    run->setOrder(*pricedOrder);
     run->shoppingCardList = shoppingCardList;
     // Pass products join here once their step lands.
     if (!isCustomerPointExchangeProductStatus)
         run->pointExchangeItems.reset();
 
     run->originalItems.reserve(originalItems.size());
-    for (const auto& line : originalItems)
-        run->originalItems.append(line->copy());
+    for (const auto& line : originalItems) {
+        if (!run->isOrderNoticeItem(*line))
+            run->originalItems.append(line->copy());
+    }
     run->orderOriginalItems = orderOriginalItems;
     if (isCustomerPointExchangeProductStatus)
         run->pointExchangeItems = processMemberPointExchange(*run->order, originalItems);
@@ -139,4 +144,21 @@ void VQPromotion::removeExtraCharge()
 bool VQPromotion::isUseCoupon()
 {
     return result && result->isUseCoupon();
+}
+
+std::shared_ptr<VQPromotionResult> VQPromotion::applyTo(const VQOrder& order, const VQOrderNotice* orderNotice)
+{
+    auto run = std::make_shared<VQPromotionResult>();
+    result = run;
+    run->setOrder(order);
+    run->applyForOrderNotice(orderNotice);
+    orderNoticeItems = run->orderNoticeItems;
+    orderNoticeAmount = run->orderNoticeAmount;
+    return run;
+}
+
+void VQPromotion::removeOrderNoticeData()
+{
+    orderNoticeItems.clear();
+    orderNoticeAmount = platform::Decimal::zero();
 }

@@ -15,6 +15,7 @@ class VQItem;
 class VQNLockPromotionComboGroup;
 class VQNUniversalPayMethod;
 class VQOrder;
+class VQOrderNotice;
 class VQPromotionCombosProcessor;
 class VQPromotionProcessor;
 class VQPromotionResult;
@@ -48,6 +49,12 @@ public:
     std::shared_ptr<VQPromotionResult> applyTo(const VQOrder& order, const Items& originalItems,
                                                const Items& orderOriginalItems,
                                                bool isCustomerPointExchangeProductStatus);
+    // Takes a web-shop order notice as it is: no processor runs, the lines
+    // stay and the amount is the notice's total with the store's fees. Later
+    // runs of the sale carry the notice lines and amount until they are removed.
+    std::shared_ptr<VQPromotionResult> applyTo(const VQOrder& order, const VQOrderNotice* orderNotice);
+    // The cart was cleared: no notice lines, notice amount zero.
+    void removeOrderNoticeData();
     // Member and cash-back processors swap places while a promotion coupon is
     // selected; publishes the codes.
     void resetPromotionProcessors();

@@ -20,6 +20,7 @@ class VQItem;
 class VQNLockPromotionComboGroup;
 class VQNUniversalPayMethod;
 class VQOrder;
+class VQOrderNotice;
 class VQPromotionCashBackBundle;
 class VQPromotionCombosBundle;
 class VQPromotionDiscountBundle;
@@ -166,6 +167,10 @@ public:
     std::int32_t efficientQuantityByPromotionUids(const QSet<std::int64_t>& promotionUids) const;
     // How many units of the promotion the run priced, counted from 1.
     std::int32_t multipleByPromotionUid(std::int64_t promotionUid) const;
+
+    // The order's lines become the notice lines as they are; with a notice,
+    // the amounts are its total with the store's tax and service fee.
+    void applyForOrderNotice(const VQOrderNotice* orderNotice);
 
     // A line of the loaded order notice (or a piece of one), by its uid.
     bool isOrderNoticeItem(const VQItem& item) const;
