@@ -99,7 +99,6 @@ std::shared_ptr<VQPromotionResult> VQPromotion::applyTo(const VQOrder& order, co
     pricedOrder->items.removeIf([&](const auto& line) { return run->isOrderNoticeItem(*line); });
     run->setOrder(*pricedOrder);
     run->shoppingCardList = shoppingCardList;
-    // Pass products join here once their step lands.
     if (!isCustomerPointExchangeProductStatus)
         run->pointExchangeItems.reset();
 
@@ -111,6 +110,7 @@ std::shared_ptr<VQPromotionResult> VQPromotion::applyTo(const VQOrder& order, co
     run->orderOriginalItems = orderOriginalItems;
     if (isCustomerPointExchangeProductStatus)
         run->pointExchangeItems = processMemberPointExchange(*run->order, originalItems);
+    processPassProduct(*run->order, originalItems, *run);
 
     // One date for the whole run, set on the cache before any processor reads it.
     const QDateTime date = platform::Clock::now();

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -64,6 +66,12 @@ public:
     // exchanged units leave the pool; none without a member or lines.
     std::optional<Items> processMemberPointExchange(VQOrder& order, const Items& originalItems) const;
 
+    // The member's pass products pay for the lines they cover: asked once
+    // per cart (the question's reply sets usePassProduct), applied after a yes.
+    void processPassProduct(VQOrder& order, const Items& originalItems, VQPromotionResult& result);
+    void resProcessPassProductWithOrder(VQOrder& order, const Items& delOrderItemList, const Items& passProductList,
+                                        VQPromotionResult& result) const;
+
     // Forwarded to the last result.
     void computeExtraChargeWithUniversalPayMethod(const VQNUniversalPayMethod& payMethod);
     void removeExtraCharge();
@@ -78,6 +86,8 @@ public:
     platform::Decimal orderNoticeAmount = platform::Decimal::notANumber();
     bool usePassProduct = false;
     bool isNoticeUsePassProduct = false;
+    // The sale screen's question whether to use the pass products ("是否使用次卡商品"), given a reply callback.
+    std::function<void(std::function<void(bool)>)> popNoticeUsePassProductBlock;
     bool openMemberDiscount = true;
     // Point price (points for one unit) with its exchange products, in the order tried.
     QList<std::pair<platform::Decimal, QList<std::shared_ptr<VQCustomerPointExchangeProduct>>>>
@@ -86,6 +96,19 @@ public:
     std::shared_ptr<VQPromotionResult> result;
 
 private:
+    // Lets a late reply tell whether its engine still exists; a copy of the engine has its own.
+    class Lifetime {
+    public:
+        Lifetime() : token_(std::make_shared<char>()) {}
+        Lifetime(const Lifetime&) : Lifetime() {}
+        Lifetime& operator=(const Lifetime&) { return *this; }
+        std::weak_ptr<char> weak() const { return token_; }
+
+    private:
+        std::shared_ptr<char> token_;
+    };
+
+    Lifetime passAnswerLifetime_;
     QList<std::shared_ptr<VQPromotionProcessor>> promotionProcessors_;
     std::shared_ptr<VQPromotionCombosProcessor> combosProcessor_;
 };

@@ -94,6 +94,7 @@ void VQPromotionResult::apply()
     applyCashBackBundle();
     applyMemberBundles(memberBundles);
     // Gradient discounts, pass products and point exchange follow here, in that order.
+    processPassProduct();
     processPointExchangeItems();
     processResItems();
     processItemsUidUnique();

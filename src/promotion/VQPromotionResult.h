@@ -64,7 +64,7 @@ public:
     QList<std::shared_ptr<VQPromotionCashBackBundle>> cashBackBundles;
     QList<std::shared_ptr<VQPromotionMemberBundle>> memberBundles;
     QList<std::shared_ptr<VQPromotionGradientDiscountBundle>> gradientDiscountBundles;
-    QList<std::shared_ptr<VQCustomerPassProduct>> passProductList; // pass products the sale uses
+    Items passProductList; // lines the member's pass products pay for
     QList<std::shared_ptr<VQShoppingCard>> shoppingCardList;       // the order's shopping cards
     // The member category's per-category rates, read once per run by the
     // member discount of lines.
@@ -107,6 +107,8 @@ public:
     void applyRedemptionBundles(const QList<std::shared_ptr<VQPromotionRedemptionBundle>>& bundles);
     // Prices every cash-back bundle's lines into the applied lines, in order.
     void applyCashBackBundle();
+    // Appends the pass lines laid back onto the cart's lines.
+    void processPassProduct();
     // Appends the point-exchange lines as they are.
     void processPointExchangeItems();
     void computeCashBackBundle(const VQPromotionCashBackBundle& bundle);
