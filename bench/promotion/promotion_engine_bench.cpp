@@ -1,7 +1,9 @@
 // One pricing run of a 200-line cart whose discounts were all set by hand,
 // first with empty rule tables, then with 50 valid rules of kinds that add no
-// bundle yet (they are still read, filtered and handed out). Target: the
-// 95th percentile below 8 ms.
+// bundle yet (they are still read, filtered and handed out), then with 50
+// rules whose rows take part: redemption groups and old-form rows, cash backs
+// and gifts. Target: the 95th percentile below 8 ms. Also a redemption over
+// one weighed line of 1,000 units.
 #include "core/database/DBConnection.h"
 #include "core/database/VQDBManager.h"
 #include "core/database/VQDatabase.h"
@@ -11,6 +13,16 @@
 #include "platform/dispatch/Clock.h"
 #include "promotion/VQPromotion.h"
 #include "promotion/VQPromotionCacheOper.h"
+#include "promotion/VQPromotionCashBackDao.h"
+#include "promotion/VQPromotionCouponDao.h"
+#include "promotion/VQPromotionGiftDao.h"
+#include "promotion/VQPromotionOptionPackageDao.h"
+#include "promotion/VQPromotionProductRedemptionGroupDao.h"
+#include "promotion/VQPromotionProductRedemptionNewDao.h"
+#include "promotion/VQPromotionProductSelectionRuleDao.h"
+#include "promotion/VQPromotionProductSelectionRuleItemDao.h"
+#include "promotion/VQPromotionRedemptionDao.h"
+#include "promotion/VQPromotionRuleCustomerCategoryDao.h"
 #include "promotion/VQPromotionResult.h"
 #include "promotion/VQPromotionRuleDao.h"
 #include "promotion/VQPromotionTypes.h"
@@ -29,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -104,10 +117,125 @@ void BM_ManualWith50PendingRules(benchmark::State& state)
     runEngine(state, 50);
 }
 
+// 50 rules whose rows price the cart: per five rules a redemption group
+// (required 500, two products for 5), an old-form row, two cash backs and a gift.
+void createPricingRows()
+{
+    const bool ok = VQDatabase::inTransaction([&](DBConnection& db, bool& rollback) {
+        rollback = !VQPromotionCashBackDao::createTableWithDB(db) || !VQPromotionCouponDao::createTableWithDB(db)
+            || !VQPromotionGiftDao::createTableWithDB(db) || !VQPromotionOptionPackageDao::createTableWithDB(db)
+            || !VQPromotionProductRedemptionGroupDao::createTableWithDB(db)
+            || !VQPromotionProductRedemptionNewDao::createTableWithDB(db)
+            || !VQPromotionProductSelectionRuleDao::createTableWithDB(db)
+            || !VQPromotionProductSelectionRuleItemDao::createTableWithDB(db)
+            || !VQPromotionRedemptionDao::createTableWithDB(db)
+            || !VQPromotionRuleCustomerCategoryDao::createTableWithDB(db);
+        for (const char* table : {"promotion_rule", "promotion_cash_back", "promotion_gift", "promotion_option_package",
+                                  "promotion_product_redemption_group", "promotion_product_redemption_new",
+                                  "promotion_redemption"})
+            rollback = !db.executeUpdate(QStringLiteral("delete from `%1`").arg(QLatin1String(table))) || rollback;
+        const auto rule = [&](int uid, const QString& type) {
+            rollback = !db.executeUpdate(
+                           QStringLiteral("insert into `promotion_rule`(`uid`,`type`,`name`,`start_date`,`end_date`,"
+                                          "`enabled`) values(?,?,'rule','2000-01-01 00:00:00','2099-12-31 23:59:59',1)"),
+                           QString::number(uid), type)
+                || rollback;
+        };
+        for (int i = 0; i < 50; i += 5) {
+            const int base = 2000 + i;
+            const QString uid = QString::number(base);
+            rule(base, promotiontypes::ProductRedemption);
+            rollback = !db.executeUpdate(QStringLiteral("insert into `promotion_product_redemption_group`(`uid`,"
+                                                        "`promotionRuleUid`,`requireTotalAmount`,`redemptionPrice`,"
+                                                        "`promotionProductSelectionRuleUid`) values(?,?,?,'5','0')"),
+                                         uid, uid, QString::number(500 + i * 10))
+                || !db.executeUpdate(QStringLiteral("insert into `promotion_option_package`(`uid`,`optionQuantity`) "
+                                                    "values(?,2)"),
+                                     uid)
+                || rollback;
+            for (const int product : {600 + i, 601 + i})
+                rollback = !db.executeUpdate(QStringLiteral("insert into `promotion_product_redemption_new`(`uid`,"
+                                                            "`promotionRuleUid`,`promotionProductRedemptionGroupUid`,"
+                                                            "`productUid`,`promotionOptionPackageUid`) values(?,?,?,?,?)"),
+                                             QString::number(base * 1000 + product), uid, uid,
+                                             QString::number(product), uid)
+                    || rollback;
+            rule(base + 1, promotiontypes::ProductRedemption);
+            rollback = !db.executeUpdate(QStringLiteral("insert into `promotion_redemption`(`uid`,`rule_uid`,"
+                                                        "`require_amount`,`redemption_amount`,`redemption_product_set`) "
+                                                        "values(?,?,'100000','1',?)"),
+                                         QString::number(base + 1), QString::number(base + 1),
+                                         QStringLiteral("%1:1").arg(610 + i))
+                || rollback;
+            for (const int back : {2, 3}) {
+                rule(base + back, promotiontypes::CashBack);
+                rollback = !db.executeUpdate(QStringLiteral("insert into `promotion_cash_back`(`uid`,`rule_uid`,"
+                                                            "`require_amount`,`back_amount`) values(?,?,'100',?)"),
+                                             QString::number(base + back), QString::number(base + back),
+                                             QString::number(back + i))
+                    || rollback;
+            }
+            rule(base + 4, promotiontypes::Gift);
+            rollback = !db.executeUpdate(QStringLiteral("insert into `promotion_gift`(`uid`,`rule_uid`,"
+                                                        "`require_product_set`,`gift_product_set`) values(?,?,?,?)"),
+                                         QString::number(base + 4), QString::number(base + 4),
+                                         QStringLiteral("%1:2").arg(520 + i), QStringLiteral("%1:1").arg(540 + i))
+                || rollback;
+        }
+    });
+    if (!ok)
+        std::fprintf(stderr, "creating the pricing rows failed\n");
+    VQPromotionCacheOper::clearMemory();
+}
+
+void BM_EveryKind50Rules200Lines(benchmark::State& state)
+{
+    createTables(0);
+    createPricingRows();
+    const auto lines = cart();
+    VQOrder order;
+    for (const auto& line : lines)
+        order.items.append(line->copy());
+    VQPromotion engine;
+    engine.applyTo(order, lines, lines, false); // warm the caches
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.applyTo(order, lines, lines, false));
+}
+
+// One weighed line of 1,000 units reaches a redemption and gives two units
+// of another line: counting goes by quantity, not unit by unit.
+void BM_RedemptionOver1000UnitLine(benchmark::State& state)
+{
+    createTables(0);
+    createPricingRows();
+    QList<std::shared_ptr<VQItem>> lines;
+    for (const auto& [uid, product, quantity] : {std::tuple{1, 700, 1000.0}, std::tuple{2, 600, 3.0}}) {
+        auto line = std::make_shared<VQItem>();
+        line->uid = uid;
+        line->productUid = product;
+        line->quantity = quantity;
+        line->productSellingPrice = platform::Decimal(3);
+        line->discount = platform::Decimal(100);
+        line->order = uid;
+        lines.append(line);
+    }
+    VQOrder order;
+    for (const auto& line : lines)
+        order.items.append(line->copy());
+    VQPromotion engine;
+    engine.applyTo(order, lines, lines, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.applyTo(order, lines, lines, false));
+}
+
 const auto kP95 = [](const std::vector<double>& v) { return percentile95(v); };
 BENCHMARK(BM_ManualOnly200Lines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(100)
     ->ComputeStatistics("p95", kP95)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ManualWith50PendingRules)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(100)
+    ->ComputeStatistics("p95", kP95)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EveryKind50Rules200Lines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(100)
+    ->ComputeStatistics("p95", kP95)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RedemptionOver1000UnitLine)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(100)
     ->ComputeStatistics("p95", kP95)->ReportAggregatesOnly(true);
 
 } // namespace

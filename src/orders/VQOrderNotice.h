@@ -20,4 +20,6 @@ public:
     QString datetime;
     // The web-shop order's number.
     QString orderNO;
+    // The web-shop order's total, as the shop priced it.
+    double totalAmount = 0;
 };

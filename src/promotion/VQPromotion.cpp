@@ -2,7 +2,9 @@
 
 #include "platform/dispatch/Clock.h"
 #include "promotion/VQNLockPromotionComboGroup.h"
+#include "promotion/VQNPromotionRedemptionProcessor.h"
 #include "promotion/VQPromotionCacheOper.h"
+#include "promotion/VQPromotionCashBackProcessor.h"
 #include "promotion/VQPromotionCombosProcessor.h"
 #include "promotion/VQPromotionCouponHelper.h"
 #include "promotion/VQPromotionDiscountProcessor.h"
@@ -96,16 +98,23 @@ std::shared_ptr<VQPromotionResult> VQPromotion::applyTo(const VQOrder& order, co
     run->lockPromotionComboGroups = lockedCopies;
     run->orderNoticeItems = orderNoticeItems;
     run->orderNoticeAmount = orderNoticeAmount;
-    run->setOrder(order);
+    // The notice lines are priced by the notice's amount: no processor sees them.
+    const auto pricedOrder = order.deepcopy();
+    pricedOrder->items.removeIf([&](const auto& line) { return run->isOrderNoticeItem(*line); });
+    run->setOrder(*pricedOrder);
     run->shoppingCardList = shoppingCardList;
-    // Point exchange and pass products join here once their steps land.
     if (!isCustomerPointExchangeProductStatus)
         run->pointExchangeItems.reset();
 
     run->originalItems.reserve(originalItems.size());
-    for (const auto& line : originalItems)
-        run->originalItems.append(line->copy());
+    for (const auto& line : originalItems) {
+        if (!run->isOrderNoticeItem(*line))
+            run->originalItems.append(line->copy());
+    }
     run->orderOriginalItems = orderOriginalItems;
+    if (isCustomerPointExchangeProductStatus)
+        run->pointExchangeItems = processMemberPointExchange(*run->order, originalItems);
+    processPassProduct(*run->order, originalItems, *run);
 
     // One date for the whole run, set on the cache before any processor reads it.
     const QDateTime date = platform::Clock::now();
@@ -169,4 +178,26 @@ void VQPromotion::removeFromLockPromotionComboGroup(std::int64_t comboGroupUid)
                                  [&](const auto& group) { return group->comboGroupUid == comboGroupUid; });
     if (at != lockPromotionComboGroups.end())
         lockPromotionComboGroups.erase(at);
+}
+
+bool VQPromotion::isUseCoupon()
+{
+    return result && result->isUseCoupon();
+}
+
+std::shared_ptr<VQPromotionResult> VQPromotion::applyTo(const VQOrder& order, const VQOrderNotice* orderNotice)
+{
+    auto run = std::make_shared<VQPromotionResult>();
+    result = run;
+    run->setOrder(order);
+    run->applyForOrderNotice(orderNotice);
+    orderNoticeItems = run->orderNoticeItems;
+    orderNoticeAmount = run->orderNoticeAmount;
+    return run;
+}
+
+void VQPromotion::removeOrderNoticeData()
+{
+    orderNoticeItems.clear();
+    orderNoticeAmount = platform::Decimal::zero();
 }

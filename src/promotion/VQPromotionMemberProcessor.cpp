@@ -2,9 +2,11 @@
 
 #include "foundation/money/DecimalHelpers.h"
 #include "members/VQMember.h"
+#include "promotion/VQPromotionCashBackBundle.h"
 #include "promotion/VQPromotionDiscountBundle.h"
 #include "promotion/VQPromotionGiftBundle.h"
 #include "promotion/VQPromotionMemberBundle.h"
+#include "promotion/VQPromotionRedemptionBundle.h"
 #include "promotion/VQPromotionResult.h"
 #include "promotion/VQPromotionRule.h"
 #include "promotion/VQPromotionSecondDiscountsBundle.h"
@@ -75,7 +77,9 @@ void VQPromotionMemberProcessor::processEnjoyCustomerDiscountOnDiscountPromotion
     customerDiscountGift(result);
     customerDiscountDiscount(result);
     customerDiscountSecondDiscounts(result);
-    // Redemption, gradient and cash-back bundles stack here once their processors fill them.
+    customerDiscountRedemption(result);
+    // Gradient bundles stack here once their processor fills them.
+    cusetomerDiscountCashBack(result);
 }
 
 bool VQPromotionMemberProcessor::ruleAllowsMemberDiscount(std::int64_t ruleUid) const
@@ -177,5 +181,57 @@ void VQPromotionMemberProcessor::customerDiscountSecondDiscounts(VQPromotionResu
         own->discountAmount = (memprocPriceOf(second) - detail->discountAmount) * (kStackHundred - own->discountRate) / kStackHundred;
         second.discountDetails.append(detail);
         second.discount = *secondRate * memprocSixDecimals(own->discountRate) / kStackHundred;
+    }
+}
+
+void VQPromotionMemberProcessor::customerDiscountRedemption(VQPromotionResult& result)
+{
+    const VQMember& member = *result.order->member;
+    for (const auto& bundle : result.redemptionBundles) {
+        if (!bundle->enjoyCustomerDiscount)
+            continue;
+        for (const auto& line : result.remainingItems) {
+            const auto rate = memprocMemberRate(*line, result);
+            if (!rate)
+                continue;
+            line->discountTypes.append(kStackedMemberCode);
+            line->memberDiscount = *rate;
+            line->discount = *rate;
+            line->discountDetails.append(memprocMemberDetail(*line, *rate));
+        }
+        for (const auto& line : bundle->redemptionItems) {
+            const auto rate = memprocMemberRate(*line, result);
+            if (!rate)
+                continue;
+            line->discountTypes.append(kStackedMemberCode);
+            line->memberDiscount = member.discount;
+            line->discount = member.discount;
+            line->discountDetails.append(memprocMemberDetail(*line, *rate));
+        }
+    }
+}
+
+void VQPromotionMemberProcessor::cusetomerDiscountCashBack(VQPromotionResult& result)
+{
+    for (const auto& bundle : result.cashBackBundles) {
+        if (!bundle->enjoyCustomerDiscount)
+            continue;
+        for (const auto& line : bundle->items) {
+            const auto rate = memprocMemberRate(*line, result);
+            if (!rate)
+                continue;
+            line->discountTypes.append(kStackedMemberCode);
+            const auto first = line->discountDetails.isEmpty() ? nullptr : line->discountDetails.first();
+            line->discountDetails.append(memprocMemberDetail(*line, *rate));
+            line->memberDiscount = *rate;
+            line->discount = *rate;
+            if (!first)
+                continue;
+            // The cash back keeps its amount; its rate is now of the member price.
+            const platform::Decimal base = memprocPriceOf(*line) * memprocSixDecimals(*rate) / kStackHundred;
+            const platform::Decimal sixBase = memprocSixDecimals(base);
+            if (!sixBase.isZero())
+                first->discountRate = (base - first->discountAmount) / sixBase * kStackHundred;
+        }
     }
 }

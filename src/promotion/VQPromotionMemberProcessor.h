@@ -19,6 +19,8 @@ public:
     void customerDiscountGift(VQPromotionResult& result);
     void customerDiscountDiscount(VQPromotionResult& result);
     void customerDiscountSecondDiscounts(VQPromotionResult& result);
+    void customerDiscountRedemption(VQPromotionResult& result);
+    void cusetomerDiscountCashBack(VQPromotionResult& result);
 
 private:
     // Whether the rule of that uid among this run's rules allows the member discount on top.

@@ -87,19 +87,8 @@ inline constexpr char kCashBackRule[] = "PromotionCashBack";
 inline constexpr char kNone[] = "";
 } // namespace promotioncodes
 
-#define VQ_PROMOTION_PLACEHOLDER(Name, Code, RuleType)                                   \
-    class Name : public VQPromotionRuleProcessor<promotioncodes::Code, promotioncodes::RuleType> { \
-    public:                                                                              \
-        std::shared_ptr<VQPromotionProcessor> copy() const override { return std::make_shared<Name>(); } \
-    };
-
-VQ_PROMOTION_PLACEHOLDER(VQNPromotionRedemptionProcessor, kRedemption, kRedemptionRule)
-VQ_PROMOTION_PLACEHOLDER(VQPromotionCashBackProcessor, kCashBack, kCashBackRule)
-
-#undef VQ_PROMOTION_PLACEHOLDER
-
-// The gift, second-product, product-discount and member processors have
-// headers of their own.
+// Every rule processor (gift, second product, product discount, gradient, combo,
+// redemption, cash back) and the member processor has a header of its own.
 
 // Lines the cashier discounted by hand become manual bundles; the pool gives
 // up their quantity and every line left is at full price again.

@@ -8,6 +8,7 @@
 #include "foundation/crypto/VQNRandomDigitManager.h"
 #include "foundation/money/DecimalHelpers.h"
 #include "members/VQLocalShoppingCard.h"
+#include "orders/VQOrderNotice.h"
 #include "promotion/VQNLockPromotionComboGroup.h"
 #include "promotion/VQPromotionUtil.h"
 #include "sale/cart/VQCustomerPriceExt.h"
@@ -89,10 +90,12 @@ void VQPromotionResult::apply()
     applyCombosBundles(comboBundles);
     applySecondDiscountsBundles(secondDiscountsBundles);
     applyDiscountBundles(discountBundles);
-    // Redemption and cash back are applied here once their processors fill them.
+    applyRedemptionBundles(redemptionBundles);
+    applyCashBackBundle();
     applyMemberBundles(memberBundles);
     applyGradientDiscountBundles();
-    // Pass products and point exchange follow here, in that order.
+    processPassProduct();
+    processPointExchangeItems();
     processResItems();
     processItemsUidUnique();
     applyFilterItems();
@@ -531,4 +534,28 @@ void VQPromotionResult::clearProductUidAndCustomerPriceExtMap()
 {
     if (productUidAndCustomerPriceExtMap_)
         productUidAndCustomerPriceExtMap_->clear();
+}
+
+void VQPromotionResult::applyForOrderNotice(const VQOrderNotice* orderNotice)
+{
+    appliedItems.clear();
+    orderNoticeItems.clear();
+    if (order) {
+        appliedItems = order->items;
+        orderNoticeItems = order->items;
+    }
+    if (!orderNotice)
+        return;
+    VQTaxFeeAndServiceFeeControl fees;
+    fees.computeTaxFeeAndServiceFeeWithoObjs(appliedItems, foundation::toDecimalNumber(orderNotice->totalAmount));
+    if (order) {
+        // The order's two fee fields carry the amounts here.
+        order->taxFeeRate = fees.taxFee;
+        order->serviceFeeRate = fees.serviceFee;
+        order->netAmount = fees.resNetAmount;
+    }
+    taxFee = fees.taxFee;
+    serviceFee = fees.serviceFee;
+    netAmount = fees.resNetAmount;
+    orderNoticeAmount = fees.resNetAmount;
 }

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -19,6 +20,7 @@ class VQItem;
 class VQNLockPromotionComboGroup;
 class VQNUniversalPayMethod;
 class VQOrder;
+class VQOrderNotice;
 class VQPromotionCashBackBundle;
 class VQPromotionCombosBundle;
 class VQPromotionDiscountBundle;
@@ -62,7 +64,7 @@ public:
     QList<std::shared_ptr<VQPromotionCashBackBundle>> cashBackBundles;
     QList<std::shared_ptr<VQPromotionMemberBundle>> memberBundles;
     QList<std::shared_ptr<VQPromotionGradientDiscountBundle>> gradientDiscountBundles;
-    QList<std::shared_ptr<VQCustomerPassProduct>> passProductList; // pass products the sale uses
+    Items passProductList; // lines the member's pass products pay for
     QList<std::shared_ptr<VQShoppingCard>> shoppingCardList;       // the order's shopping cards
     // The member category's per-category rates, read once per run by the
     // member discount of lines.
@@ -102,6 +104,14 @@ public:
     void applySecondDiscountsBundles(const QList<std::shared_ptr<VQPromotionSecondDiscountsBundle>>& bundles);
     void applyDiscountBundles(const QList<std::shared_ptr<VQPromotionDiscountBundle>>& bundles);
     void applyMemberBundles(const QList<std::shared_ptr<VQPromotionMemberBundle>>& bundles);
+    void applyRedemptionBundles(const QList<std::shared_ptr<VQPromotionRedemptionBundle>>& bundles);
+    // Prices every cash-back bundle's lines into the applied lines, in order.
+    void applyCashBackBundle();
+    // Appends the pass lines laid back onto the cart's lines.
+    void processPassProduct();
+    // Appends the point-exchange lines as they are.
+    void processPointExchangeItems();
+    void computeCashBackBundle(const VQPromotionCashBackBundle& bundle);
     // Writes the member detail's amount off a unit price of `amount` and
     // returns the unit price after it, for the next discount of the line.
     static platform::Decimal customerDiscount(VQDiscountDetail& detail, const platform::Decimal& amount);
@@ -154,6 +164,22 @@ public:
     void setProductUidCustomerPriceExt(std::int64_t productUid, std::shared_ptr<VQCustomerPriceExt> value);
     std::shared_ptr<VQCustomerPriceExt> customerPriceExtByProductUid(std::int64_t productUid) const;
     void clearProductUidAndCustomerPriceExtMap();
+
+    // Whether the last run used a selected promotion coupon: marks the coupons
+    // of the rules applied to the lines as used and lowers each one's uses to
+    // what those rules needed.
+    bool isUseCoupon();
+    // The rule uids of the lines' discount details, and per rule the
+    // promotion uids of the lines carrying them.
+    static void getPromotionInfoByItems(const Items& items, QMap<std::int64_t, QSet<std::int64_t>>& ruleUidAndPromotionUidsMap,
+                                        QSet<std::int64_t>& efficientRuleUids);
+    std::int32_t efficientQuantityByPromotionUids(const QSet<std::int64_t>& promotionUids) const;
+    // How many units of the promotion the run priced, counted from 1.
+    std::int32_t multipleByPromotionUid(std::int64_t promotionUid) const;
+
+    // The order's lines become the notice lines as they are; with a notice,
+    // the amounts are its total with the store's tax and service fee.
+    void applyForOrderNotice(const VQOrderNotice* orderNotice);
 
     // A line of the loaded order notice (or a piece of one), by its uid.
     bool isOrderNoticeItem(const VQItem& item) const;

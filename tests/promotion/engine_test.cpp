@@ -2,8 +2,10 @@
 
 #include "members/VQNLocalCoupon.h"
 #include "promotion/VQNLockPromotionComboGroup.h"
+#include "promotion/VQNPromotionRedemptionProcessor.h"
 #include "promotion/VQPromotion.h"
 #include "promotion/VQPromotionCacheOper.h"
+#include "promotion/VQPromotionCashBackProcessor.h"
 #include "promotion/VQPromotionCombosProcessor.h"
 #include "promotion/VQPromotionCouponHelper.h"
 #include "promotion/VQPromotionDiscountProcessor.h"
