@@ -17,7 +17,9 @@
 #include "sync/CloudSyncService.h"
 #include "sync/VQSyncHandler.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,14 +31,21 @@ namespace appmain_detail {
 // launch puts the login screen on it before the event loop paints anything.
 class LaunchProbe : public QObject {
 public:
-    void watch(QWidget* window) { window->installEventFilter(this); }
+    // Any widget of the window counts: the screen on it may cover the window
+    // itself entirely, so that the window paints nothing of its own.
+    void watch(QWidget* window)
+    {
+        window_ = window;
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !reported_) {
+        if (event->type() == QEvent::Paint && !reported_ && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
             reported_ = true;
-            watched->removeEventFilter(this);
+            QCoreApplication::instance()->removeEventFilter(this);
             // After the paint has finished.
             QMetaObject::invokeMethod(
                 this,
@@ -54,6 +63,7 @@ protected:
     }
 
 private:
+    QPointer<QWidget> window_;
     bool reported_ = false;
 };
 

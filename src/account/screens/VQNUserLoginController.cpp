@@ -18,6 +18,7 @@
 #include "ui/popups/VQBlurViewControl.h"
 
 #include <QEvent>
+#include <QMetaObject>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -337,15 +338,24 @@ void VQNUserLoginController::viewWillAppear(bool animated)
         navigation->setNavigationBarHidden(true);
     if (!navigation || automaticRun_ || lastRunFailed_)
         return;
-    if (VQAppContext::getIsReLogin()) {
-        automaticRun_ = true;
-        pushLoadController();
-        viewModel()->reLogin();
-    } else if (VQNUserLoginViewModel::isLogin()) {
-        automaticRun_ = true;
-        pushLoadController();
-        viewModel()->synchronize();
-    }
+    if (!VQAppContext::getIsReLogin() && !VQNUserLoginViewModel::isLogin())
+        return;
+    automaticRun_ = true;
+    // From the event loop: the navigation is still in the middle of showing
+    // this screen, and a resume may end (and push again) before returning.
+    QPointer<VQNUserLoginController> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self)
+                return;
+            self->pushLoadController();
+            if (VQAppContext::getIsReLogin())
+                self->viewModel()->reLogin();
+            else
+                self->viewModel()->synchronize();
+        },
+        Qt::QueuedConnection);
 }
 
 void VQNUserLoginController::viewDidAppear(bool animated)

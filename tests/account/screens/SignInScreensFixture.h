@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QList>
 #include <QPointer>
+#include <QTest>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
@@ -107,6 +108,8 @@ protected:
 
     void TearDown() override
     {
+        // The progress indicator's fade-out and its minimum time end in here.
+        QTest::qWait(400);
         window.reset();
         settle();
         NoHandoverOrderSource::install(nullptr);

@@ -120,7 +120,7 @@ TEST_F(CashierLoginScreenTest, TheFloatIsAskedOnceAndKeptForTheNextTryAfterAWron
     type(screen->passwordTextField, QStringLiteral("0000"));
 
     tapLogin(screen);
-    ASSERT_TRUE(screen->inputAmountView);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->inputAmountView != nullptr; }));
     EXPECT_EQ(screen->inputAmountView->titleLabel->text(), QStringLiteral("请输入备用金"));
     // Closed: no login starts.
     QTest::mouseClick(screen->inputAmountView->closeButton, Qt::LeftButton);
@@ -129,17 +129,17 @@ TEST_F(CashierLoginScreenTest, TheFloatIsAskedOnceAndKeptForTheNextTryAfterAWron
     EXPECT_EQ(alertsWith(wrong), 0);
 
     tapLogin(screen);
-    ASSERT_TRUE(screen->inputAmountView);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->inputAmountView != nullptr; }));
     type(screen->inputAmountView->amountTextField, QStringLiteral("200"));
     QTest::mouseClick(screen->inputAmountView->okButton, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return alertsWith(wrong) == 1; }));
     idle();
     EXPECT_FALSE(screen->inputAmountView);
-    EXPECT_EQ(alertsWith(wrong), 1);
 
     // The next tap goes straight to the login, with the same amount.
     tapLogin(screen);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return alertsWith(wrong) == 2; }));
     EXPECT_FALSE(screen->inputAmountView);
-    EXPECT_EQ(alertsWith(wrong), 2);
     ASSERT_TRUE(screen->viewModel()->revolvingAmount.has_value());
     EXPECT_EQ(*screen->viewModel()->revolvingAmount, platform::Decimal::fromString(QStringLiteral("200")));
 }
@@ -153,8 +153,7 @@ TEST_F(CashierLoginScreenTest, ASignedInCashierReachesTheMainScreenAndReturnsWit
     // Return in the password field logs in as the button does.
     QTest::keyClick(screen->passwordTextField, Qt::Key_Return);
     auto* main = waitForTop<VQNRetailMainController>();
-    ASSERT_TRUE(main) << alerts().join(QLatin1Char('\n')).toStdString() << " job=" << screen->jobNumberTextField->text().toStdString()
-                      << " vm=" << screen->viewModel()->jobNumber().toStdString() << "/" << screen->viewModel()->jobPassword().toStdString();
+    ASSERT_TRUE(main) << alerts().join(QLatin1Char('\n')).toStdString();
     QTest::mouseClick(main->signOutButton, Qt::LeftButton);
     EXPECT_EQ(waitForTop<VQNCashierLoginController>(), screen);
     EXPECT_FALSE(VQAppContext::getCashier());
