@@ -1,33 +1,18 @@
 #include "account/SignInSettings.h"
 
-#include <QHash>
-
-#include <mutex>
+#include "core/options/DeploymentSettings.h"
 
 namespace signinsettings_detail {
 
-std::mutex& mutex()
+DeploymentSettings& settings()
 {
-    static std::mutex m;
-    return m;
-}
-
-QHash<QString, QString>& overrides()
-{
-    static QHash<QString, QString> values;
-    return values;
+    static DeploymentSettings instance;
+    return instance;
 }
 
 QString value(const char* name, const QString& fallback)
 {
-    const QString key = QString::fromLatin1(name);
-    {
-        std::lock_guard lock(mutex());
-        const auto it = overrides().constFind(key);
-        if (it != overrides().constEnd())
-            return it.value();
-    }
-    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariable(name) : fallback;
+    return settings().value(name, fallback, DeploymentSettings::Empty::IsAValue);
 }
 
 } // namespace signinsettings_detail
@@ -61,15 +46,10 @@ QString SignInSettings::serviceCodeImage()
 
 void SignInSettings::setOverride(const QString& name, const QString& value)
 {
-    std::lock_guard lock(signinsettings_detail::mutex());
-    if (value.isNull())
-        signinsettings_detail::overrides().remove(name);
-    else
-        signinsettings_detail::overrides().insert(name, value);
+    signinsettings_detail::settings().setOverride(name, value);
 }
 
 void SignInSettings::clearOverrides()
 {
-    std::lock_guard lock(signinsettings_detail::mutex());
-    signinsettings_detail::overrides().clear();
+    signinsettings_detail::settings().clearOverrides();
 }

@@ -1,35 +1,20 @@
 #include "api/VQAPISettings.h"
 
-#include <QHash>
-#include <QSysInfo>
+#include "core/options/DeploymentSettings.h"
 
-#include <mutex>
+#include <QSysInfo>
 
 namespace vqapisettings_detail {
 
-std::mutex& mutex()
+DeploymentSettings& settings()
 {
-    static std::mutex m;
-    return m;
-}
-
-QHash<QString, QString>& overrides()
-{
-    static QHash<QString, QString> values;
-    return values;
+    static DeploymentSettings instance;
+    return instance;
 }
 
 QString value(const char* name, const QString& fallback)
 {
-    const QString key = QString::fromLatin1(name);
-    {
-        std::lock_guard lock(mutex());
-        const auto it = overrides().constFind(key);
-        if (it != overrides().constEnd())
-            return it.value();
-    }
-    const QString configured = qEnvironmentVariable(name);
-    return configured.isEmpty() ? fallback : configured;
+    return settings().value(name, fallback);
 }
 
 } // namespace vqapisettings_detail
@@ -148,15 +133,10 @@ std::int64_t VQAPISettings::maxAnswerBytes()
 
 void VQAPISettings::setOverride(const QString& name, const QString& value)
 {
-    std::lock_guard lock(vqapisettings_detail::mutex());
-    if (value.isNull())
-        vqapisettings_detail::overrides().remove(name);
-    else
-        vqapisettings_detail::overrides().insert(name, value);
+    vqapisettings_detail::settings().setOverride(name, value);
 }
 
 void VQAPISettings::clearOverrides()
 {
-    std::lock_guard lock(vqapisettings_detail::mutex());
-    vqapisettings_detail::overrides().clear();
+    vqapisettings_detail::settings().clearOverrides();
 }

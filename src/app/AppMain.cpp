@@ -3,6 +3,7 @@
 #include "core/support/ApplicationLog.h"
 #include "ui/fields/TextFieldMoney.h"
 
+#include "account/registration/screens/VQNFreeRegisterFlow.h"
 #include "api/VQNUploadDB.h"
 #include "app/ADSupportApplication.h"
 #include "app/ShutdownProbe.h"
@@ -14,6 +15,7 @@
 #include "platform/uikit/WidgetPrompts.h"
 #include "platform/uikit/Window.h"
 #include "push/screens/RootNavigationReminders.h"
+#include "sale/order/UnreversedOrderSource.h"
 #include "sync/CloudSyncService.h"
 #include "sync/VQSyncHandler.h"
 
@@ -24,6 +26,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 
 namespace appmain_detail {
 
@@ -104,6 +107,8 @@ int run(int& argc, char** argv)
     ui::installTextFieldTint();
     platform::Prompts::install(std::make_shared<platform::ui::WidgetPrompts>());
     installRootNavigationReminders();
+    VQNFreeRegisterFlow::installOnStoreLogin();
+    NoHandoverOrderSource::install(std::make_shared<UnreversedOrderSource>());
     // The first download and the stored sync records go to the cloud.
     SyncService::install(std::make_shared<CloudSyncService>());
     DatabaseAlerts::setSendToSupportHook([] { VQNUploadDB::uploadDB(); });
@@ -130,6 +135,8 @@ int run(int& argc, char** argv)
     application.setDelegate(nullptr);
     DatabaseAlerts::setSendToSupportHook(nullptr);
     SyncService::install(nullptr);
+    VQNFreeRegisterFlow::installOnStoreLogin(false);
+    NoHandoverOrderSource::install(nullptr);
     platform::Prompts::install(nullptr);
     ApplicationLog::uninstall();
     return result;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+class VQItem;
 class VQNPromotionRedemption;
 class VQPromotionRedemption;
 class VQPromotionRedemptionBundle;

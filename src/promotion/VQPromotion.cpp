@@ -13,7 +13,6 @@
 #include "promotion/VQPromotionMemberProcessor.h"
 #include "promotion/VQPromotionProcessor.h"
 #include "promotion/VQPromotionResult.h"
-#include "promotion/VQPromotionRuleDao.h"
 #include "promotion/VQPromotionSecondDiscountsProcessor.h"
 #include "promotion/VQPromotionUtil.h"
 #include "sale/cart/VQItem.h"
@@ -119,8 +118,9 @@ std::shared_ptr<VQPromotionResult> VQPromotion::applyTo(const VQOrder& order, co
     // One date for the whole run, set on the cache before any processor reads it.
     const QDateTime date = platform::Clock::now();
     resetPromotionProcessors();
-    const auto rules = VQPromotionRuleDao::findByDate(date);
     VQPromotionCacheOper::setCurrentData(date);
+    // Read once and kept until a rule starts or ends, or the store's rules change.
+    const auto rules = VQPromotionCacheOper::promotionRules();
     const VQPromotionData data(VQPromotionUtil::filterPromotionRules(rules), date);
 
     for (const auto& processor : promotionProcessors_) {

@@ -46,6 +46,12 @@ void VQPromotionCacheOper::setCurrentData(const QDateTime& date)
     });
 }
 
+RowList<VQPromotionRule> VQPromotionCacheOper::promotionRules()
+{
+    return sharedInstance().read<RowList<VQPromotionRule>>(
+        [](VQPromotionDBCacheOper& store) { return store.promotionRules(); });
+}
+
 RowList<VQPromotionRule> VQPromotionCacheOper::promotionRulesWithType(const QString& type)
 {
     return VQPromotionUtil::filterPromotionRules(unfilteredPromotionRulesWithType(type));

@@ -24,6 +24,8 @@ public:
 
     // The time the engine's next run is for (queued).
     static void setCurrentData(const QDateTime& date);
+    // The store's rules valid at the time last set, before any filter.
+    static RowList<VQPromotionRule> promotionRules();
     // The rules of the type that suit the current pay methods (a new list).
     static RowList<VQPromotionRule> promotionRulesWithType(const QString& type);
     // The store's rules of the type, before the pay-method filter.

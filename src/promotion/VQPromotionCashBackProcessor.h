@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class VQItem;
 class VQPromotionCashBack;
 class VQPromotionCashBackExtension;
 

@@ -124,11 +124,11 @@ TEST_F(WipeTest, StepListsKeepTheirOrderAndEveryStepIsRegisteredWithItsTablesOnc
 {
     const auto downloaded = localdatawipe::downloadedDataSteps();
     const auto logoff = localdatawipe::logoffSteps();
-    ASSERT_EQ(downloaded.size(), 91u);
+    ASSERT_EQ(downloaded.size(), 93u);
     ASSERT_EQ(logoff.size(), 65u);
     EXPECT_EQ(localdatawipe::ownerOf(downloaded.front()), QStringLiteral("VQGuiderDao"));
     EXPECT_EQ(localdatawipe::ownerOf(downloaded[13]), QStringLiteral("VQUserOptionDao"));
-    EXPECT_EQ(localdatawipe::ownerOf(downloaded.back()), QStringLiteral("VQPurchasingLabelOptionDao"));
+    EXPECT_EQ(localdatawipe::ownerOf(downloaded.back()), QStringLiteral("VQUserTicketTagGroupDao"));
     EXPECT_EQ(localdatawipe::ownerOf(logoff.front()), QStringLiteral("VQProductOrderRequestDao"));
     EXPECT_EQ(localdatawipe::ownerOf(logoff[23]), QStringLiteral("VQOptionDao"));
     EXPECT_EQ(localdatawipe::ownerOf(logoff.back()), QStringLiteral("VQPromotionCouponUseDao"));

@@ -11,7 +11,7 @@
 #include "sale/order/VQDiscountDetail.h"
 #include "sale/order/VQOrder.h"
 
-namespace {
+namespace cashbacktest {
 
 constexpr std::int64_t A = 1001; // member discount allowed
 constexpr std::int64_t E = 1005; // never member-discounted
@@ -210,4 +210,4 @@ TEST_F(CashBackTest, WithCouponsCashBackRunsFirstAndItsLinesGetTheMemberDiscount
     EXPECT_EQ(result->netAmount, dec("170")); // (50 - 2.5 - 5) x 4
 }
 
-} // namespace
+} // namespace cashbacktest

@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-namespace {
+namespace combobundletest {
 
 class ComboBundleTest : public ComboTest {
 public:
@@ -136,4 +136,4 @@ TEST_F(ComboBundleTest, TheEnteredLinesLoseTheirComboMarksOnly)
     EXPECT_EQ(kept.discountDetails.first()->discountType, QStringLiteral("ITEM_MANUAL_DISCOUNT"));
 }
 
-} // namespace
+} // namespace combobundletest

@@ -14,7 +14,7 @@
 #include <QDateTime>
 #include <QMap>
 
-namespace {
+namespace combolookuptest {
 
 using ComboLookupTest = ComboTest;
 
@@ -121,4 +121,4 @@ TEST_F(ComboLookupTest, AComboGroupIsFoundInTheCacheByUid)
     EXPECT_FALSE(VQPromotionDataManager::promotionComboGroupByUid(8));
 }
 
-} // namespace
+} // namespace combolookuptest

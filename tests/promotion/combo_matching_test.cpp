@@ -12,7 +12,7 @@
 
 #include <QStringList>
 
-namespace {
+namespace combomatchingtest {
 
 constexpr std::int64_t kBurger = 2001;
 constexpr std::int64_t kFries = 2002;
@@ -214,4 +214,4 @@ TEST_F(ComboMatchingTest, TheEngineRecordsTheCombosOfTheSale)
     EXPECT_EQ(result->netAmount, dec("55"));
 }
 
-} // namespace
+} // namespace combomatchingtest

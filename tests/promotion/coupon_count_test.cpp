@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace {
+namespace couponcounttest {
 
 // Which selected coupons a priced sale used, and how many uses each keeps.
 class CouponCountTest : public RuleTest {
@@ -113,4 +113,4 @@ TEST_F(CouponCountTest, CashBackUsesOnePerGrantedBackAndUnappliedRulesUseNone)
     EXPECT_FALSE(result.isUseCoupon());
 }
 
-} // namespace
+} // namespace couponcounttest

@@ -9,7 +9,7 @@
 
 #include <QStringList>
 
-namespace {
+namespace gradienttest {
 
 class GradientTest : public RuleTest {
 public:
@@ -195,4 +195,4 @@ TEST_F(GradientTest, AppliedLinesCarryTheRuleAndStackTheMemberRateUnderTheTier)
     EXPECT_EQ(bundle->items.first()->discount, dec("100"));
 }
 
-} // namespace
+} // namespace gradienttest

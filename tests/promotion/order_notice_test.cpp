@@ -4,7 +4,7 @@
 #include "promotion/VQPromotion.h"
 #include "sale/order/VQOrder.h"
 
-namespace {
+namespace ordernoticetest {
 
 using OrderNoticeTest = RuleTest;
 
@@ -45,4 +45,4 @@ TEST_F(OrderNoticeTest, ANoticeKeepsItsTotalUntilTheCartIsCleared)
     EXPECT_EQ(engine.applyTo(orderOf(cart), cart, cart, false)->netAmount, dec("110"));
 }
 
-} // namespace
+} // namespace ordernoticetest

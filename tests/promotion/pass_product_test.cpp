@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace passproducttest {
 
 constexpr std::int64_t P = 1001;
 
@@ -165,4 +165,4 @@ TEST_F(PassProductTest, AReplyAfterTheEngineIsGoneDoesNothing)
     reply(true); // the sanitizer build fails here if the reply touched the engine
 }
 
-} // namespace
+} // namespace passproducttest

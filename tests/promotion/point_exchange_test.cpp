@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace pointexchangetest {
 
 class PointExchangeTest : public RuleTest {
 public:
@@ -104,4 +104,4 @@ TEST_F(PointExchangeTest, ARunPricesExchangedUnitsAtNothingOnlyWhenSwitchedOn)
     }
 }
 
-} // namespace
+} // namespace pointexchangetest

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace {
+namespace redemptiontest {
 
 constexpr std::int64_t A = 1001; // qualifying, 60
 constexpr std::int64_t B = 1002; // redemption product, 30
@@ -252,4 +252,4 @@ TEST_F(RedemptionTest, EngineRunPricesTheRedeemedUnitAndTheRestInFull)
     EXPECT_EQ(redeemed, 1);
 }
 
-} // namespace
+} // namespace redemptiontest

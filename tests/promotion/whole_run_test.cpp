@@ -7,7 +7,7 @@
 #include "sale/order/VQOrder.h"
 
 
-namespace {
+namespace wholeruntest {
 
 // Whatever kinds take part, a run neither loses nor invents units, never
 // prices a negative quantity, and its net amount is its lines' sum.
@@ -84,4 +84,4 @@ TEST_F(WholeRunTest, UnitsAreKeptAndTheNetAmountIsTheLinesSum)
     }
 }
 
-} // namespace
+} // namespace wholeruntest

@@ -3,7 +3,10 @@
 #include "OrderFixture.h"
 
 #include "platform/dispatch/Clock.h"
+#include "sale/order/UnreversedOrderSource.h"
 #include "support/LogGuard.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +71,19 @@ TEST_F(OrderQueriesTest, MarksMoveOrdersBetweenTheLists)
     EXPECT_TRUE(mark([&](DBConnection& db) { return VQOrderDao::markOrderReversedByRID(rid1, true, db); }));
     EXPECT_EQ(uids(VQOrderDao::findReversedOrder()), (QList<std::int64_t>{3}));
     EXPECT_EQ(uids(VQOrderDao::findUnreversedOrder(QString())), (QList<std::int64_t>{2}));
+}
+
+// The cashier login names who has not handed over: one uid per such order.
+TEST_F(OrderQueriesTest, CashiersOfOrdersNotHandedOver)
+{
+    stored(1, 10, 0, 1001);
+    stored(2, 20, 0, 1002);
+    stored(3, 30, 0, 1001);
+    stored(4, 40, 0, 1003);
+    EXPECT_TRUE(mark([](DBConnection& db) { return VQOrderDao::markOrderReversed(4, false, db); }));
+    QList<std::int64_t> cashiers = UnreversedOrderSource().cashierUidsOfUnreversedOrders();
+    std::sort(cashiers.begin(), cashiers.end());
+    EXPECT_EQ(cashiers, (QList<std::int64_t>{1001, 1001, 1002}));
 }
 
 TEST_F(OrderQueriesTest, LookupsByNumberSerialAndPayment)

@@ -71,6 +71,11 @@ void installLogGuard()
     logguard_detail::previous = qInstallMessageHandler(logguard_detail::handler);
 }
 
+void uninstallLogGuard()
+{
+    qInstallMessageHandler(logguard_detail::previous);
+}
+
 ExpectedLog::ExpectedLog(QString category, QString text, bool required)
     : state_(std::make_shared<State>())
 {

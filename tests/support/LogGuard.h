@@ -11,6 +11,9 @@ namespace testsupport {
 // queue swallowed, unless an ExpectedLog in scope allows it. Installed by the
 // test main.
 void installLogGuard();
+// After the last test: a late message (a delayed block firing as the program
+// ends) is printed, not charged to a test that no longer exists.
+void uninstallLogGuard();
 
 // Allows warning and critical messages whose category starts with `category`
 // and whose text contains `text` (any text when empty) while it lives. With

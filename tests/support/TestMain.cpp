@@ -48,5 +48,7 @@ int main(int argc, char** argv)
     TestApplication::setApplicationName("LedRix");
     testsupport::installFreshHomeListener();
     testsupport::installLogGuard();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    testsupport::uninstallLogGuard();
+    return result;
 }

@@ -7,9 +7,12 @@
 
 #include <QColor>
 #include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QWidget>
 
 namespace signin {
 
@@ -51,6 +54,48 @@ void showLogo(QLabel* logo)
     const QPixmap picture(QStringLiteral(":/images/") + text("logo"));
     if (!picture.isNull())
         logo->setPixmap(picture);
+}
+
+QWidget* screenView(const QString& objectName)
+{
+    auto* view = new QWidget;
+    view->setObjectName(objectName);
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, QColor(0xf5, 0xf5, 0xf5));
+    view->setPalette(palette);
+    return view;
+}
+
+QWidget* loginCard(QWidget* parent)
+{
+    auto* card = new QWidget(parent);
+    card->setObjectName(QStringLiteral("loginCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#loginCard { background: rgba(255, 255, 255, 230); border-radius: 8px; }"));
+    card->setFixedWidth(440);
+    return card;
+}
+
+QLabel* logoLabel()
+{
+    auto* logo = new QLabel;
+    logo->setObjectName(QStringLiteral("logoImageView"));
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setMinimumHeight(60);
+    return logo;
+}
+
+QWidget* formRow(QLabel* caption, QWidget* field)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    caption->setFixedWidth(70);
+    field->setFixedHeight(44);
+    layout->addWidget(caption);
+    layout->addWidget(field, 1);
+    return row;
 }
 
 QPushButton* flatButton(const QString& title, QWidget* parent)

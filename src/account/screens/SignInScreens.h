@@ -27,6 +27,15 @@ void styleLoginButton(QPushButton* button, bool enabled);
 // application has one.
 void showLogo(QLabel* logo);
 
+// A sign-in screen's light-grey view, named for style sheets and tests.
+QWidget* screenView(const QString& objectName);
+// The rounded, nearly opaque white card that holds a login form.
+QWidget* loginCard(QWidget* parent);
+// The label the logo is shown in, centred above the form.
+QLabel* logoLabel();
+// One row of a login form: a caption and its field.
+QWidget* formRow(QLabel* caption, QWidget* field);
+
 // A button that names its action by a caption beside it: flat, no frame.
 QPushButton* flatButton(const QString& title, QWidget* parent);
 

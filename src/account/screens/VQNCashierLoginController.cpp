@@ -47,18 +47,6 @@
 
 namespace vqncashierlogincontroller_detail {
 
-QWidget* formRow(QLabel* caption, QWidget* field)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    caption->setFixedWidth(70);
-    field->setFixedHeight(44);
-    layout->addWidget(caption);
-    layout->addWidget(field, 1);
-    return row;
-}
-
 // A control and its caption side by side.
 QWidget* captioned(QPushButton* control, QLabel* caption)
 {
@@ -92,13 +80,8 @@ VQNCashierLoginViewModel* VQNCashierLoginController::viewModel()
 void VQNCashierLoginController::loadView()
 {
     using vqncashierlogincontroller_detail::captioned;
-    using vqncashierlogincontroller_detail::formRow;
-    auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("VQNCashierLoginView"));
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, QColor(0xf5, 0xf5, 0xf5));
-    view->setPalette(palette);
+    using signin::formRow;
+    QWidget* view = signin::screenView(QStringLiteral("VQNCashierLoginView"));
 
     industryVersionButton = new QPushButton(view);
     industryVersionButton->setObjectName(QStringLiteral("industryVersionButton"));
@@ -107,16 +90,9 @@ void VQNCashierLoginController::loadView()
     versionButton->setObjectName(QStringLiteral("versionButton"));
     versionButton->setFlat(true);
 
-    auto* card = new QWidget(view);
-    card->setObjectName(QStringLiteral("loginCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#loginCard { background: rgba(255, 255, 255, 230); border-radius: 8px; }"));
-    card->setFixedWidth(440);
+    QWidget* card = signin::loginCard(view);
 
-    logoImageView = new QLabel;
-    logoImageView->setObjectName(QStringLiteral("logoImageView"));
-    logoImageView->setAlignment(Qt::AlignCenter);
-    logoImageView->setMinimumHeight(60);
+    logoImageView = signin::logoLabel();
     jobNumberLabel = new QLabel;
     jobNumberTextField = new VQTextField;
     jobNumberTextField->setObjectName(QStringLiteral("jobNumberTextField"));

@@ -33,19 +33,6 @@ std::function<void(VQNUserLoginController*)>& logonHandler()
     return handler;
 }
 
-// One row of the form: a caption and its field.
-QWidget* formRow(QLabel* caption, QWidget* field)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    caption->setFixedWidth(70);
-    field->setFixedHeight(44);
-    layout->addWidget(caption);
-    layout->addWidget(field, 1);
-    return row;
-}
-
 } // namespace vqnuserlogincontroller_detail
 
 VQNUserLoginController::VQNUserLoginController(QObject* parent)
@@ -95,24 +82,12 @@ void VQNUserLoginController::chainEnded()
 
 void VQNUserLoginController::loadView()
 {
-    using vqnuserlogincontroller_detail::formRow;
-    auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("VQNUserLoginView"));
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, QColor(0xf5, 0xf5, 0xf5));
-    view->setPalette(palette);
+    using signin::formRow;
+    QWidget* view = signin::screenView(QStringLiteral("VQNUserLoginView"));
 
-    auto* card = new QWidget(view);
-    card->setObjectName(QStringLiteral("loginCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#loginCard { background: rgba(255, 255, 255, 230); border-radius: 8px; }"));
-    card->setFixedWidth(440);
+    QWidget* card = signin::loginCard(view);
 
-    logoImageView = new QLabel;
-    logoImageView->setObjectName(QStringLiteral("logoImageView"));
-    logoImageView->setAlignment(Qt::AlignCenter);
-    logoImageView->setMinimumHeight(60);
+    logoImageView = signin::logoLabel();
 
     accountTitleLabel = new QLabel;
     userTextField = new VQTextField;

@@ -16,7 +16,7 @@ namespace localdatawipe_detail {
 
 Q_LOGGING_CATEGORY(lcWipe, "ledrix.wipe")
 
-constexpr std::size_t kDownloadedCount = 91;
+constexpr std::size_t kDownloadedCount = 93;
 constexpr std::size_t kLogoffCount = 65;
 constexpr std::size_t kStepCount = kDownloadedCount + kLogoffCount;
 
@@ -112,6 +112,8 @@ const char* const kOwners[] = {
     "VQProductNutrientDao",
     "VQProductBrandDao",
     "VQPurchasingLabelOptionDao",
+    "VQUserTicketTagDao",
+    "VQUserTicketTagGroupDao",
     "VQProductOrderRequestDao",
     "VQProductOrderItemDao",
     "VQNetOrderItemAttributesDao",

@@ -106,6 +106,9 @@ enum class LocalDataWipeStep {
     VQProductNutrientDao,
     VQProductBrandDao,
     VQPurchasingLabelOptionDao,
+    // The store's ticket tags arrive with its data like the rows above.
+    VQUserTicketTagDao,
+    VQUserTicketTagGroupDao,
     // What the device made or kept for itself: orders, parked orders, queued
     // requests, options, sync records, local records (emptied at log-off only).
     VQProductOrderRequestDao,

@@ -2,6 +2,7 @@
 
 #include "core/database/DBConnection.h"
 #include "core/database/DBResultSet.h"
+#include "core/database/LocalDataWipe.h"
 #include "core/database/LocalSchema.h"
 #include "core/database/VQDatabase.h"
 #include "core/database/VQDatabaseHelpers.h"
@@ -106,4 +107,8 @@ bool VQUserTicketTagGroupDao::deleteAllWithDB(DBConnection& db)
 namespace vqusertickettagdao_registration {
 const localschema::CreationRegistration tags("VQUserTicketTagDao", &VQUserTicketTagDao::createTableWithDB);
 const localschema::CreationRegistration groups("VQUserTicketTagGroupDao", &VQUserTicketTagGroupDao::createTableWithDB);
+const localdatawipe::StepRegistration tagWipe(LocalDataWipeStep::VQUserTicketTagDao, {"user_ticket_tag"},
+                                              &VQUserTicketTagDao::deleteAllWithDB);
+const localdatawipe::StepRegistration groupWipe(LocalDataWipeStep::VQUserTicketTagGroupDao, {"user_ticket_tag_group"},
+                                                &VQUserTicketTagGroupDao::deleteAllWithDB);
 } // namespace vqusertickettagdao_registration

@@ -7,6 +7,7 @@
 #include "account/registration/screens/VQNChooseIndustryCell.h"
 #include "account/registration/screens/VQNChooseIndustryController.h"
 #include "account/registration/screens/VQNFreeRegisterFlow.h"
+#include "account/screens/VQNUserLoginController.h"
 #include "account/registration/screens/VQNRegisterController.h"
 #include "account/registration/screens/VQNUserUpdateInfoController.h"
 #include "api/VQAPISettings.h"
@@ -513,6 +514,30 @@ TEST_F(RegistrationScreensTest, TheLoginScreensOwnPopupMechanismIsUsedWhenGiven)
     EXPECT_EQ(dismissed, presented);
     EXPECT_FALSE(flow.registerController);
     delete presented.first();
+}
+
+// What the application installs: the store login screen's own button opens the
+// registration over that screen, once however often it is tapped.
+TEST_F(RegistrationScreensTest, TheStoreLoginButtonOpensTheRegistrationOverTheScreen)
+{
+    VQNFreeRegisterFlow::installOnStoreLogin();
+    VQNUserLoginController screen;
+    screen.view()->resize(1024, 768);
+    screen.view()->show();
+    testsupport::processEvents();
+    QTest::mouseClick(screen.logonButton, Qt::LeftButton);
+    testsupport::processEvents();
+    auto* flow = screen.findChild<VQNFreeRegisterFlow*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(flow->registerController);
+    EXPECT_TRUE(flow->registerController->view()->isVisibleTo(screen.view()));
+    flow->registerController->close();
+    testsupport::processEvents();
+    EXPECT_FALSE(flow->registerController);
+    QTest::mouseClick(screen.logonButton, Qt::LeftButton);
+    EXPECT_EQ(screen.findChildren<VQNFreeRegisterFlow*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    EXPECT_TRUE(flow->registerController);
+    VQNFreeRegisterFlow::installOnStoreLogin(false);
 }
 
 } // namespace registrationscreenstest

@@ -3,6 +3,9 @@
 #include "account/registration/screens/VQNChooseIndustryController.h"
 #include "account/registration/screens/VQNRegisterController.h"
 #include "account/registration/screens/VQNUserUpdateInfoController.h"
+#include "account/screens/VQNUserLoginController.h"
+#include "platform/uikit/ControlEvents.h"
+#include "ui/fields/VQTextField.h"
 #include "core/screens/VQViewController.h"
 #include "ui/pickers/HXProvincialCitiesCountiesPickerview.h"
 #include "ui/popups/VQBlurViewControl.h"
@@ -20,6 +23,42 @@ VQNFreeRegisterFlow::VQNFreeRegisterFlow(VQViewController* loginScreen, LoginBlo
 }
 
 VQNFreeRegisterFlow::~VQNFreeRegisterFlow() = default;
+
+void VQNFreeRegisterFlow::installOnStoreLogin(bool install)
+{
+    if (!install) {
+        VQNUserLoginController::setLogonHandler(nullptr);
+        return;
+    }
+    VQNUserLoginController::setLogonHandler([](VQNUserLoginController* screen) {
+        auto* flow = screen->findChild<VQNFreeRegisterFlow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!flow) {
+            QPointer<VQNUserLoginController> guard(screen);
+            flow = new VQNFreeRegisterFlow(
+                screen,
+                [guard](const QString& account, const QString& password) {
+                    if (!guard)
+                        return;
+                    // As if typed: the fields' change events carry them to the view model.
+                    guard->userTextField->setText(account);
+                    guard->userTextField->sendActionsForControlEvents(platform::ui::ControlEvent::EditingChanged);
+                    guard->passwordTextField->setText(password);
+                    guard->passwordTextField->sendActionsForControlEvents(platform::ui::ControlEvent::EditingChanged);
+                    guard->login();
+                },
+                screen);
+            flow->presentPopupBlock = [guard](VQViewController* popup) {
+                if (guard)
+                    guard->presentPopup(popup);
+            };
+            flow->dismissPopupBlock = [guard](VQViewController* popup) {
+                if (guard)
+                    guard->dismissPopupViewController(popup);
+            };
+        }
+        flow->logon();
+    });
+}
 
 void VQNFreeRegisterFlow::logon()
 {

@@ -29,6 +29,11 @@ public:
     VQNFreeRegisterFlow(VQViewController* loginScreen, LoginBlock loginForFreeRegister, QObject* parent = nullptr);
     ~VQNFreeRegisterFlow() override;
 
+    // Makes the store login screen's free-registration button run this flow
+    // over the screen, through the screen's popups, ending in the screen's own
+    // login with the new account; false takes it away again.
+    static void installOnStoreLogin(bool install = true);
+
     // The free-registration button's action.
     void logon();
     void popupRegisterController();
