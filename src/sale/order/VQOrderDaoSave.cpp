@@ -7,6 +7,7 @@
 #include "core/database/VQDatabaseHelpers.h"
 #include "foundation/crypto/VQNRandomDigitManager.h"
 #include "members/VQPrepaidCard.h"
+#include "members/VQShoppingCardCost.h"
 #include "payment/VQPaymentJDPosInfo.h"
 #include "payment/VQTicketPayment.h"
 #include "sale/cart/VQItem.h"
