@@ -409,6 +409,10 @@ Registry::Registry()
     {LocalDataWipeStep::VQThirdCardDataDetailDao, {"VQThirdCardDataDetail"}},
     {LocalDataWipeStep::VQThirdBlueCardRechargeRequestDao, {"VQThirdBlueCardRechargeRequest"}},
     {LocalDataWipeStep::VQThirdDriveUniKeyDao, {"driveUniKey"}},
+    // Their owners register them; a program that does not link the owner still empties the tables.
+    {LocalDataWipeStep::VQUserTicketTagDao, {"user_ticket_tag"}},
+    {LocalDataWipeStep::VQUserTicketTagGroupDao, {"user_ticket_tag_group"}},
+    {LocalDataWipeStep::VQPromotionCouponUseDao, {"VQPromotionCouponUse"}},
     };
     for (const AwaitingOwner& entry : awaiting)
         add(entry.step, entry.tables, nullptr, false);
