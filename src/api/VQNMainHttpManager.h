@@ -35,7 +35,7 @@ class VQUnPackCaseProductRequestModel;
 class VQNProduct;
 class VQNProductCategory;
 class VQItem;
-struct VQNStore;
+class VQNStore;
 struct VQNewClientScanPosResult;
 class VQOrder;
 class VQOrderNotice;

@@ -1,6 +1,7 @@
 #include "core/screens/VQViewManager.h"
 #include "foundation/money/VQCurrentLocaleControl.h"
 #include "members/VQMember.h"
+#include "platform/uikit/KeyboardNotifications.h"
 #include "platform/uikit/TextField.h"
 #include "reservations/VQNTitleAndDetailObjectModel.h"
 #include "reservations/VQNTitleAndTelModel.h"
@@ -194,6 +195,51 @@ TEST_F(FormCellsTest, SeparatorIsGreyAndStartsTwentyPointsInWhateverColourIsPass
     EXPECT_EQ(image.pixelColor(25, bottom), QColor(0xCC, 0xCC, 0xCC));
     EXPECT_NE(image.pixelColor(10, bottom), QColor(0xCC, 0xCC, 0xCC));
     EXPECT_EQ(cell->lineViewSets().size(), 1);
+}
+
+// Rows made before they have a screen, then placed low on one: while a row's
+// field is edited the keyboard pushes the screen's content up just enough,
+// another row takes over from the same start, and one hide brings it back.
+TEST_F(FormCellsTest, EditedRowsStayAboveTheKeyboard)
+{
+    QWidget window;
+    window.resize(800, 600);
+    auto* content = new QWidget(&window);
+    content->setGeometry(0, 0, 800, 600);
+    std::unique_ptr<VQNTitleAndTextFieldCell> lower(VQViewManager::loadViewOfClass<VQNTitleAndTextFieldCell>());
+    std::unique_ptr<VQNTitleAndTextFieldCell> upper(VQViewManager::loadViewOfClass<VQNTitleAndTextFieldCell>());
+    lower->configureCellWithModel(amountRow(QStringLiteral("1"), true));
+    upper->configureCellWithModel(amountRow(QStringLiteral("2"), true));
+    lower->setParent(content);
+    upper->setParent(content);
+    lower->setGeometry(0, 520, 600, 60);
+    upper->setGeometry(0, 400, 600, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const auto keyboard = [](const char* name, const QRectF& frame) {
+        platform::ui::KeyboardNotice notice;
+        notice.frameEnd = frame;
+        notice.duration = 0; // moves at once
+        notice.post(name);
+    };
+    const QRectF up(0, 300, 800, 300);
+    const auto bottomOf = [&](QWidget* field) { return field->mapTo(&window, QPoint(0, field->height())).y(); };
+
+    ASSERT_TRUE(lower->textField->becomeFirstResponder());
+    keyboard(platform::ui::KeyboardWillShowNotification, up);
+    EXPECT_EQ(bottomOf(lower->textField), 300 - 10);
+    EXPECT_LT(content->y(), 0);
+
+    ASSERT_TRUE(upper->textField->becomeFirstResponder());
+    keyboard(platform::ui::KeyboardWillShowNotification, up);
+    EXPECT_EQ(bottomOf(upper->textField), 300 - 10) << "placed from the content's start, not from where the other row left it";
+
+    keyboard(platform::ui::KeyboardWillHideNotification, up.translated(0, 300));
+    EXPECT_EQ(content->pos(), QPoint(0, 0));
+    upper->textField->resignFirstResponder();
+    lower.reset();
+    upper.reset();
 }
 
 } // namespace formcellstest

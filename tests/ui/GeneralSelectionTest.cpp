@@ -1,3 +1,4 @@
+#include "account/VQNStore.h"
 #include "catalog/VQType.h"
 #include "catalog/VQTypeDao.h"
 #include "catalog/VQTypeOptionDao.h"
@@ -162,6 +163,26 @@ TEST_F(GeneralSelectionTest, CloseAndCancelRunOnlyTheCancelAction)
     tap(view->okButton);
     ASSERT_EQ(confirmed.size(), 1);
     EXPECT_EQ(confirmed.first(), nullptr) << "nothing preselected: confirm hands none";
+}
+
+TEST_F(GeneralSelectionTest, StoresShowTheirCompanyAndAreHandedOnAsChosen)
+{
+    const auto store = [](std::int64_t id, const char16_t* company) {
+        return VQNStore::fromJson(QJsonObject{{QStringLiteral("id"), static_cast<qint64>(id)},
+                                              {QStringLiteral("company"), QString::fromUtf16(company)},
+                                              {QStringLiteral("account"), QStringLiteral("acc%1").arg(id)}});
+    };
+    const VQNGeneralSelectionView::Datas stores{std::shared_ptr<VQObject>(store(7, u"总店")),
+                                                std::shared_ptr<VQObject>(store(8, u"东门店"))};
+    open(stores, nullptr, 0);
+    auto* cell = qobject_cast<VQNGeneralSelectionCell*>(
+        view->tableView->cellForRowAtIndexPath(IndexPath::forRow(1, 0)));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->nameLabel->text(), QStringLiteral("东门店"));
+    tapRow(1);
+    tap(view->okButton);
+    ASSERT_EQ(confirmed.size(), 1);
+    EXPECT_EQ(confirmed.first(), stores.at(1));
 }
 
 } // namespace generalselectiontest

@@ -6,16 +6,59 @@
 
 #include <QApplication>
 #include <QPropertyAnimation>
+#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
 
 namespace platform::ui {
 
+namespace {
+
+// Where a moved content view stood, shared by the field-following instances
+// that move it.
+constexpr char kOriginProperty[] = "keyboardAvoidanceOrigin";
+
+// The window's child that holds `widget`: the content a keyboard pushes up.
+QWidget* contentOf(QWidget* widget)
+{
+    QWidget* content = widget;
+    while (content && content->parentWidget() && !content->parentWidget()->isWindow())
+        content = content->parentWidget();
+    return content && content->parentWidget() ? content : nullptr;
+}
+
+QWidget* editingWidget()
+{
+    QWidget* editing = TextField::currentFirstResponder();
+    return editing ? editing : QApplication::focusWidget();
+}
+
+} // namespace
+
 KeyboardAvoidance::KeyboardAvoidance(QWidget* view, qreal margin)
     : QObject(view)
     , view_(view)
     , margin_(margin)
+{
+    observeKeyboard();
+}
+
+KeyboardAvoidance::KeyboardAvoidance(QWidget* field, qreal margin, bool followsField)
+    : QObject(field)
+    , reference_(field)
+    , margin_(margin)
+    , followsField_(followsField)
+{
+    observeKeyboard();
+}
+
+KeyboardAvoidance* KeyboardAvoidance::keepingVisible(QWidget* field, qreal margin)
+{
+    return new KeyboardAvoidance(field, margin, true);
+}
+
+void KeyboardAvoidance::observeKeyboard()
 {
     platform::assertMainThread();
     auto& center = NotificationCenter::defaultCenter();
@@ -62,15 +105,30 @@ QPoint KeyboardAvoidance::originPosition() const
 
 void KeyboardAvoidance::keyboardWillShow(const Notification& notice)
 {
+    if (followsField_) {
+        QWidget* field = reference_;
+        QWidget* editing = editingWidget();
+        if (!field || !editing || !(editing == field || field->isAncestorOf(editing)))
+            return;
+        if (!moved_) {
+            view_ = contentOf(field);
+            if (view_) {
+                const QVariant shared = view_->property(kOriginProperty);
+                if (shared.isValid()) {
+                    // Another row already moved this content: go on from where it started.
+                    origin_ = shared.toPoint();
+                    moved_ = true;
+                }
+            }
+        }
+    }
     QWidget* view = view_;
     QWidget* superview = view ? view->parentWidget() : nullptr;
     if (!superview)
         return;
     QWidget* reference = reference_;
     if (!reference) {
-        QWidget* editing = TextField::currentFirstResponder();
-        if (!editing)
-            editing = QApplication::focusWidget();
+        QWidget* editing = editingWidget();
         if (editing && view->isAncestorOf(editing))
             reference = editing;
     }
@@ -90,6 +148,8 @@ void KeyboardAvoidance::keyboardWillShow(const Notification& notice)
             return;
         origin_ = origin;
         moved_ = true;
+        if (followsField_)
+            view->setProperty(kOriginProperty, origin);
     }
     if (target == view->pos() && !(animation_ && animation_->state() == QAbstractAnimation::Running))
         return;
@@ -102,6 +162,8 @@ void KeyboardAvoidance::keyboardWillHide(const Notification& notice)
     if (!moved_ || !view_)
         return;
     moved_ = false;
+    if (followsField_)
+        view_->setProperty(kOriginProperty, QVariant());
     const KeyboardNotice info = KeyboardNotice::fromUserInfo(notice.userInfo);
     moveTo(origin_, info.duration, info.curve);
     Q_EMIT movedBack();

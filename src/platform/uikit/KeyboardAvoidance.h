@@ -30,6 +30,14 @@ public:
     explicit KeyboardAvoidance(QWidget* view, qreal margin = 10);
     ~KeyboardAvoidance() override;
 
+    // Keeps `field` (or the input inside it) visible while it is edited, by
+    // moving the content it sits in: the window's child that holds it, found
+    // each time the keyboard shows, since a form row is made before it has a
+    // screen and may be reused on another. Rows of one screen share the
+    // screen's starting position, so one hide brings it back whichever row
+    // moved it last. Owned by the field.
+    static KeyboardAvoidance* keepingVisible(QWidget* field, qreal margin = 10);
+
     QWidget* view() const;
     // A widget to keep visible instead of the editing field; null for the field.
     void setReferenceView(QWidget* reference);
@@ -45,6 +53,8 @@ Q_SIGNALS:
     void movedBack();
 
 private:
+    KeyboardAvoidance(QWidget* field, qreal margin, bool followsField);
+    void observeKeyboard();
     void keyboardWillShow(const Notification& notice);
     void keyboardWillHide(const Notification& notice);
     void moveTo(const QPoint& position, double duration, int curve);
@@ -52,6 +62,7 @@ private:
     QPointer<QWidget> view_;
     QPointer<QWidget> reference_;
     qreal margin_ = 10;
+    bool followsField_ = false;
     bool moved_ = false;
     QPoint origin_;
     QPointer<QPropertyAnimation> animation_;

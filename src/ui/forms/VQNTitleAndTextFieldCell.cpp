@@ -4,6 +4,7 @@
 #include "foundation/money/DecimalHelpers.h"
 #include "members/VQMember.h"
 #include "platform/uikit/ControlEvents.h"
+#include "platform/uikit/KeyboardAvoidance.h"
 #include "platform/uikit/NibLoading.h"
 #include "platform/uikit/TextField.h"
 #include "reservations/VQNTitleAndTelModel.h"
@@ -60,6 +61,13 @@ VQNTitleAndTextFieldCell::~VQNTitleAndTextFieldCell()
 void VQNTitleAndTextFieldCell::awakeFromNib()
 {
     VQNTableViewCell::awakeFromNib();
+    initKeyboard();
+}
+
+void VQNTitleAndTextFieldCell::initKeyboard()
+{
+    if (!keyboardUtil)
+        keyboardUtil = platform::ui::KeyboardAvoidance::keepingVisible(textField);
 }
 
 bool VQNTitleAndTextFieldCell::isAmountRow() const

@@ -12,6 +12,7 @@ class QLabel;
 class VQNCellData;
 class VQTextField;
 namespace platform::ui {
+class KeyboardAvoidance;
 class TextField;
 }
 
@@ -34,11 +35,14 @@ public:
     void textFieldEditingDidEnd(platform::ui::TextField* field);
     void textFieldDidEndOnExit(platform::ui::TextField* field);
     bool resignFirstResponder();
+    void initKeyboard();
     using VQNTableViewCell::setSeparatorColor;
     void setSeparatorColor(const QColor& color) override;
 
     QPointer<QLabel> customTitleLabel;
     QPointer<VQTextField> textField;
+    // Keeps the field above the keyboard while it is edited.
+    QPointer<platform::ui::KeyboardAvoidance> keyboardUtil;
     std::shared_ptr<VQNCellData> obj;
     // The platform's return-key type, applied at configuration.
     qint64 returnKeyType = 0;

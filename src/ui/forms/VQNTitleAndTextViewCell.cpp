@@ -1,6 +1,7 @@
 #include "ui/forms/VQNTitleAndTextViewCell.h"
 
 #include "core/screens/InterfaceFiles.h"
+#include "platform/uikit/KeyboardAvoidance.h"
 #include "platform/uikit/NibLoading.h"
 #include "ui/forms/FormCellSupport.h"
 #include "ui/forms/VQNTitleAndDetailTitleModel.h"
@@ -31,7 +32,14 @@ VQNTitleAndTextViewCell::VQNTitleAndTextViewCell(QWidget* parent)
 void VQNTitleAndTextViewCell::awakeFromNib()
 {
     VQNTableViewCell::awakeFromNib();
+    initKeyboard();
     initBind();
+}
+
+void VQNTitleAndTextViewCell::initKeyboard()
+{
+    if (!keyboardUtil)
+        keyboardUtil = platform::ui::KeyboardAvoidance::keepingVisible(textView);
 }
 
 void VQNTitleAndTextViewCell::initBind()

@@ -9,6 +9,9 @@
 class QLabel;
 class QPlainTextEdit;
 class VQNTitleAndDetailTitleModel;
+namespace platform::ui {
+class KeyboardAvoidance;
+}
 
 // A form row with a multi-line text; every change the user makes is written
 // into the datum's detailTitle at once.
@@ -22,11 +25,14 @@ public:
     void processControlEditable();
     void initBind();
     bool resignFirstResponder();
+    void initKeyboard();
     using VQNTableViewCell::setSeparatorColor;
     void setSeparatorColor(const QColor& color) override;
 
     QPointer<QLabel> customTitleLabel;
     QPointer<QPlainTextEdit> textView;
+    // Keeps the text above the keyboard while it is edited.
+    QPointer<platform::ui::KeyboardAvoidance> keyboardUtil;
     std::shared_ptr<VQNTitleAndDetailTitleModel> obj;
 
 protected:

@@ -1,5 +1,6 @@
 #include "ui/selection/VQNGeneralSelectionCell.h"
 
+#include "account/VQNStore.h"
 #include "catalog/VQType.h"
 #include "catalog/VQTypeDao.h"
 #include "core/screens/InterfaceFiles.h"
@@ -35,6 +36,8 @@ QString groupName(const VQNGeneralSelectionGroup& group)
 
 QString entryText(const std::shared_ptr<VQObject>& entry)
 {
+    if (const auto store = std::dynamic_pointer_cast<VQNStore>(entry))
+        return store->company;
     if (const auto type = std::dynamic_pointer_cast<VQType>(entry))
         return type->name;
     if (const auto group = std::dynamic_pointer_cast<VQNGeneralSelectionGroup>(entry))

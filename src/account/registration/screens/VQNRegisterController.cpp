@@ -5,6 +5,7 @@
 #include "account/registration/VQProtocolURLAndParameterManager.h"
 #include "account/registration/screens/PolicyPageView.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/uikit/KeyboardAvoidance.h"
 #include "ui/fields/VQTextField.h"
 #include "ui/popups/VQBlurViewControl.h"
 
@@ -105,6 +106,8 @@ void VQNRegisterController::loadView()
 void VQNRegisterController::viewDidLoad()
 {
     VQViewController::viewDidLoad();
+    // The focused field stays above the on-screen keyboard.
+    keyboardUtil = new platform::ui::KeyboardAvoidance(view());
     bindViewModel();
     setupWebView();
 }

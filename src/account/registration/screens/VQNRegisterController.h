@@ -9,6 +9,9 @@
 #include <functional>
 #include <memory>
 
+namespace platform::ui {
+class KeyboardAvoidance;
+}
 class PolicyPageView;
 class VQNRegisterViewModel;
 class VQTextField;
@@ -52,6 +55,7 @@ public:
     QPointer<QLabel> telTitleLabel;
     QPointer<VQTextField> telTextField;
     QPointer<QPushButton> okButton;
+    QPointer<platform::ui::KeyboardAvoidance> keyboardUtil;
     QPointer<QLabel> firstLabel;
     QPointer<QLabel> secondLabel;
     QPointer<QPushButton> firstProtocolButton;

@@ -1,6 +1,7 @@
 #include "account/registration/screens/VQNUserUpdateInfoController.h"
 
 #include "account/registration/VQNUserUpdateInfoViewModel.h"
+#include "platform/uikit/KeyboardAvoidance.h"
 #include "ui/fields/VQTextField.h"
 
 #include <QWidget>
@@ -99,6 +100,8 @@ void VQNUserUpdateInfoController::loadView()
 void VQNUserUpdateInfoController::viewDidLoad()
 {
     VQViewController::viewDidLoad();
+    // The focused field stays above the on-screen keyboard.
+    keyboardUtil = new platform::ui::KeyboardAvoidance(view());
     bindViewModel();
 }
 

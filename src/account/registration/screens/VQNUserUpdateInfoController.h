@@ -11,6 +11,9 @@
 #include <memory>
 #include <optional>
 
+namespace platform::ui {
+class KeyboardAvoidance;
+}
 class VQNUserUpdateInfoViewModel;
 class VQTextField;
 
@@ -58,6 +61,7 @@ public:
     QPointer<QLabel> addressTitleLabel;
     QPointer<VQTextField> addressTextField;
     QPointer<QPushButton> okButton;
+    QPointer<platform::ui::KeyboardAvoidance> keyboardUtil;
 
 protected:
     void loadView() override;
