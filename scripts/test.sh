@@ -35,7 +35,7 @@ build_and_test() { # <name> <build folder> <cmake arguments...>
   local name="$1" build="$2"
   shift 2
   echo "== Configuring the $name build in $build"
-  cmake -S "$ROOT" -B "$build" -G Ninja -DLEDRIX_BUILD_TESTS=ON -DLEDRIX_WERROR=ON "$@"
+  cmake -S "$ROOT" -B "$build" -G Ninja -DLEDRIX_BUILD_TESTS=ON -DLEDRIX_WERROR=ON -DLEDRIX_SHARED_LIBS=ON "$@"
   echo "== Building ($JOBS jobs; the first build takes several minutes, later ones reuse the cache)"
   cmake --build "$build" -j "$JOBS"
   echo "== Running the tests of the $name build"
@@ -50,7 +50,7 @@ if ((TSAN)); then
   echo "== Configuring the ThreadSanitizer build in $BUILD"
   # No -Werror here: GCC sees false maybe-uninitialized paths in code instrumented
   # for threads; the other two builds hold the warnings.
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DLEDRIX_BUILD_TESTS=ON -DLEDRIX_WERROR=OFF \
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DLEDRIX_BUILD_TESTS=ON -DLEDRIX_WERROR=OFF -DLEDRIX_SHARED_LIBS=ON \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DLEDRIX_SANITIZE=OFF -DCMAKE_UNITY_BUILD=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"
