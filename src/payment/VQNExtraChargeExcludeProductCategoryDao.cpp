@@ -29,6 +29,24 @@ QList<VQNExtraChargeExcludeProductCategory> VQNExtraChargeExcludeProductCategory
     return rows;
 }
 
+bool VQNExtraChargeExcludeProductCategoryDao::saveData(const VQNExtraChargeExcludeProductCategory& data, DBConnection& db)
+{
+    return db.executeUpdate(
+        QStringLiteral("insert into `VQNExtraChargeExcludeProductCategory` (`_paymentCode`, `_productCategoryUid`) values (?, ?)"),
+        data.paymentCode, data.productCategoryUid);
+}
+
+bool VQNExtraChargeExcludeProductCategoryDao::deleteData(const VQNExtraChargeExcludeProductCategory& data, DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("delete from `VQNExtraChargeExcludeProductCategory` where `_paymentCode`=?"),
+                            data.paymentCode);
+}
+
+bool VQNExtraChargeExcludeProductCategoryDao::deleteAllWithDB(DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("delete from `VQNExtraChargeExcludeProductCategory`"));
+}
+
 namespace vqnextrachargeexcludeproductcategorydao_registration {
 const localschema::CreationRegistration tables("VQNExtraChargeExcludeProductCategoryDao", &VQNExtraChargeExcludeProductCategoryDao::createTableWithDB);
 } // namespace vqnextrachargeexcludeproductcategorydao_registration

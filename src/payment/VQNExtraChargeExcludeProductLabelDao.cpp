@@ -29,6 +29,24 @@ QList<VQNExtraChargeExcludeProductLabel> VQNExtraChargeExcludeProductLabelDao::f
     return rows;
 }
 
+bool VQNExtraChargeExcludeProductLabelDao::saveData(const VQNExtraChargeExcludeProductLabel& data, DBConnection& db)
+{
+    return db.executeUpdate(
+        QStringLiteral("insert into `VQNExtraChargeExcludeProductLabel` (`_paymentCode`, `_productLabelUid`) values (?, ?)"),
+        data.paymentCode, data.productLabelUid);
+}
+
+bool VQNExtraChargeExcludeProductLabelDao::deleteData(const VQNExtraChargeExcludeProductLabel& data, DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("delete from `VQNExtraChargeExcludeProductLabel` where `_paymentCode`=?"),
+                            data.paymentCode);
+}
+
+bool VQNExtraChargeExcludeProductLabelDao::deleteAllWithDB(DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("delete from `VQNExtraChargeExcludeProductLabel`"));
+}
+
 namespace vqnextrachargeexcludeproductlabeldao_registration {
 const localschema::CreationRegistration tables("VQNExtraChargeExcludeProductLabelDao", &VQNExtraChargeExcludeProductLabelDao::createTableWithDB);
 } // namespace vqnextrachargeexcludeproductlabeldao_registration

@@ -1,9 +1,14 @@
 #include "payment/VQPayMethodHelper.h"
 
+#include "account/rights/VQCashierAuthControl.h"
+#include "account/rights/VQCashierAuthIDs.h"
 #include "core/database/VQOptionDao.h"
 #include "core/options/VQAppContext.h"
+#include "core/options/VQUserOption.h"
 #include "fees/VQNUniversalPayMethod.h"
 #include "foundation/text/VQInternationalControl.h"
+#include "payment/VQClientScanPosData.h"
+#include "payment/VQClientScanPosResult.h"
 #include "payment/VQCloudRoundingManager.h"
 #include "payment/VQCustomPayMethod.h"
 #include "payment/VQCustomPayMethodDao.h"
@@ -11,7 +16,10 @@
 #include "payment/VQModeStatusHelper.h"
 #include "payment/VQPayInfo.h"
 #include "payment/VQPayMethodRows.h"
+#include "payment/VQPayMethodSorting.h"
+#include "payment/VQPayMethodSortingDao.h"
 #include "payment/VQPayMethodSwitch.h"
+#include "payment/VQPayMethodSwitchDao.h"
 #include "payment/VQPayMethodSwitchManager.h"
 #include "payment/VQTicketPayment.h"
 #include "payment/VQUserFixedPaymethod.h"
@@ -24,6 +32,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace vqpaymethodhelper_detail {
 
@@ -236,6 +245,138 @@ qsizetype VQPayMethodHelper::getNoDebitIndexFromAvailablePayMethods(const Univer
     return -1;
 }
 
+// --- Lists of the recharge, pass-product and customer-scan screens ---
+
+namespace vqpaymethodhelper_detail {
+
+// Every entry is of type 0 here, switches and custom methods included: these
+// screens take the money themselves and only record the method.
+UniversalPayMethods rechargeList(bool withStoredValue)
+{
+    using H = VQPayMethodHelper;
+    const H::FixedPaymethods rows = VQUserFixedPaymethodDao::findAll();
+    UniversalPayMethods methods;
+    const auto builtIn = [&](const QString& name, const QString& payMethod, std::int32_t code, std::int32_t rowCode) {
+        methods.append(entry(VQNUniversalPayMethod::BuiltIn, name, payMethod, code,
+                             H::surchargePayMethodCode(rowCode, rows), H::orderNumPayMethodCode(rowCode, rows)));
+    };
+    // A chain store that recharges at the head office takes no money at the counter itself.
+    if (!(VQUserOption::isCustomerRechargeToHeadquarter() && VQAppContext::getIsChainStore())) {
+        if (H::useForRechargePayMethodCode(1, rows))
+            builtIn(text(QStringLiteral("现金")), QStringLiteral("现金"), 1, 1);
+        if (withStoredValue && H::useForRechargePayMethodCode(2, rows)
+            && VQCashierAuthControl::hasCashierAuthWithAuthID(cashierauth::kStoredValueCardForRecharge))
+            builtIn(text(QStringLiteral("储值卡")), QStringLiteral("储值卡"), 2, 2);
+        if (H::useForRechargePayMethodCode(3, rows)) {
+            if (VQIBoxPayConfigDao::findAll().isEmpty() || VQModeStatusHelper::isRefund()) {
+                builtIn(text(QStringLiteral("银联卡")), QStringLiteral("银联卡"), 3, 3);
+            } else {
+                const QString box = text(QStringLiteral("盒子支付"));
+                builtIn(box, box, 18, 3);
+            }
+        }
+    }
+    for (const auto& payMethodSwitch : VQPayMethodSwitchDao::findAll()) {
+        const std::int32_t code = payMethodSwitch->payMethodCode;
+        if (H::useForRechargePayMethodCode(code, rows)
+            && VQPayMethodSwitchManager::isPosScanClientWithPayMethodSwitch(*payMethodSwitch))
+            methods.append(entry(VQNUniversalPayMethod::BuiltIn, H::payMethodNameWithObj(payMethodSwitch.get()),
+                                 payMethodSwitch->payMethod, code, H::surchargePayMethodCode(code, rows),
+                                 H::orderNumPayMethodCode(code, rows)));
+    }
+    for (const auto& custom : VQCustomPayMethodDao::findAllUseForRecharge()) {
+        if (custom->useForRecharge == 0)
+            continue;
+        methods.append(entry(VQNUniversalPayMethod::BuiltIn, custom->name, custom->name, custom->code,
+                             H::surchargePayMethodCode(custom->code, rows), H::orderNumPayMethodCode(custom->code, rows)));
+    }
+    return H::sortUniversalPayMethods(methods);
+}
+
+} // namespace vqpaymethodhelper_detail
+
+UniversalPayMethods VQPayMethodHelper::rechargePayMethods()
+{
+    return rechargeList(true);
+}
+
+UniversalPayMethods VQPayMethodHelper::buyPassproductPayMethods()
+{
+    return rechargeList(false);
+}
+
+VQPayMethodHelper::ClientScanPosDatas VQPayMethodHelper::clientScanPosDatasWithPaymentMaxQuantity(std::size_t maxQuantity)
+{
+    PayMethodSwitchs switches = VQPayMethodSwitchManager::availablePayMethodSwitchs();
+    const PayMethodSortings sortings = getPayMethodSortings();
+    sortPayment(switches, sortings);
+    ClientScanPosDatas datas;
+    for (const auto& payMethodSwitch : findAvailableThirdPartyPayMethods(switches, sortings)) {
+        if (static_cast<std::size_t>(datas.size()) >= maxQuantity)
+            break;
+        if (!VQPayMethodSwitchManager::isClientScanPosWithPayMethodSwitch(*payMethodSwitch))
+            continue;
+        auto qrCode = std::make_shared<VQClientScanPosQRCodeData>();
+        // The old pay API names these two wallets by their plain words.
+        if (payMethodSwitch->payMethodCode == 14)
+            qrCode->paymethod = QStringLiteral("微信");
+        else if (payMethodSwitch->payMethodCode == 15)
+            qrCode->paymethod = QStringLiteral("支付宝");
+        else
+            qrCode->paymethod = payMethodSwitch->payMethod;
+        auto data = std::make_shared<VQClientScanPosData>();
+        data->payMethodSwitch = payMethodSwitch;
+        data->clientScanPosQRCodeData = qrCode;
+        datas.append(data);
+    }
+    const FixedPaymethods rows = VQUserFixedPaymethodDao::findAll();
+    for (const auto& data : std::as_const(datas)) {
+        const auto row = rowOf(data->payMethodSwitch->payMethodCode, rows);
+        data->orderNum = row ? row->orderNum : 0;
+    }
+    std::stable_sort(datas.begin(), datas.end(), [](const auto& a, const auto& b) { return a->orderNum < b->orderNum; });
+    return datas;
+}
+
+VQPayMethodHelper::PayMethodSortings VQPayMethodHelper::getPayMethodSortings()
+{
+    return VQPayMethodSortingDao::findAll();
+}
+
+void VQPayMethodHelper::sortPayment(PayMethodSwitchs& payMethodSwitchs, const PayMethodSortings& payMethodSortings)
+{
+    std::stable_sort(payMethodSwitchs.begin(), payMethodSwitchs.end(), [&](const auto& a, const auto& b) {
+        return orderWithPayMethodCode(a->payMethodCode, payMethodSortings)
+               < orderWithPayMethodCode(b->payMethodCode, payMethodSortings);
+    });
+}
+
+VQPayMethodHelper::PayMethodSwitchs VQPayMethodHelper::findAvailableThirdPartyPayMethods(
+    const PayMethodSwitchs& payMethodSwitchs, const PayMethodSortings& payMethodSortings)
+{
+    PayMethodSwitchs kept;
+    for (const auto& payMethodSwitch : payMethodSwitchs)
+        if (payMethodSwitch && hiddenWithPayMethodCode(payMethodSwitch->payMethodCode, payMethodSortings) == 0)
+            kept.append(payMethodSwitch);
+    return kept;
+}
+
+std::int32_t VQPayMethodHelper::orderWithPayMethodCode(std::int32_t code, const PayMethodSortings& payMethodSortings)
+{
+    for (const auto& sorting : payMethodSortings)
+        if (sorting && sorting->payMethodCode == code)
+            return sorting->payMethodOrder;
+    return 0;
+}
+
+std::int32_t VQPayMethodHelper::hiddenWithPayMethodCode(std::int32_t code, const PayMethodSortings& payMethodSortings)
+{
+    for (const auto& sorting : payMethodSortings)
+        if (sorting && sorting->payMethodCode == code)
+            return sorting->hidden;
+    return 0;
+}
+
 // --- Names and codes ---
 
 QString VQPayMethodHelper::getPayMethodNameByPayMethodCode(std::int32_t code)
@@ -418,7 +559,11 @@ void VQPayMethodHelper::processThirdPartyPaymentTitleWithOrder(VQOrder& order, V
 
 QString VQPayMethodHelper::getRechargePaymethodCodeWithPayMetod(const QString& payMethod)
 {
-    return QString::number(getPayMethodCodeByPayMethod(payMethod));
+    QString code;
+    for (const auto& method : rechargePayMethods())
+        if (method && method->name == payMethod)
+            code = QString::number(method->payMethodCode);
+    return code.isNull() ? QString::number(getPayMethodCodeByPayMethod(payMethod)) : code;
 }
 
 QString VQPayMethodHelper::getOrderTicketsPaymentString(const VQOrder& order)

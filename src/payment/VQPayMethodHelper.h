@@ -5,13 +5,17 @@
 #include <QList>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
+class VQClientScanPosData;
 class VQNUniversalPayMethod;
 class VQObject;
 class VQOrder;
 class VQPayInfo;
+class VQPayMethodSorting;
+class VQPayMethodSwitch;
 class VQTicketPayment;
 class VQUserFixedPaymethod;
 
@@ -29,6 +33,9 @@ public:
     using UniversalPayMethods = QList<std::shared_ptr<VQNUniversalPayMethod>>;
     using FixedPaymethods = QList<std::shared_ptr<VQUserFixedPaymethod>>;
     using TicketPayments = QList<std::shared_ptr<VQTicketPayment>>;
+    using PayMethodSwitchs = QList<std::shared_ptr<VQPayMethodSwitch>>;
+    using PayMethodSortings = QList<std::shared_ptr<VQPayMethodSorting>>;
+    using ClientScanPosDatas = QList<std::shared_ptr<VQClientScanPosData>>;
 
     // --- Lists ---
     // The pay screen's list: built-in and custom methods, then the switches,
@@ -48,6 +55,32 @@ public:
     static UniversalPayMethods getThirdPartyPaymentsWithOnlyBuiltIn(bool onlyBuiltIn);
     // Stable sort by `order`, ascending; answers the same list.
     static UniversalPayMethods& sortUniversalPayMethods(UniversalPayMethods& payMethods);
+
+    // --- Lists of the recharge, pass-product and customer-scan screens ---
+    // Member recharge, category upgrade, prepaid and partner cards: cash,
+    // stored value (only with the cashier right for it) and bank card (or
+    // box terminal) unless recharges go to the head office of a chain, then
+    // the cashier-scans-customer switches and the custom methods usable for
+    // recharge; every code filtered, priced and ordered by its built-in row
+    // (a custom method's own surcharge and order are not used). Sorted by
+    // order, stable.
+    static UniversalPayMethods rechargePayMethods();
+    // The same without stored value: a pass product is never bought with
+    // the member's balance.
+    static UniversalPayMethods buyPassproductPayMethods();
+    // The customer-scans-screen switches not hidden in the sorting table,
+    // in its order, at most maxQuantity of them, then sorted by their
+    // built-in order numbers (0 without a row).
+    static ClientScanPosDatas clientScanPosDatasWithPaymentMaxQuantity(std::size_t maxQuantity);
+    static PayMethodSortings getPayMethodSortings();
+    // Stable sort by the sorting table's order of each switch's code.
+    static void sortPayment(PayMethodSwitchs& payMethodSwitchs, const PayMethodSortings& payMethodSortings);
+    // The switches whose code is not hidden in the sorting table.
+    static PayMethodSwitchs findAvailableThirdPartyPayMethods(const PayMethodSwitchs& payMethodSwitchs,
+                                                              const PayMethodSortings& payMethodSortings);
+    // The first sorting row of the code gives them; 0 without one.
+    static std::int32_t orderWithPayMethodCode(std::int32_t code, const PayMethodSortings& payMethodSortings);
+    static std::int32_t hiddenWithPayMethodCode(std::int32_t code, const PayMethodSortings& payMethodSortings);
 
     // Lookups into the built-in rows: a code without a row is shown, usable
     // for recharge, without extra charge, and sorts last.
@@ -95,9 +128,8 @@ public:
     // pay info (when given) and of the order before printing.
     static void processThirdPartyPaymentTitleWithOrder(VQOrder& order, VQPayInfo* info);
 
-    // The code (decimal text) of the recharge pay method of that name. The
-    // store's recharge pay methods are not on the device yet, so this is the
-    // code of the pay method of that name ("0" for none).
+    // The code (decimal text) of the recharge pay method of that name (the
+    // last of that name wins); else of the pay-method text ("0" for none).
     static QString getRechargePaymethodCodeWithPayMetod(const QString& payMethod);
     // Each payment line as its name, ":" and its money text, joined by ",";
     // a Tyro line (code -205) shows its amount with the order's tip and

@@ -10,7 +10,6 @@
 #include "account/screens/IndustryVersionMenu.h"
 #include "account/screens/SignInScreens.h"
 #include "account/screens/VQAppletsCodeViewController.h"
-#include "account/screens/VQNCashboxInputAmountView.h"
 #include "account/screens/VQNMainController.h"
 #include "account/screens/VQNRetailMainController.h"
 #include "account/screens/VQNUserLoginController.h"
@@ -19,11 +18,13 @@
 #include "core/database/VQOptionDao.h"
 #include "core/options/VQAppContext.h"
 #include "core/options/VQUserConfigAssist.h"
+#include "core/screens/VQViewManager.h"
 #include "core/screens/ViewHelpers.h"
 #include "core/support/ApplicationInfo.h"
 #include "devices/VQSocketClient.h"
 #include "devices/VQSocketService.h"
 #include "orders/OnlineOrderService.h"
+#include "payment/screens/VQNCashboxInputAmountView.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/uikit/ControlEvents.h"
 #include "platform/uikit/GestureRecognizer.h"
@@ -309,7 +310,9 @@ void VQNCashierLoginController::popupInputRevolvingAmountView()
 {
     if (inputAmountView)
         return;
-    auto* popup = new VQNCashboxInputAmountView;
+    auto* popup = VQViewManager::loadViewOfClass<VQNCashboxInputAmountView>();
+    if (!popup)
+        return;
     VQBlurViewControl::addRealTimeBlurViewToView(view());
     foundation::addSubViewInCenter(view(), popup);
     popup->show();

@@ -4,7 +4,7 @@
 #include "account/VQNCashierLoginViewModel.h"
 #include "account/VQNTradeVersionControl.h"
 #include "account/screens/IndustryVersionMenu.h"
-#include "account/screens/VQNCashboxInputAmountView.h"
+#include "payment/screens/VQNCashboxInputAmountView.h"
 #include "account/screens/VQNCashierLoginController.h"
 #include "account/screens/VQNLoadController.h"
 #include "account/screens/VQNMainController.h"
