@@ -9,6 +9,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace formuploadtest {
 

@@ -11,6 +11,9 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
+
+#include <optional>
 
 namespace noticesproductiontest {
 
