@@ -213,6 +213,11 @@ struct VQHTTPTask::Impl {
     QPointer<QObject> link;
     std::unique_ptr<HttpAnswerReader> reader;
     VQHTTPSession::Completion completion;
+    // Upload progress over the body's bytes; `written` counts the request
+    // bytes handed to the network since it was last written.
+    VQHTTPSession::Progress progress;
+    qint64 headBytes = 0;
+    qint64 written = 0;
 };
 
 struct VQHTTPSession::Impl {
@@ -429,8 +434,11 @@ void VQHTTPSession::Impl::start(const std::shared_ptr<VQHTTPTask>& task)
     if (!socket)
         socket = connect(state.url);
     attach(task, socket);
+    const QByteArray bytes = vqhttpsession_detail::requestBytes(state.url, state.headers, state.body, state.post);
+    state.headBytes = bytes.size() - (state.post ? state.body.size() : 0);
+    state.written = 0;
     // Written before the connection is up, it goes out as soon as it is.
-    socket->write(vqhttpsession_detail::requestBytes(state.url, state.headers, state.body, state.post));
+    socket->write(bytes);
 }
 
 void VQHTTPSession::Impl::attach(const std::shared_ptr<VQHTTPTask>& task, QTcpSocket* socket)
@@ -440,6 +448,16 @@ void VQHTTPSession::Impl::attach(const std::shared_ptr<VQHTTPTask>& task, QTcpSo
     state.socket = socket;
     state.link = link;
     QObject::connect(socket, &QIODevice::readyRead, link, [this, task] { readable(task); });
+    if (state.progress) {
+        QObject::connect(socket, &QIODevice::bytesWritten, link, [task](qint64 bytes) {
+            VQHTTPTask::Impl& sent = *task->impl_;
+            if (task->finished_.load() || !sent.post || !sent.progress)
+                return;
+            sent.written += bytes;
+            const qint64 total = sent.body.size();
+            sent.progress(VQHTTPProgress{std::clamp<qint64>(sent.written - sent.headBytes, 0, total), total});
+        });
+    }
     QObject::connect(socket, &QAbstractSocket::errorOccurred, link,
                      [this, task](QAbstractSocket::SocketError error) { closed(task, error); });
     QObject::connect(socket, &QAbstractSocket::disconnected, link,
@@ -617,7 +635,19 @@ std::shared_ptr<VQHTTPTask> VQHTTPSession::post(const QUrl& url, const Headers& 
 }
 
 std::shared_ptr<VQHTTPTask> VQHTTPSession::post(const QUrl& url, const Headers& headers, const QByteArray& body,
+                                                double timeoutSeconds, Completion completion, Progress progress)
+{
+    return post(url, headers, body, deadlineIn(timeoutSeconds), std::move(completion), std::move(progress));
+}
+
+std::shared_ptr<VQHTTPTask> VQHTTPSession::post(const QUrl& url, const Headers& headers, const QByteArray& body,
                                                 Deadline deadline, Completion completion)
+{
+    return post(url, headers, body, deadline, std::move(completion), nullptr);
+}
+
+std::shared_ptr<VQHTTPTask> VQHTTPSession::post(const QUrl& url, const Headers& headers, const QByteArray& body,
+                                                Deadline deadline, Completion completion, Progress progress)
 {
     auto task = std::make_shared<VQHTTPTask>();
     task->impl_ = std::make_shared<VQHTTPTask::Impl>();
@@ -627,6 +657,7 @@ std::shared_ptr<VQHTTPTask> VQHTTPSession::post(const QUrl& url, const Headers& 
     state.deadline = deadline;
     state.maxAnswerBytes = VQAPISettings::maxAnswerBytes();
     state.completion = std::move(completion);
+    state.progress = std::move(progress);
 
     // The time-out is armed before the request is handed over, and goes
     // straight to the session's thread: busy worker threads cannot hold it up.

@@ -58,6 +58,13 @@ struct VQHTTPResult {
     QByteArray body;
 };
 
+// How much of a request's body has gone out, as the platform's progress
+// object counts it.
+struct VQHTTPProgress {
+    qint64 completedUnitCount = 0;
+    qint64 totalUnitCount = 0;
+};
+
 // A request in flight; cancelling ends it with VQURLErrorCode::Cancelled.
 class VQHTTPTask {
 public:
@@ -91,6 +98,9 @@ public:
 
     using Headers = QList<QPair<QByteArray, QByteArray>>;
     using Completion = std::function<void(const VQHTTPResult& result)>;
+    // Runs on the session's thread as the body goes out; the last report
+    // has the whole body.
+    using Progress = std::function<void(const VQHTTPProgress& progress)>;
     // A moment on platform::Clock::monotonic().
     using Deadline = platform::Clock::Duration;
 
@@ -105,6 +115,11 @@ public:
     // the request got here counts against it.
     std::shared_ptr<VQHTTPTask> post(const QUrl& url, const Headers& headers, const QByteArray& body,
                                      Deadline deadline, Completion completion);
+    // The same, reporting the upload's progress.
+    std::shared_ptr<VQHTTPTask> post(const QUrl& url, const Headers& headers, const QByteArray& body,
+                                     double timeoutSeconds, Completion completion, Progress progress);
+    std::shared_ptr<VQHTTPTask> post(const QUrl& url, const Headers& headers, const QByteArray& body,
+                                     Deadline deadline, Completion completion, Progress progress);
 
     ~VQHTTPSession();
     VQHTTPSession(const VQHTTPSession&) = delete;

@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcHttpRequest, "ledrix.core.httprequest")
 
@@ -23,6 +24,8 @@ namespace vqhttprequest_detail {
 
 constexpr double kTimeoutSeconds = 60;
 
+// The part after the text fields: a file part, or a plain field of bytes
+// when it has no file name.
 struct FilePart {
     QString fieldName;
     QString fileName;
@@ -53,7 +56,11 @@ QByteArray multipartBody(const QByteArray& boundary, const VQFormFields& fields,
         body += "Content-Disposition: form-data; name=" + quoted(field.first) + "\r\n\r\n";
         body += field.second.toUtf8() + "\r\n";
     }
-    if (file) {
+    if (file && file->fileName.isNull()) {
+        body += "--" + boundary + "\r\n";
+        body += "Content-Disposition: form-data; name=" + quoted(file->fieldName) + "\r\n\r\n";
+        body += file->content + "\r\n";
+    } else if (file) {
         body += "--" + boundary + "\r\n";
         body += "Content-Disposition: form-data; name=" + quoted(file->fieldName) + "; filename="
             + quoted(file->fileName) + "\r\n";
@@ -113,8 +120,8 @@ void deliver(const VQHTTPResult& result, const VQHttpRequest::SuccessBlock& succ
 }
 
 void post(const QString& address, const VQHTTPSession::Headers& extraHeaders, const VQFormFields& fields,
-          const std::optional<FilePart>& file, const VQHttpRequest::SuccessBlock& success,
-          const VQHttpRequest::FailureBlock& failure)
+          const std::optional<FilePart>& file, const VQHttpRequest::ProgressBlock& progress,
+          const VQHttpRequest::SuccessBlock& success, const VQHttpRequest::FailureBlock& failure)
 {
     const QUrl url(address);
     if (!VQAPIClient::isAllowedUrl(url)) {
@@ -126,38 +133,84 @@ void post(const QString& address, const VQHTTPSession::Headers& extraHeaders, co
     VQHTTPSession::Headers headers = extraHeaders;
     headers.append(qMakePair(QByteArray("Content-Type"), "multipart/form-data; boundary=" + boundary));
     headers.append(qMakePair(QByteArray("Accept"), QByteArray("application/json")));
-    VQHTTPSession::shared().post(url, headers, multipartBody(boundary, fields, file), kTimeoutSeconds,
-                                 [success, failure](const VQHTTPResult& result) { deliver(result, success, failure); });
+    VQHTTPSession::shared().post(
+        url, headers, multipartBody(boundary, fields, file), kTimeoutSeconds,
+        [success, failure](const VQHTTPResult& result) { deliver(result, success, failure); }, progress);
 }
 
 } // namespace vqhttprequest_detail
 
-void VQHttpRequest::uploadWithURLPath(const QString& urlPath, const VQFormFields& parameters, const QString& filePath,
-                                      const QString& fileKey, SuccessBlock successBlock, FailureBlock failureBlock)
+void VQHttpRequest::httpRequestWithURLPath(const QString& urlPath, const VQFormFields& parameters,
+                                           std::int64_t formDataType, const QVariant& data, const QString& fileKey,
+                                           ProgressBlock progress, SuccessBlock successBlock,
+                                           FailureBlock failureBlock)
 {
-    platform::dispatchGlobal([urlPath, parameters, filePath, fileKey, successBlock, failureBlock] {
+    platform::dispatchGlobal([urlPath, parameters, formDataType, data, fileKey, progress, successBlock,
+                              failureBlock] {
         QString address = urlPath;
         if (address.isNull())
             address = VQAPIDispatcher::getRequestStoreAPIUrlWithForUrlApi(kSendFilePath);
         if (!address.isEmpty() && !address.contains(QLatin1String("://")))
             address.prepend(QStringLiteral("https://"));
 
-        QFile file(filePath);
-        if (!file.open(QIODevice::ReadOnly)) {
-            qCWarning(lcHttpRequest) << "cannot read the file to upload" << QFileInfo(filePath).fileName();
-            vqhttprequest_detail::deliverFailure(failureBlock, VQError::localError());
-            return;
+        std::optional<vqhttprequest_detail::FilePart> part;
+        if (formDataType == kFormDataFilePath) {
+            // An upload that silently lost its file would look like a success.
+            const QString filePath = data.toString();
+            QFile file(filePath);
+            if (!file.open(QIODevice::ReadOnly)) {
+                qCWarning(lcHttpRequest) << "cannot read the file to upload" << QFileInfo(filePath).fileName();
+                vqhttprequest_detail::deliverFailure(failureBlock, VQError::localError());
+                return;
+            }
+            QByteArray content = file.readAll();
+            if (file.error() != QFileDevice::NoError) {
+                qCWarning(lcHttpRequest) << "cannot read the file to upload" << QFileInfo(filePath).fileName();
+                vqhttprequest_detail::deliverFailure(failureBlock, VQError::localError());
+                return;
+            }
+            if (!fileKey.isEmpty())
+                part = vqhttprequest_detail::FilePart{fileKey, QFileInfo(filePath).fileName(), std::move(content)};
+        } else {
+            const QByteArray bytes = data.toByteArray();
+            if (!fileKey.isEmpty() && !bytes.isNull())
+                part = vqhttprequest_detail::FilePart{fileKey, QString(), bytes};
         }
-        vqhttprequest_detail::FilePart part{fileKey, QFileInfo(filePath).fileName(), file.readAll()};
-        if (file.error() != QFileDevice::NoError) {
-            qCWarning(lcHttpRequest) << "cannot read the file to upload" << QFileInfo(filePath).fileName();
-            vqhttprequest_detail::deliverFailure(failureBlock, VQError::localError());
-            return;
-        }
-        file.close();
+        // No "Accept-Encoding": the answer reader takes plain bodies only.
         const VQHTTPSession::Headers headers{{"apiKey", VQAPISettings::apiKey().toUtf8()}};
-        vqhttprequest_detail::post(address, headers, parameters, part, successBlock, failureBlock);
+        vqhttprequest_detail::post(address, headers, parameters, part, progress, successBlock, failureBlock);
     });
+}
+
+void VQHttpRequest::uploadWithURLPath(const QString& urlPath, const VQFormFields& parameters, const QString& filePath,
+                                      const QString& fileKey, ProgressBlock progress, SuccessBlock successBlock,
+                                      FailureBlock failureBlock)
+{
+    httpRequestWithURLPath(urlPath, parameters, kFormDataFilePath, filePath, fileKey, std::move(progress),
+                           std::move(successBlock), std::move(failureBlock));
+}
+
+void VQHttpRequest::uploadWithURLPath(const QString& urlPath, const VQFormFields& parameters, const QString& filePath,
+                                      const QString& fileKey, SuccessBlock successBlock, FailureBlock failureBlock)
+{
+    uploadWithURLPath(urlPath, parameters, filePath, fileKey, ProgressBlock(), std::move(successBlock),
+                      std::move(failureBlock));
+}
+
+void VQHttpRequest::uploadWithURLPath(const QString& urlPath, const VQFormFields& parameters, const QByteArray& data,
+                                      const QString& fileKey, ProgressBlock progress, SuccessBlock successBlock,
+                                      FailureBlock failureBlock)
+{
+    httpRequestWithURLPath(urlPath, parameters, kFormDataBytes, data, fileKey, std::move(progress),
+                           std::move(successBlock), std::move(failureBlock));
+}
+
+QString VQHttpRequest::removePreURL(const QString& preURL, const QString& baseURL)
+{
+    if (preURL.isEmpty())
+        return baseURL;
+    const qsizetype at = baseURL.lastIndexOf(preURL);
+    return at < 0 ? baseURL : baseURL.mid(at + preURL.size());
 }
 
 void VQHttpRequest::postFormDataWithURLPath(const QString& urlPath, const VQFormFields& parameters,
@@ -168,6 +221,7 @@ void VQHttpRequest::postFormDataWithURLPath(const QString& urlPath, const VQForm
         return;
     }
     platform::dispatchGlobal([urlPath, parameters, successBlock, failureBlock] {
-        vqhttprequest_detail::post(urlPath, {}, parameters, std::nullopt, successBlock, failureBlock);
+        vqhttprequest_detail::post(urlPath, {}, parameters, std::nullopt, VQHttpRequest::ProgressBlock(), successBlock,
+                                   failureBlock);
     });
 }

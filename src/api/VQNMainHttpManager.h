@@ -42,6 +42,9 @@ class VQOrderNotice;
 class VQFlowIn;
 class VQDiscardInventory;
 class VQCount;
+class VQNNotifiCation;
+class VQSemiFinishedProduct;
+class VQSemiFinishedProductProduceItem;
 struct VQStockFlowInfo;
 struct VQPassproductUsage;
 class VQCustomerPassProductValidate;
@@ -594,4 +597,46 @@ public:
     // The store's default member category; nullptr after a failure (shown).
     using MemberCategoryBlock = std::function<void(const std::shared_ptr<VQMemberCategory>& category)>;
     static void getCustomerDefaultCatetgoryWithCompletionBlock(MemberCategoryBlock completionBlock);
+
+    // ---- Web-page sign-in token and message-centre notices ----------------
+
+    // The token with which cloud web pages sign the cashier in: the answer's
+    // top-level "result", handed on as it came (a null text when there is
+    // none). The store account goes with the signed-in cashier's job number
+    // and password (no cashier: the account alone). Under "获取Token中...";
+    // nothing shown on failure. The token is never logged.
+    using TokenBlock = std::function<void(const QString& token)>;
+    static void requestOauthTokenWithCompletionBlock(TokenBlock completionBlock, FailureBlock failureBlock);
+    // One page of the store's notices; the cursor of the page before (none
+    // for the first) goes back as it came. The block gets (page size, 0 when
+    // absent; the next cursor, nullptr when absent; the notices, an empty list
+    // when absent). No store account set: the local error at once, nothing
+    // sent. Nothing shown.
+    using NotificationList = QList<std::shared_ptr<VQNNotifiCation>>;
+    using NotificationsBlock = std::function<void(std::int32_t pageSize, const std::shared_ptr<VQPostBackParameter>& next,
+                                                  const NotificationList& notifications)>;
+    static void requestQueryNotifiCationsWithPostBackParameter(const std::shared_ptr<VQPostBackParameter>& postBackParameter,
+                                                               NotificationsBlock successBlock,
+                                                               FailureBlock failureBlock);
+
+    // ---- Semi-finished production and suppliers ---------------------------
+    //
+    // A failure hides the indicator, shows the error's message and then
+    // reaches the failure block.
+
+    using SemiFinishedList = QList<std::shared_ptr<VQSemiFinishedProduct>>;
+    using SemiFinishedBlock = std::function<void(const SemiFinishedList& records)>;
+    // nullopt: nothing to produce (already shown), not a failed request.
+    using ProduceConfigFailureBlock = std::function<void(const std::optional<VQError>& error)>;
+    // The configuration entries whose semi-finished product is an enabled
+    // local product, in the cloud's order, each with its product's full name
+    // and a produce quantity of 0. None (or no "data"): the alert
+    // "请到云端设置半成品", then the failure block with nullopt.
+    static void queryProduceConfigWithCompletionBlock(SemiFinishedBlock completionBlock,
+                                                      ProduceConfigFailureBlock failureBlock);
+    // Reports what was produced, the records' forms in order.
+    static void requestProduce(const QList<std::shared_ptr<VQSemiFinishedProductProduceItem>>& items,
+                               VoidBlock completionBlock, FailureBlock failureBlock);
+    // Asks for the store's suppliers; the answer is not read.
+    static void requestGetSupplierWithCompletionBlock(VoidBlock completionBlock, FailureBlock failureBlock);
 };

@@ -54,6 +54,9 @@ QString signatureKindOfPath(const QString& path)
         return QStringLiteral("unsigned");
     if (has("ledrix-dispatch/dispatch/queryAreaDomainConfig.do"))
         return QStringLiteral("none");
+    // Support uploads are plain multipart forms that carry only the apiKey.
+    if (has("pos/v1/Log/SendFile"))
+        return QStringLiteral("form");
     // Pictures on the store image host are fetched with a plain GET.
     if (has("/storeimage/"))
         return QStringLiteral("image");
@@ -519,6 +522,15 @@ void StandinCloud::Impl::check(Request& request, bool& tokenExpired)
         if (!request.hasHeader(name))
             request.problems << QStringLiteral("missing header %1").arg(QLatin1String(name));
     };
+    if (kind == QLatin1String("form")) {
+        need("apiKey");
+        need("Content-Type");
+        if (!options.expectedApiKey.isEmpty() && request.header("apiKey") != options.expectedApiKey.toUtf8())
+            request.problems << QStringLiteral("wrong apiKey");
+        if (request.method != "POST")
+            request.problems << QStringLiteral("method %1").arg(QString::fromLatin1(request.method));
+        return;
+    }
     need("apiKey");
     need("clientVersion");
     need("Content-Type");

@@ -59,7 +59,7 @@ public:
         QString query;               // decoded query text, without "?"
         QMap<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;             // raw body bytes as received
-        QString signatureKind;       // "none", "password", "cashierPassword", "refresh", "token", "image"
+        QString signatureKind;       // "none", "password", "cashierPassword", "refresh", "token", "image", "form"
         bool signatureValid = false; // headers and signature as the cloud wants them
         QStringList problems;        // what was wrong, for failure messages
         TimePoint receivedAt;
