@@ -5,6 +5,7 @@
 
 #include "account/registration/screens/VQNFreeRegisterFlow.h"
 #include "api/VQNUploadDB.h"
+#include "api/VQNetworkDetection.h"
 #include "app/ADSupportApplication.h"
 #include "app/ShutdownProbe.h"
 #include "app/VQAppDelegate.h"
@@ -18,6 +19,7 @@
 #include "restaurant/VQNHangOrderControl.h"
 #include "sale/order/UnreversedOrderSource.h"
 #include "sale/order/VQOrderManager.h"
+#include "sale/upload/VQCashierSigninAndSignoutSubmission.h"
 #include "sync/CloudSyncService.h"
 #include "sync/VQSyncHandler.h"
 
@@ -113,6 +115,8 @@ int run(int& argc, char** argv)
     NoHandoverOrderSource::install(std::make_shared<UnreversedOrderSource>());
     // Parked orders are priced by the order engine.
     VQNHangOrderControl::setComputation(&VQOrderManager::computeHangOrder);
+    // Orders held back while the network was down go when it comes back.
+    VQNetworkDetection::setResendQueuedSignins(&VQCashierSigninAndSignoutSubmission::requestCashierSignoutList);
     // The first download and the stored sync records go to the cloud.
     SyncService::install(std::make_shared<CloudSyncService>());
     DatabaseAlerts::setSendToSupportHook([] { VQNUploadDB::uploadDB(); });
@@ -142,6 +146,7 @@ int run(int& argc, char** argv)
     VQNFreeRegisterFlow::installOnStoreLogin(false);
     NoHandoverOrderSource::install(nullptr);
     VQNHangOrderControl::setComputation(nullptr);
+    VQNetworkDetection::setResendQueuedSignins(nullptr);
     platform::Prompts::install(nullptr);
     ApplicationLog::uninstall();
     return result;

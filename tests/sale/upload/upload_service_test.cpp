@@ -2,6 +2,7 @@
 // acceptance, lost answers, refusals and the pump's reversal resend.
 #include "UploadFixture.h"
 
+#include "api/ReachabilitySource.h"
 #include "platform/foundation/Keychain.h"
 #include "sale/upload/OrderUploadReservations.h"
 #include "support/LogGuard.h"
@@ -163,6 +164,35 @@ TEST_F(UploadServiceTest, PlatformOrdersGoUpWithTheSumOfTheirLines)
     EXPECT_DOUBLE_EQ(payments.at(0).toObject().value(QStringLiteral("amount")).toDouble(), 17.5);
     EXPECT_DOUBLE_EQ(payments.at(1).toObject().value(QStringLiteral("amount")).toDouble(), 0);
     EXPECT_EQ(byUid.value(2).value(QStringLiteral("totalAmount")).toString(), QStringLiteral("20"));
+}
+
+// A network whose status the test sets; it never reports by itself.
+class SetNetwork final : public ReachabilitySource {
+public:
+    void start(Report) override {}
+    std::int64_t currentStatus() const override { return status; }
+    std::int64_t status = -1;
+};
+
+TEST_F(UploadServiceTest, OrdersWaitWhileTheNetworkIsDown)
+{
+    signIn();
+    storeUnsent(3);
+    auto network = std::make_shared<SetNetwork>();
+    ReachabilitySource::install(network);
+    network->status = 0;
+    VQCashierSigninAndSignoutSubmission::requestCashierSignoutList();
+    VQCashierSigninAndSignoutSubmission::waitForPump();
+    EXPECT_TRUE(VQOrderService::sharedInstance().waitUntilIdle(15000));
+    testsupport::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(tickets(), 0);
+    EXPECT_EQ(sentCount(0), 3);
+
+    // Back on Wi-Fi the pump sends them.
+    network->status = 2;
+    VQCashierSigninAndSignoutSubmission::requestCashierSignoutList();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return sentCount(1) == 3; }, 15000));
+    ReachabilitySource::install(nullptr);
 }
 
 class RecordingReservations : public OrderUploadReservations {
