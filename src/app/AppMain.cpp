@@ -5,6 +5,7 @@
 
 #include "account/registration/screens/VQNFreeRegisterFlow.h"
 #include "api/VQNUploadDB.h"
+#include "api/VQNetworkDetection.h"
 #include "app/ADSupportApplication.h"
 #include "app/ShutdownProbe.h"
 #include "app/VQAppDelegate.h"
@@ -15,7 +16,10 @@
 #include "platform/uikit/WidgetPrompts.h"
 #include "platform/uikit/Window.h"
 #include "push/screens/RootNavigationReminders.h"
+#include "restaurant/VQNHangOrderControl.h"
 #include "sale/order/UnreversedOrderSource.h"
+#include "sale/order/VQOrderManager.h"
+#include "sale/upload/VQCashierSigninAndSignoutSubmission.h"
 #include "sync/CloudSyncService.h"
 #include "sync/VQSyncHandler.h"
 
@@ -109,6 +113,10 @@ int run(int& argc, char** argv)
     installRootNavigationReminders();
     VQNFreeRegisterFlow::installOnStoreLogin();
     NoHandoverOrderSource::install(std::make_shared<UnreversedOrderSource>());
+    // Parked orders are priced by the order engine.
+    VQNHangOrderControl::setComputation(&VQOrderManager::computeHangOrder);
+    // Orders held back while the network was down go when it comes back.
+    VQNetworkDetection::setResendQueuedSignins(&VQCashierSigninAndSignoutSubmission::requestCashierSignoutList);
     // The first download and the stored sync records go to the cloud.
     SyncService::install(std::make_shared<CloudSyncService>());
     DatabaseAlerts::setSendToSupportHook([] { VQNUploadDB::uploadDB(); });
@@ -137,6 +145,8 @@ int run(int& argc, char** argv)
     SyncService::install(nullptr);
     VQNFreeRegisterFlow::installOnStoreLogin(false);
     NoHandoverOrderSource::install(nullptr);
+    VQNHangOrderControl::setComputation(nullptr);
+    VQNetworkDetection::setResendQueuedSignins(nullptr);
     platform::Prompts::install(nullptr);
     ApplicationLog::uninstall();
     return result;

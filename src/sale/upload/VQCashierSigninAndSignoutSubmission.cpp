@@ -1,5 +1,6 @@
 #include "sale/upload/VQCashierSigninAndSignoutSubmission.h"
 
+#include "api/ReachabilitySource.h"
 #include "api/VQError.h"
 #include "api/VQNMainHttpManager.h"
 #include "core/database/DBConnection.h"
@@ -25,10 +26,20 @@ std::shared_ptr<platform::DispatchQueue> queue()
 
 void VQCashierSigninAndSignoutSubmission::requestCashierSignoutList()
 {
-    vqcashiersubmission_detail::queue()->async([] {
+    // The reachability monitor is read on the main thread.
+    if (!platform::DispatchQueue::isMainThread()) {
+        platform::DispatchQueue::main()->async([] { requestCashierSignoutList(); });
+        return;
+    }
+    // Only a network known to be down holds the orders back; before the
+    // monitor has reported, the upload is tried (its failure is retried).
+    const bool offline = ReachabilitySource::current()->currentStatus() == 0;
+    vqcashiersubmission_detail::queue()->async([offline] {
         const auto unsent = VQOrderDao::findUnsentOrder(VQOrderService::kBatchSize);
         if (!unsent.isEmpty()) {
-            VQOrderService::sendOrderList(unsent);
+            // Offline they wait: the pump runs again when the network is back.
+            if (!offline)
+                VQOrderService::sendOrderList(unsent);
             return;
         }
         const auto reversals = VQOrderDao::findReversedOrder();

@@ -2,8 +2,9 @@
 
 // The upload pump of the shift handover, in the form the sale needs: on its
 // serial queue, hands every unsent order (newest first) to the upload
-// service; when none is left, resends the oldest pending reversal with an
-// empty remark and, once the cloud accepted it, runs again.
+// service unless the network is known to be down; when none is left, resends
+// the oldest pending reversal with an empty remark and, once the cloud
+// accepted it, runs again. Installed at start to run when the network comes back.
 class VQCashierSigninAndSignoutSubmission {
 public:
     static void requestCashierSignoutList();
