@@ -22,4 +22,10 @@ public:
     QString orderNO;
     // The web-shop order's total, as the shop priced it.
     double totalAmount = 0;
+    double totalProfit = 0;
+    double discount = 100; // percentage, 100 = none
+    QString paymentMethod;
+    // The items as JSON text: an array of item objects ("productBarcode",
+    // "productQuantity", "productTotalAmount", ...).
+    QString orderItems;
 };

@@ -18,6 +18,7 @@ class QThread;
 class VQCustomerPointExchangeProduct;
 class VQHangOrder;
 class VQCustomerPriceExt;
+class VQHangOrder;
 class VQItem;
 class VQItemPackage;
 class VQMember;
@@ -26,7 +27,10 @@ class VQNUniversalPayMethod;
 class VQOrderNotice;
 class VQNLockPromotionComboGroup;
 class VQOrder;
+class VQOrderNotice;
 class VQPayInfo;
+class VQProductOrder;
+class VQProductOrderItem;
 class VQPromotion;
 class VQShoppingCard;
 class VQShoppingCardCost;
@@ -169,6 +173,23 @@ public:
     void addItemToShoppingCart(const std::shared_ptr<VQItem>& item);
     void clearOrder();
     void clearItems();
+
+    // ---- Orders made elsewhere (VQOrderManagerIntake.cpp) ----
+    // A parked order's lines join the cart, rebuilt from the catalogue and
+    // repriced; its combo picks come back as locked groups. Its table card
+    // becomes the order's; in the service editions its timed lines are
+    // charged for the time since parking (those lines change in place).
+    void addItemForHangOrder(VQHangOrder& hangOrder);
+    // One plain parked line: it keeps its uid, selling price, discount,
+    // remarks, attributes, guiders and commissions.
+    void addItemForHangOrderItem(const std::shared_ptr<VQItem>& item);
+    // An online order's items, in order, at the catalogue price with the
+    // online discount.
+    void addItemForProductOrder(const VQProductOrder& productOrder);
+    void addItemForProductOrderItem(const VQProductOrderItem& orderItem);
+    // Replaces the order's header and lines by the notice's, priced as the
+    // notice says; its lines stay notice lines until the cart is cleared.
+    void addItemForProductFromOrderNotice(const VQOrderNotice& orderNotice);
 
     // ---- Combos ----
     void addItemsForComboGroup(ComboPick& pick);
