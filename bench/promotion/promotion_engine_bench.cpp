@@ -7,6 +7,8 @@
 // that are counted but not reached, cash backs, the member discount stacked
 // where rules allow it). Target: the 95th percentile below 8 ms. Also a
 // redemption over one weighed line of 1,000 units.
+#include "catalog/VQProduct.h"
+#include "catalog/VQProductDao.h"
 #include "core/database/DBConnection.h"
 #include "core/database/VQDBManager.h"
 #include "core/database/VQDatabase.h"
@@ -331,8 +333,10 @@ void BM_EveryKindMember50Rules200Lines(benchmark::State& state)
     member->uid = 77;
     member->discount = platform::Decimal(90);
     order.member = member;
+    // Cart lines carry their catalogue product, as the sale makes them.
     for (const auto& line : lines) {
         line->productIsMemberDiscount = true;
+        line->setProduct(VQProductDao::findByUid(line->productUid));
         order.items.append(line->copy());
     }
     VQPromotion engine;
