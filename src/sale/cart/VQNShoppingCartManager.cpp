@@ -194,11 +194,15 @@ void VQNShoppingCartManager::clearForSale()
 
 void VQNShoppingCartManager::resetShoppingCart()
 {
+    // clearForSale forgets the notice; it is kept until resetOtherData has
+    // marked it sold, or the web-shop order would be offered again.
+    std::shared_ptr<VQOrderNotice> notice = orderNotice_;
     clearForSale();
     VQPromotionCouponHelper::clearPromotionCoupons();
     clearMemberData();
     resetManagerData();
     clearGuider();
+    orderNotice_ = std::move(notice);
     resetOtherData();
 }
 
@@ -308,8 +312,8 @@ void VQNShoppingCartManager::popupCashierPasswordAlertViewWithMessage(const QStr
                 if (++cashierFailures_ >= kMaxCashierFailures) {
                     cashierFailures_ = 0;
                     cashierLockedUntil_ = platform::Clock::monotonic() + std::chrono::seconds(kCashierLockSeconds);
-                    qCWarning(lcCartManager) << "cashier prompt refused after" << kMaxCashierFailures
-                                             << "failures in a row";
+                    qCInfo(lcCartManager) << "cashier prompt refused after" << kMaxCashierFailures
+                                          << "failures in a row";
                     noticeAlert(refused, text(u"确定"));
                     return;
                 }
