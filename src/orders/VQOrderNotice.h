@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class DBConnection;
 class DBResultSet;
 
@@ -28,4 +30,8 @@ public:
     // The items as JSON text: an array of item objects ("productBarcode",
     // "productQuantity", "productTotalAmount", ...).
     QString orderItems;
+    // `order_id`: the web-shop order this notice announces.
+    std::int64_t orderID = 0;
+    // `is_sale`: the notice's order has been sold at the till.
+    bool isSale = false;
 };
