@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class DBConnection;
 class DBResultSet;
 
@@ -22,4 +24,8 @@ public:
     QString orderNO;
     // The web-shop order's total, as the shop priced it.
     double totalAmount = 0;
+    // `order_id`: the web-shop order this notice announces.
+    std::int64_t orderID = 0;
+    // `is_sale`: the notice's order has been sold at the till.
+    bool isSale = false;
 };
