@@ -6,7 +6,8 @@
 #include "catalog/VQProductDao.h"
 #include "catalog/VQProductUnitExchange.h"
 #include "catalog/VQProductUnitExchangeDao.h"
-#include "core/database/VQObject.h"
+#include "core/database/DBConnection.h"
+#include "core/database/VQDatabase.h"
 #include "core/database/VQOptionDao.h"
 #include "core/options/VQAppContext.h"
 #include "core/options/VQNConfigControl.h"
@@ -15,6 +16,7 @@
 #include "foundation/money/VQCurrentLocaleControl.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "orders/VQOrderNotice.h"
+#include "orders/VQOrderNoticeDao.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/prompts/Prompts.h"
 #include "sale/cart/VQItem.h"
@@ -25,6 +27,12 @@
 #include "sale/order/VQOrderManager.h"
 #include "stock/VQBookingItem.h"
 #include "stock/VQDiscardInventory.h"
+
+#include <QLoggingCategory>
+
+#include <variant>
+
+Q_LOGGING_CATEGORY(lcRetailCart, "ledrix.sale.cartpanel")
 
 namespace retailcartviewmodel_detail {
 
@@ -76,7 +84,7 @@ void VQNRetailShoppingCartViewModel::initBind()
     if (bound_)
         return;
     bound_ = true;
-    modeDataList = std::make_shared<QList<std::shared_ptr<VQObject>>>();
+    modeDataList = std::make_shared<VQModeDataList>();
     bindShoppingCartManager();
 
     // A new mode: its display at once, then a reload; the same mode again runs nothing.
@@ -382,7 +390,7 @@ void VQNRetailShoppingCartViewModel::updateBottomUIForAuditStock()
 void VQNRetailShoppingCartViewModel::updateBottomUIForFlowIn()
 {
     refreshClearView();
-    receiptText.set(pendingServices->totalInfoStringWithFlowIns(modeDataList ? *modeDataList : QList<std::shared_ptr<VQObject>>()));
+    receiptText.set(pendingServices->totalInfoStringWithFlowIns(modeDataList ? *modeDataList : VQModeDataList()));
 }
 
 void VQNRetailShoppingCartViewModel::updateBottomUIForPurchasing()
@@ -398,9 +406,10 @@ void VQNRetailShoppingCartViewModel::updateBottomUIForBooking()
     const qsizetype entries = modeDataList ? modeDataList->size() : 0;
     if (modeDataList) {
         for (const auto& entry : *modeDataList) {
-            const auto booking = std::dynamic_pointer_cast<VQBookingItem>(entry);
-            if (!booking)
+            const auto* held = std::get_if<std::shared_ptr<VQBookingItem>>(&entry);
+            if (!held || !*held)
                 continue;
+            const auto& booking = *held;
             const platform::Decimal q = booking->quantity.isNaN() ? platform::Decimal(0) : booking->quantity;
             total += q.doubleValue();
             platform::Decimal factor = platform::Decimal(1);
@@ -424,9 +433,9 @@ void VQNRetailShoppingCartViewModel::updateBottomUIForDiscard()
     const qsizetype entries = modeDataList ? modeDataList->size() : 0;
     if (modeDataList) {
         for (const auto& entry : *modeDataList) {
-            const auto discard = std::dynamic_pointer_cast<VQDiscardInventory>(entry);
-            if (discard && !discard->quantity.isNaN())
-                total += discard->quantity.doubleValue();
+            const auto* discard = std::get_if<std::shared_ptr<VQDiscardInventory>>(&entry);
+            if (discard && *discard && !(*discard)->quantity.isNaN())
+                total += (*discard)->quantity.doubleValue();
         }
     }
     receiptText.set(retailcartviewmodel_detail::entriesText(entries, total));
@@ -452,7 +461,7 @@ void VQNRetailShoppingCartViewModel::ok()
     }
     const bool empty = !modeDataList || modeDataList->isEmpty();
     // Delivery requests go on only for a chosen goods order; nothing is read without one.
-    if (empty || (mode() == 5 && !pendingServices->hasSelectedBooking())) {
+    if (empty || (mode() == 5 && !hasSelectedBooking())) {
         retailcartviewmodel_detail::plainAlert(QStringLiteral("数据为空"));
         return;
     }
@@ -526,6 +535,11 @@ void VQNRetailShoppingCartViewModel::resetOtherData()
     const auto notice = orderNotice.get();
     if (!notice)
         return;
-    pendingServices->updateSaleWithOrderID(*notice);
+    notice->isSale = true;
+    bool marked = false;
+    VQDatabase::inDatabase(
+        [&](DBConnection& db) { marked = VQOrderNoticeDao::updateSaleWithOrderID(notice->orderID, db); });
+    if (!marked)
+        qCWarning(lcRetailCart) << "sale mark of web-shop order" << notice->orderID << "was not written";
     orderNotice.set(nullptr);
 }

@@ -3,6 +3,7 @@
 #include "platform/decimal/Decimal.h"
 #include "platform/uikit/IndexPath.h"
 #include "platform/uikit/ObservableProperty.h"
+#include "stock/VQModeDatasHelper.h"
 
 #include <QColor>
 #include <QList>
@@ -42,7 +43,6 @@ class VQNRetailShoppingCartViewModel : public QObject {
 public:
     template <class T>
     using Property = platform::ObservableProperty<T>;
-    using ModeDataList = std::shared_ptr<QList<std::shared_ptr<VQObject>>>;
     using Coupons = QList<std::shared_ptr<VQNLocalCoupon>>;
     using Cards = QList<std::shared_ptr<VQShoppingCard>>;
     using IndexPath = platform::ui::IndexPath;
@@ -56,7 +56,8 @@ public:
     std::shared_ptr<VQNShoppingCartManager> shoppingCartManager() const { return shoppingCartManager_; }
     void setShoppingCartManager(std::shared_ptr<VQNShoppingCartManager> manager);
     Property<std::shared_ptr<VQMember>> member;
-    ModeDataList modeDataList;
+    // The lines of the no-sale mode: the very list the cart controller holds.
+    std::shared_ptr<VQModeDataList> modeDataList;
     Property<std::optional<Coupons>> promotionCoupons;
     Property<std::shared_ptr<VQOrderNotice>> orderNotice;
     Property<std::shared_ptr<VQNSupplier>> defaultSupplier;
@@ -127,11 +128,10 @@ public:
     std::function<void()> popupPrintLabelControllerBlock;
     std::function<void(std::function<void(const platform::Decimal& advancePayment, const QString& remarks)> completion)>
         popupInputAdvancePaymentAndRemarksControllerBlock;
-    std::function<void(const std::shared_ptr<VQObject>& row)> selectSupplierBlock;
+    std::function<void(const VQModeDataEntry& row)> selectSupplierBlock;
 
-    // What the no-sale documents, the online-order notices and the stock
-    // writes of other parts of the system do for this panel; a default that
-    // does nothing until their owners install theirs.
+    // What the no-sale documents of other parts of the system do for this
+    // panel; a default that does nothing until their owners install theirs.
     std::shared_ptr<VQNRetailCartPendingServices> pendingServices;
 
     // ---- Wiring ----
@@ -169,7 +169,8 @@ public:
     void receipt();
     void actualReceipt();
     void webReport();
-    // After a finished sale: the loaded web-shop notice is marked sold and dropped.
+    // After a finished sale: the loaded web-shop notice is marked sold (in the
+    // database too) and dropped.
     void resetOtherData();
 
     // ---- The list: rows, their steppers and row taps ----
@@ -179,8 +180,8 @@ public:
     static double heightForHeaderInSection(int) { return 40; }
     // The sale line of a row, or null.
     std::shared_ptr<VQItem> itemAtRow(int row) const;
-    // The no-sale entry of a row, or null.
-    std::shared_ptr<VQObject> modeDataAtRow(int row) const;
+    // The no-sale entry of a row, or none.
+    std::optional<VQModeDataEntry> modeDataAtRow(int row) const;
     // Before a stepper raises a line: whether it may (now or later).
     void verifyCanModifyQuantity(const std::shared_ptr<VQItem>& item, double increment,
                                  std::function<void(bool allowed)> completion);
@@ -189,9 +190,9 @@ public:
     void changeItemQuantity(const std::shared_ptr<VQItem>& item, const platform::Decimal& quantity,
                             std::function<void()> restoreStepper);
     // A no-sale row's stepper settled on a quantity.
-    void modifyNoSaleRowQuantity(const std::shared_ptr<VQObject>& row, const platform::Decimal& quantity);
+    void modifyNoSaleRowQuantity(const VQModeDataEntry& row, const platform::Decimal& quantity);
     // A no-sale row's supplier button.
-    void selectSupplierForRow(const std::shared_ptr<VQObject>& row);
+    void selectSupplierForRow(const VQModeDataEntry& row);
     // A sale line from a loaded web-shop order or a paid online order: changed only by clearing the cart.
     bool isProtectedItem(const VQItem& item) const;
     void showProtectedItemAlert() const;
@@ -234,11 +235,12 @@ private:
     // What this panel asks of the cart controller (nothing without one).
     // Shares the mode list and makes the controller follow this view model.
     void bindShoppingCartManager();
-    void modifyShoppingCartData(const std::shared_ptr<VQObject>& row, const platform::Decimal& quantity);
-    void didSelectRowForNoSale(const std::shared_ptr<VQObject>& row);
+    void modifyShoppingCartData(const VQModeDataEntry& row, const platform::Decimal& quantity);
+    void didSelectRowForNoSale(const VQModeDataEntry& row);
     void handOrderNoticeToShoppingCartManager();
     void clearShoppingCartWithCompletion(std::function<void(bool cleared)> completion);
     void clearForSale();
+    bool hasSelectedBooking() const;
     // The money sign followed by a figure.
     static QString money(const QString& figure);
     bool isSaleOrRefund() const;

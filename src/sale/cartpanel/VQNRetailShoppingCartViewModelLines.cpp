@@ -9,7 +9,6 @@
 #include "catalog/VQProductServiceControl.h"
 #include "catalog/VQProductStock.h"
 #include "catalog/unpack/VQPackAndUnpackControl.h"
-#include "core/database/VQObject.h"
 #include "core/database/VQOptionDao.h"
 #include "core/options/VQUserConfigAssist.h"
 #include "foundation/money/VQCurrentLocaleControl.h"
@@ -93,10 +92,10 @@ std::shared_ptr<VQItem> VQNRetailShoppingCartViewModel::itemAtRow(int row) const
     return engine->itemAtIndex(row);
 }
 
-std::shared_ptr<VQObject> VQNRetailShoppingCartViewModel::modeDataAtRow(int row) const
+std::optional<VQModeDataEntry> VQNRetailShoppingCartViewModel::modeDataAtRow(int row) const
 {
     if (!modeDataList || row < 0 || row >= modeDataList->size())
-        return nullptr;
+        return std::nullopt;
     return modeDataList->at(row);
 }
 
@@ -183,13 +182,13 @@ void VQNRetailShoppingCartViewModel::changeItemQuantity(const std::shared_ptr<VQ
     modifyItemQuantityWithItem(item, newQuantity);
 }
 
-void VQNRetailShoppingCartViewModel::modifyNoSaleRowQuantity(const std::shared_ptr<VQObject>& row,
+void VQNRetailShoppingCartViewModel::modifyNoSaleRowQuantity(const VQModeDataEntry& row,
                                                              const platform::Decimal& newQuantity)
 {
     modifyShoppingCartData(row, newQuantity);
 }
 
-void VQNRetailShoppingCartViewModel::selectSupplierForRow(const std::shared_ptr<VQObject>& row)
+void VQNRetailShoppingCartViewModel::selectSupplierForRow(const VQModeDataEntry& row)
 {
     if (selectSupplierBlock)
         selectSupplierBlock(row);
@@ -209,7 +208,7 @@ bool VQNRetailShoppingCartViewModel::didSelectRowAtIndexPath(const IndexPath& in
         return false;
     }
     if (const auto row = modeDataAtRow(indexPath.row()))
-        didSelectRowForNoSale(row);
+        didSelectRowForNoSale(*row);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "core/options/VQAppContext.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/prompts/Prompts.h"
+#include "sale/cart/VQNShoppingCartManager.h"
 #include "sale/cartpanel/VQNRetailShoppingCartViewModel.h"
 #include "sale/order/VQOrderManager.h"
 #include "support/EventLoop.h"
@@ -44,7 +45,9 @@ public:
     }
     void TearDown() override
     {
+        settle(); // delayed work of this test runs now, not after the program's end
         vm.reset();
+        manager.reset();
         engine.reset();
         testsupport::processEvents();
         platform::Prompts::install(nullptr);
@@ -73,11 +76,14 @@ public:
                                                                {QStringLiteral("auth_enable"), enable}}));
     }
 
-    // A view model as the screen and the panel make it, settled.
+    // A view model as the screen and the panel make it, over the screen's
+    // cart controller, settled.
     void makeViewModel(std::int64_t mode = 1)
     {
+        manager = std::make_shared<VQNShoppingCartManager>();
         vm = std::make_unique<VQNRetailShoppingCartViewModel>();
         vm->modeStatus.set(mode);
+        vm->setShoppingCartManager(manager);
         vm->orderManager.set(engine);
         vm->initBind();
         settle();
@@ -108,6 +114,7 @@ public:
 
     std::shared_ptr<testsupport::ScriptedPrompts> prompts;
     std::shared_ptr<VQOrderManager> engine;
+    std::shared_ptr<VQNShoppingCartManager> manager;
     std::unique_ptr<VQNRetailShoppingCartViewModel> vm;
 };
 

@@ -207,6 +207,18 @@ TEST_F(CartDisplayTest, NoSaleListsCountTheirEntries)
     EXPECT_EQ(vm->receiptText.get(), QStringLiteral("3/1"));
 }
 
+TEST_F(CartDisplayTest, TheModeListIsTheControllersOwn)
+{
+    addProduct(1, QStringLiteral("3"), {{QStringLiteral("enabled"), 1}});
+    makeViewModel(3);
+    EXPECT_EQ(manager->modeDataList(), vm->modeDataList);
+    EXPECT_EQ(manager->modeStatus(), 3);
+    manager->processCountWithProductUid(1, dec("2"), 0);
+    EXPECT_EQ(vm->numberOfRowsInSection(0), 1);
+    settle();
+    EXPECT_EQ(vm->receiptText.get(), QStringLiteral("1/1"));
+}
+
 TEST_F(CartDisplayTest, ALanguageChangePutsTheSaleDisplayBack)
 {
     makeViewModel(3);

@@ -77,7 +77,7 @@ TEST_F(CartLinesTest, RowsAndLimitsFollowTheMode)
     settle();
     EXPECT_EQ(table->numberOfRowsInSection(0), 0);
     vm->modeStatus.set(5);
-    vm->modeDataList->append(std::make_shared<VQObject>());
+    vm->modeDataList->append(std::make_shared<VQCount>());
     vm->refreshTableStatus.set(true);
     EXPECT_EQ(table->numberOfRowsInSection(0), 1);
 }

@@ -118,3 +118,95 @@ TEST_F(CartMemberTest, CouponsNeedAMember)
 }
 
 } // namespace cartmembertest
+
+#include "reservations/VQNReservationDeposit.h"
+
+namespace cartcleartest {
+
+using namespace cartpaneltest;
+
+class CartClearTest : public CartPanelTest {
+protected:
+    void SetUp() override
+    {
+        CartPanelTest::SetUp();
+        addLine(addProduct(1, QStringLiteral("5")), 2);
+        makeViewModel();
+        vm->reservationDeposit.set(std::make_shared<VQNReservationDeposit>());
+        VQPromotionCouponHelper::setPromotionCouponList({std::make_shared<VQNLocalCoupon>()});
+    }
+    void TearDown() override
+    {
+        VQPromotionCouponHelper::clearPromotionCoupons();
+        CartPanelTest::TearDown();
+    }
+    QString firstAlert() const { return alerts().value(0); }
+};
+
+TEST_F(CartClearTest, AConfirmedClearEmptiesTheSaleCouponsAndDeposit)
+{
+    EXPECT_FALSE(vm->clearViewHidden.get());
+    prompts->answerAlert(1); // 确定
+    vm->clearShoppingCart();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !vm->reservationDeposit.get(); }));
+    EXPECT_EQ(firstAlert(), QStringLiteral("是否清空列表")); // no rights row: no right prompt
+    EXPECT_EQ(engine->itemCount(), 0);
+    EXPECT_FALSE(VQPromotionCouponHelper::isSelectPromotionCoupons());
+    settle();
+    EXPECT_TRUE(vm->clearViewHidden.get());
+    EXPECT_EQ(vm->amount.get(), QStringLiteral("￥0"));
+}
+
+TEST_F(CartClearTest, ADeclinedClearKeepsTheDeposit)
+{
+    prompts->answerAlert(0); // 取消
+    vm->clearShoppingCart();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return alerts().size() == 1; }));
+    testsupport::processEvents();
+    EXPECT_EQ(engine->itemCount(), 1);
+    EXPECT_TRUE(vm->reservationDeposit.get());
+    EXPECT_TRUE(VQPromotionCouponHelper::isSelectPromotionCoupons());
+}
+
+TEST_F(CartClearTest, TheRightIsAskedInSaleModeOnly)
+{
+    right(kCashier, cashierauth::kReduceCartLines, 0);
+    prompts->answerAlert(0); // the right prompt, cancelled: nothing more
+    vm->clearShoppingCart();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return alerts().size() == 1; }));
+    testsupport::processEvents();
+    EXPECT_TRUE(firstAlert().startsWith(QStringLiteral("您没有权限")));
+    EXPECT_EQ(alerts().size(), 1);
+    EXPECT_EQ(engine->itemCount(), 1);
+
+    vm->modeStatus.set(2);
+    settle();
+    prompts->answerAlert(0);
+    vm->clearShoppingCart();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return alerts().size() == 2; }));
+    EXPECT_EQ(alerts().last(), QStringLiteral("是否清空列表"));
+}
+
+TEST_F(CartClearTest, AResetAsksNothingAndTheMemberEntryFollowsTheController)
+{
+    QStringList opened;
+    vm->pushMemberSearchControllerBlock = [&] { opened << QStringLiteral("search"); };
+    vm->pushMemberControllerBlock = [&] { opened << QStringLiteral("detail"); };
+    vm->chooseMember();
+    vm->processMember(std::make_shared<VQMember>(), std::nullopt);
+    vm->chooseMember();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("search"), QStringLiteral("detail")}));
+
+    vm->resetShoppingCart();
+    EXPECT_TRUE(prompts->requests().isEmpty());
+    EXPECT_EQ(engine->itemCount(), 0);
+    EXPECT_FALSE(vm->reservationDeposit.get());
+    EXPECT_EQ(vm->couponButtonImage.get(), QStringLiteral("n_coupon_gray"));
+
+    // The controller's member change reaches the bar.
+    manager->resetShoppingCart();
+    EXPECT_FALSE(vm->member.get());
+    EXPECT_FALSE(vm->chooseMemberViewHidden.get());
+}
+
+} // namespace cartcleartest

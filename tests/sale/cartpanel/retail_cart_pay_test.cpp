@@ -5,7 +5,9 @@
 #include "core/support/VQWebReportOper.h"
 #include "orders/VQOrderNotice.h"
 #include "sale/cartpanel/VQNRetailCartPendingServices.h"
+#include "stock/VQBooking.h"
 #include "stock/VQCount.h"
+#include "orders/VQOrderNoticeDao.h"
 
 #include <algorithm>
 
@@ -14,8 +16,7 @@ namespace cartpaytest {
 using namespace cartpaneltest;
 using coretest::FormListener;
 
-// The no-sale documents and the notice's sold mark, as their owners will do
-// them, recorded by name.
+// The no-sale documents, as their owners will do them, recorded by name.
 class RecordingPending : public VQNRetailCartPendingServices {
 public:
     void count(VQNRetailShoppingCartViewModel&) override { calls << QStringLiteral("count"); }
@@ -23,13 +24,7 @@ public:
     void booking(VQNRetailShoppingCartViewModel&) override { calls << QStringLiteral("booking"); }
     void discard(VQNRetailShoppingCartViewModel&) override { calls << QStringLiteral("discard"); }
     void purchasing(VQNRetailShoppingCartViewModel&) override { calls << QStringLiteral("purchasing"); }
-    bool hasSelectedBooking() const override { return selectedBooking; }
-    void updateSaleWithOrderID(const VQOrderNotice& notice) override
-    {
-        calls << QStringLiteral("updateSaleWithOrderID %1").arg(notice.orderNO);
-    }
     QStringList calls;
-    bool selectedBooking = false;
 };
 
 class CartPayTest : public CartPanelTest {
@@ -125,8 +120,17 @@ TEST_F(CartPayTest, ACheckoutReportsItsFiguresAndOpensThePayScreen)
                                       QStringLiteral("12000006=3.000000")}));
 
     // Refund, two scans and a loaded web-shop notice: four events, the flag and the notice.
+    VQDatabase::inDatabase([](DBConnection& db) {
+        ASSERT_TRUE(db.executeUpdate(QStringLiteral("create table if not exists `order_notice` (`order_id` TEXT, "
+                                                    "`order_no` TEXT, `is_sale` INTEGER DEFAULT 0, "
+                                                    "`is_delivery` INTEGER DEFAULT 0, `is_invalid` INTEGER DEFAULT 0, "
+                                                    "`datetime` TEXT)")));
+        ASSERT_TRUE(db.executeUpdate(
+            QStringLiteral("insert into `order_notice` (`order_id`,`order_no`,`datetime`) values ('88','W88','2026-12-17 09:00:00')")));
+    });
     auto notice = std::make_shared<VQOrderNotice>();
     notice->orderNO = QStringLiteral("W88");
+    notice->orderID = 88;
     vm->orderNotice.set(notice);
     vm->modeStatus.set(2);
     VQWebReportOper::increaseProductQuantityByScan();
@@ -136,11 +140,14 @@ TEST_F(CartPayTest, ACheckoutReportsItsFiguresAndOpensThePayScreen)
     EXPECT_EQ(events(7).filter(QStringLiteral("12000002")), QStringList{QStringLiteral("12000002=2")});
     EXPECT_TRUE(alerts().isEmpty());
 
-    // After the sale the notice is marked sold once and dropped.
+    // After the sale the notice is marked sold and dropped; a second call has nothing to mark.
     vm->resetOtherData();
-    vm->resetOtherData();
-    EXPECT_EQ(pending->calls, QStringList{QStringLiteral("updateSaleWithOrderID W88")});
+    EXPECT_TRUE(notice->isSale);
     EXPECT_FALSE(vm->orderNotice.get());
+    VQDatabase::inDatabase([](DBConnection& db) {
+        EXPECT_EQ(db.intForQuery(QStringLiteral("select `is_sale` from `order_notice` where `order_id`='88'")), 1);
+    });
+    vm->resetOtherData();
 }
 
 TEST_F(CartPayTest, NoSaleModesHandTheirListOnByMode)
@@ -158,7 +165,7 @@ TEST_F(CartPayTest, NoSaleModesHandTheirListOnByMode)
     vm->modeStatus.set(5);
     vm->ok();
     EXPECT_EQ(alerts(), QStringList{QStringLiteral("数据为空")});
-    pending->selectedBooking = true;
+    manager->setSelectedbooking(std::make_shared<VQBooking>());
     vm->ok();
     EXPECT_EQ(pending->calls.last(), QStringLiteral("booking"));
 }

@@ -142,12 +142,13 @@ TableViewCell* RetailCartListAdapter::noSaleCell(TableView* tableView, const Ind
     VQNRetailShoppingCartViewModel* vm = viewModel_;
     TableViewCell* dequeued = tableView->dequeueReusableCell(retailcartlist_detail::kNoSaleCellID, path);
     auto* cell = dynamic_cast<RetailCartNoSaleCell*>(dequeued);
-    const std::shared_ptr<VQObject> row = vm->modeDataAtRow(path.row());
-    if (!cell || !row)
+    const std::optional<VQModeDataEntry> found = vm->modeDataAtRow(path.row());
+    if (!cell || !found)
         return dequeued;
+    const VQModeDataEntry row = *found;
     const QPointer<VQNRetailShoppingCartViewModel> model(vm);
     cell->configureCellWithModel(row);
-    cell->modifyStepperQuantityBlock = [model](const std::shared_ptr<VQObject>& entry, const platform::Decimal& quantity) {
+    cell->modifyStepperQuantityBlock = [model](const VQModeDataEntry& entry, const platform::Decimal& quantity) {
         if (model)
             model->modifyNoSaleRowQuantity(entry, quantity);
     };

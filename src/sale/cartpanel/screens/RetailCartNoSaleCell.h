@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/decimal/Decimal.h"
+#include "stock/VQModeDatasHelper.h"
 
 #include <functional>
-#include <memory>
 
-class VQObject;
 class VQTextField;
 
 // What the retail cart list needs of the row cell of its no-sale modes: the
@@ -15,9 +14,9 @@ class RetailCartNoSaleCell {
 public:
     virtual ~RetailCartNoSaleCell() = default;
 
-    virtual void configureCellWithModel(const std::shared_ptr<VQObject>& row) = 0;
+    virtual void configureCellWithModel(const VQModeDataEntry& row) = 0;
 
-    std::function<void(const std::shared_ptr<VQObject>& row, const platform::Decimal& quantity)>
+    std::function<void(const VQModeDataEntry& row, const platform::Decimal& quantity)>
         modifyStepperQuantityBlock;
     std::function<void(VQTextField* textField)> textFieldDidBeginEditingBlock;
     std::function<void(VQTextField* textField)> textFieldDidEndEditingBlock;
