@@ -18,6 +18,7 @@
 class VQItem;
 class VQMember;
 class VQNLocalCoupon;
+class VQNNotificationCenterModel;
 class VQNReservationDeposit;
 class VQNShoppingCartManager;
 class VQNStore;
@@ -125,6 +126,12 @@ public:
         popupStorelSelectionViewBlock;
     std::function<void()> resetToSaleModeBlock;
     std::function<void(const Coupons& coupons)> pushCouponListController;
+    // Invoked by the panel: the message centre on a notice type, and the
+    // horizontal centre of the screen's message button for its notice popup.
+    std::function<void(const QList<std::shared_ptr<VQNNotificationCenterModel>>& types,
+                       const std::shared_ptr<VQNNotificationCenterModel>& selected)>
+        pushNotificationCenterControllerBlock;
+    std::function<void(std::function<void(double centerX)> completion)> messageButtonCenterXBlock;
     std::function<void()> popupPrintLabelControllerBlock;
     std::function<void(std::function<void(const platform::Decimal& advancePayment, const QString& remarks)> completion)>
         popupInputAdvancePaymentAndRemarksControllerBlock;

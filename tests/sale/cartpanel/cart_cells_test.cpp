@@ -150,6 +150,15 @@ TEST_F(CartCellsTest, LoweringAsksTheRightRaisingNeverDoes)
     cell->stepper->decrease();
     ASSERT_TRUE(testsupport::waitUntil([&] { return !sent.isEmpty(); }));
     EXPECT_EQ(sent, QStringList{QStringLiteral("2")});
+
+    // A refund lowers without the check, even with the right withheld.
+    cell->setModeStatus(2);
+    cell->configureCellWithModel(item);
+    sent.clear();
+    const int asked = prompts->requests().size();
+    cell->stepper->decrease();
+    EXPECT_EQ(sent, QStringList{QStringLiteral("2")});
+    EXPECT_EQ(prompts->requests().size(), asked);
 }
 
 TEST_F(CartCellsTest, ATimedServiceRefusesTypingAndAReusedCellAcceptsItAgain)
@@ -355,30 +364,38 @@ TEST_F(DiningHeaderTest, ALaterEntryWinsOverAnEarlierLinesBackgroundStep)
     EXPECT_EQ(header->shoppingCartEditType, 0);
 }
 
-TEST_F(DiningHeaderTest, TheEditButtonAsksTheRightForLinesOnly)
+TEST_F(DiningHeaderTest, TheEditButtonAsksTheRightInSaleModeForLinesAndCombos)
 {
     auto noodles = addProduct(4, QStringLiteral("12.50"));
     right(kCashier, cashierauth::kReduceCartLines, 0);
     auto combo = std::make_shared<VQNLockPromotionComboGroup>();
     combo->comboGroupUid = 77;
     combo->multiple = 2;
+
+    // Refund: the requests go at once, with the entry's edit type.
+    header->modeStatus = 2;
     show(combo);
     QTest::mouseClick(header->editButton, Qt::LeftButton);
-    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("combo 77 1")});
+    show(line(noodles, 1, "12.5"));
+    QTest::mouseClick(header->editButton, Qt::LeftButton);
+    EXPECT_EQ(recorder.calls, (QStringList{QStringLiteral("combo 77 1"), QStringLiteral("item 4 0")}));
     EXPECT_TRUE(prompts->requests().isEmpty());
 
-    show(line(noodles, 1.5, "18"));
-    prompts->answerAlert(0); // cancelled: nothing happens
+    // Sale: cancelling the right prompt changes nothing, for a combo too.
+    header->modeStatus = 1;
+    show(combo);
+    prompts->answerAlert(0);
     QTest::mouseClick(header->editButton, Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return alerts().size() == 1; }));
     testsupport::processEvents();
-    EXPECT_EQ(recorder.calls.size(), 1);
+    EXPECT_EQ(recorder.calls.size(), 2);
 
     right(kManager, cashierauth::kReduceCartLines, 1);
+    show(line(noodles, 1.5, "18"));
     prompts->answerAlert(1);
     prompts->answerCredentials(platform::Prompts::Credentials{QStringLiteral("3003"), QStringLiteral("Pw3")});
     QTest::mouseClick(header->editButton, Qt::LeftButton);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return recorder.calls.size() == 2; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return recorder.calls.size() == 3; }));
     EXPECT_EQ(recorder.calls.last(), QStringLiteral("item 4 1"));
 }
 

@@ -196,6 +196,30 @@ TEST_F(CartLinesTest, ACaseProductIsJudgedByOneCase)
     EXPECT_EQ(engine->itemAtIndex(0)->quantity, 5);
 }
 
+TEST_F(CartLinesTest, TheNoSaleHeaderTitlesFollowTheModeAndTheSupplierOption)
+{
+    makeList(3);
+    struct Case {
+        std::int64_t mode;
+        const char* option; // the supplier option
+        QStringList titles; // additional, quantity, supplier
+    };
+    const Case cases[] = {
+        {3, "1", {"原库存", "变更", ""}}, {4, "1", {"单位", "数量", "供应商"}}, {4, "0", {"单位", "数量", ""}},
+        {10, "1", {"单位", "数量", "供应商"}}, {7, "1", {"单位", "数量", ""}}, {6, "1", {"单位", "数量", ""}},
+        {8, "1", {"原因", "数量", ""}},  {5, "1", {"", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_TRUE(VQOptionDao::setOptionValue(QString::fromLatin1(c.option), QStringLiteral("进货前先选择供货商")));
+        vm->modeStatus.set(c.mode);
+        const auto t = vm->retailStockCountCellHeaderViewTitles();
+        EXPECT_EQ(t.code, QStringLiteral("条码"));
+        EXPECT_EQ(t.name, QStringLiteral("商品名"));
+        EXPECT_EQ((QStringList{t.additional, t.quantity, t.supplier}), c.titles);
+    }
+}
+
 TEST_F(CartLinesTest, TheFocusStaysOnItsRowAcrossReloads)
 {
     auto cola = addProduct(1, QStringLiteral("5"));

@@ -211,7 +211,9 @@ void VQNRetailShoppingCartSaleCell::quantityChanged(const platform::Decimal& qua
     const double old = line->quantity;
     if (next == old)
         return;
-    if (next > old) {
+    // Raising never asks; lowering asks the right in sale mode only (a refund
+    // is already a taking-back).
+    if (next > old || mStatus != 1) {
         if (modifyStepperQuantityBlock)
             modifyStepperQuantityBlock(line, quantity);
         return;

@@ -17,8 +17,8 @@ class VQTextField;
 // One line of the retail cart in sale and refund mode: barcode, name with the
 // remark text under it, unit price, discount, subtotal and the quantity
 // stepper. Every quantity the stepper settles on becomes one request to the
-// view model; a lower quantity needs the right to remove products from the
-// cart first. Main thread only.
+// view model; in sale mode a lower quantity needs the right to remove
+// products from the cart first. Main thread only.
 class VQNRetailShoppingCartSaleCell : public platform::ui::TableViewCell {
     Q_OBJECT
 public:

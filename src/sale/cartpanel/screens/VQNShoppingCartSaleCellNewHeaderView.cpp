@@ -248,20 +248,28 @@ void VQNShoppingCartSaleCellNewHeaderView::setEditButton(bool decrease)
 
 void VQNShoppingCartSaleCellNewHeaderView::editTapped()
 {
-    if (dataType != 0) {
-        if (delegate)
-            delegate->editItemForShoppingCartSaleCellNewHeaderViewForCombo(
-                std::dynamic_pointer_cast<VQNLockPromotionComboGroup>(data), shoppingCartEditType);
+    // The request carries the values at the time it goes ahead.
+    const auto request = [](VQNShoppingCartSaleCellNewHeaderView& view) {
+        if (!view.delegate)
+            return;
+        if (view.dataType != 0)
+            view.delegate->editItemForShoppingCartSaleCellNewHeaderViewForCombo(
+                std::dynamic_pointer_cast<VQNLockPromotionComboGroup>(view.data), view.shoppingCartEditType);
+        else
+            view.delegate->editItemForShoppingCartSaleCellNewHeaderViewForItem(std::dynamic_pointer_cast<VQItem>(view.data),
+                                                                             view.shoppingCartEditType);
+    };
+    // Lowering or deleting in a sale needs the right, for a combo as for a line.
+    if (modeStatus != 1) {
+        request(*this);
         return;
     }
     QPointer<VQNShoppingCartSaleCellNewHeaderView> self(this);
     VQCashierAuthControl::verifyCashierAuthWithAuthID(
         cashierauth::kReduceCartLines, false, true,
-        [self](std::shared_ptr<const VQCashier>) {
-            // The values at the time of the grant.
-            if (self && self->delegate)
-                self->delegate->editItemForShoppingCartSaleCellNewHeaderViewForItem(
-                    std::dynamic_pointer_cast<VQItem>(self->data), self->shoppingCartEditType);
+        [self, request](std::shared_ptr<const VQCashier>) {
+            if (self)
+                request(*self);
         },
         {});
 }
