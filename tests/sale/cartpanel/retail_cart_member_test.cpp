@@ -6,6 +6,7 @@
 #include "promotion/VQPromotion.h"
 #include "promotion/VQPromotionCouponHelper.h"
 #include "promotion/VQPromotionResult.h"
+#include "reservations/VQNReservationDeposit.h"
 
 namespace cartmembertest {
 
@@ -118,8 +119,6 @@ TEST_F(CartMemberTest, CouponsNeedAMember)
 }
 
 } // namespace cartmembertest
-
-#include "reservations/VQNReservationDeposit.h"
 
 namespace cartcleartest {
 
