@@ -4,6 +4,8 @@
 // median below 20 ms; and from the commit to the first byte of its receipt
 // at a loopback printer, target below 100 ms.
 #include "catalog/VQCaseProductDao.h"
+#include "catalog/VQNutrientDao.h"
+#include "catalog/VQProductNutrientDao.h"
 #include "catalog/VQProductDao.h"
 #include "catalog/VQProductUnitExchangeDao.h"
 #include "core/database/DBConnection.h"
@@ -61,7 +63,8 @@ void createTables()
             || !VQProductDao::createTableWithDB(db) || !VQCaseProductDao::createTableWithDB(db)
             || !VQProductUnitExchangeDao::createTableWithDB(db) || !VQUserOptionDao::createTableWithDB(db)
             || !VQNPrinterImageDao::createTableWithDB(db) || !VQPromotionComboGroupDao::createTableWithDB(db)
-            || !VQGuiderDao::createTableWithDB(db);
+            || !VQGuiderDao::createTableWithDB(db) || !VQNutrientDao::createTableWithDB(db)
+            || !VQProductNutrientDao::createTableWithDB(db);
         for (int i = 1; i <= kLines + 2 * kCases && !rollback; ++i)
             rollback = !db.executeUpdate(
                 QStringLiteral("insert into `product`(`uid`,`name`,`selling_price`,`buying_price`,`stock`) "
@@ -136,15 +139,14 @@ std::int64_t nextUid = 1000; // every iteration writes a new order
 
 using namespace paycompletebench_detail;
 
-// Planning the stock from the catalogue and the one-transaction commit.
+// The one-transaction commit, its stock planned from the catalogue inside it.
 static void BM_PayCommit20Lines(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         auto order = paidOrder(++nextUid);
         state.ResumeTiming();
-        const auto plan = VQNPayCompleteManager::stockPlanForOrder(*order);
-        if (!VQNPayCompleteManager::commitOrder(*order, plan, nullptr, nullptr)) {
+        if (!VQNPayCompleteManager::commitOrder(*order, nullptr, nullptr)) {
             state.SkipWithError("the pay commit failed");
             break;
         }
@@ -160,8 +162,7 @@ static void BM_CommitToFirstByte(benchmark::State& state)
         auto order = paidOrder(++nextUid);
         auto info = std::make_shared<VQPayInfo>();
         info->ticketpayments = *order->ticketpayments;
-        const auto plan = VQNPayCompleteManager::stockPlanForOrder(*order);
-        if (!VQNPayCompleteManager::commitOrder(*order, plan, nullptr, nullptr)) {
+        if (!VQNPayCompleteManager::commitOrder(*order, nullptr, nullptr)) {
             state.SkipWithError("the pay commit failed");
             break;
         }

@@ -201,7 +201,7 @@ bool VQNPayCompleteManager::postOrderToCloud(const std::shared_ptr<VQOrder>& ord
     }
     QList<WrittenStock> written;
     QString dbError;
-    if (!commitOrder(*order, stockPlanForOrder(*order), &written, &dbError)) {
+    if (!commitOrder(*order, &written, &dbError)) {
         logFailedSave(*order, receiptOrderType, dbError);
         return false;
     }
@@ -218,8 +218,7 @@ bool VQNPayCompleteManager::postOrderToCloud(const std::shared_ptr<VQOrder>& ord
     return true;
 }
 
-bool VQNPayCompleteManager::commitOrder(VQOrder& order, const StockPlan& plan, QList<WrittenStock>* written,
-                                        QString* error)
+bool VQNPayCompleteManager::commitOrder(VQOrder& order, QList<WrittenStock>* written, QString* error)
 {
     QList<WrittenStock> stocks;
     QString message;
@@ -229,7 +228,7 @@ bool VQNPayCompleteManager::commitOrder(VQOrder& order, const StockPlan& plan, Q
             rollback = true;
             return;
         }
-        if (!applyStockPlan(plan, db, &stocks)) {
+        if (!applyStockPlan(stockPlanForOrder(order, db), db, &stocks)) {
             message = db.lastErrorMessage();
             rollback = true;
         }

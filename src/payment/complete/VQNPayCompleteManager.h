@@ -96,10 +96,10 @@ public:
     bool postOrderToCloud(const std::shared_ptr<VQOrder>& order, const std::shared_ptr<VQPayInfo>& payInfo,
                           const std::shared_ptr<VQMember>& memberInfo, std::int64_t receiptOrderType);
     // The save itself: the order row (the upload's outbox), its lines, card
-    // costs and the planned stock in one transaction. Whether it committed;
-    // `error` receives SQLite's message, `written` the new stocks.
-    [[nodiscard]] static bool commitOrder(VQOrder& order, const StockPlan& plan, QList<WrittenStock>* written,
-                                          QString* error);
+    // costs and its stock, planned and written in one transaction (one trip
+    // to the database queue). Whether it committed; `error` receives
+    // SQLite's message, `written` the new stocks.
+    [[nodiscard]] static bool commitOrder(VQOrder& order, QList<WrittenStock>* written, QString* error);
     // Some payment is Alipay (11) or WeChat Pay (13).
     static bool isThirdPayment(const VQPayInfo& payInfo);
     // The document's name in the save-failure log; empty for an unknown type.
@@ -108,8 +108,10 @@ public:
     // ---- Stock ----
     // What the order's lines take from (or give back to) the stock: lines of
     // one product summed, a case changing its enabled contents by the unit's
-    // exchange quantity. Reads the catalogue.
+    // exchange quantity. Reads the catalogue, in a database block of its own or on the caller's
+    // connection.
     static StockPlan stockPlanForOrder(const VQOrder& order);
+    static StockPlan stockPlanForOrder(const VQOrder& order, DBConnection& db);
     // Writes the plan on the caller's connection (the order save's
     // transaction), each product from its stock as stored now. Whether every
     // write went through; `written` receives the new stocks.

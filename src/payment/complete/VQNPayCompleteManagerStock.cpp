@@ -4,14 +4,13 @@
 #include "payment/complete/VQNPayCompleteManager.h"
 
 #include "catalog/CatalogNotices.h"
-#include "catalog/VQCaseProduct.h"
-#include "catalog/VQCaseProductDao.h"
 #include "catalog/VQCombProductItemDao.h"
 #include "catalog/VQProduct.h"
 #include "catalog/VQProductDao.h"
-#include "catalog/VQProductUnitExchange.h"
-#include "catalog/VQProductUnitExchangeDao.h"
 #include "core/database/DBConnection.h"
+#include "core/database/DBResultSet.h"
+#include "core/database/VQDatabase.h"
+#include "core/database/VQDatabaseHelpers.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "sale/cart/VQItem.h"
@@ -22,6 +21,13 @@
 #include <QVariantMap>
 
 VQNPayCompleteManager::StockPlan VQNPayCompleteManager::stockPlanForOrder(const VQOrder& order)
+{
+    StockPlan plan;
+    VQDatabase::inDatabase([&](DBConnection& db) { plan = stockPlanForOrder(order, db); });
+    return plan;
+}
+
+VQNPayCompleteManager::StockPlan VQNPayCompleteManager::stockPlanForOrder(const VQOrder& order, DBConnection& db)
 {
     using platform::Decimal;
     StockPlan plan;
@@ -57,28 +63,52 @@ VQNPayCompleteManager::StockPlan VQNPayCompleteManager::stockPlanForOrder(const 
 
     for (const auto& item : firstLines) {
         const Decimal quantity = lineQuantity.value(item->productUid);
-        const auto cases = VQCaseProductDao::findByProductUid(item->productUid);
-        if (cases && !cases->isEmpty()) {
-            for (const auto& row : *cases) {
-                if (!row || !VQProductDao::findByUid(row->caseItemProductUid))
-                    continue; // a missing or disabled part is left alone
-                Decimal factor = Decimal::one();
-                if (row->caseItemProductUnitUid != 0) {
-                    const auto exchange = VQProductUnitExchangeDao::findByProductUnitUid(row->caseItemProductUnitUid,
-                                                                                         row->caseItemProductUid);
-                    if (exchange && exchange->isBase == 0 && !exchange->exchangeQuantity.isNaN())
-                        factor = exchange->exchangeQuantity;
-                }
-                add(row->caseItemProductUid,
-                    quantity * VQProductDao::sixDecimals(row->caseItemProductQuantity) * factor);
+        const QString uidText = QString::number(item->productUid);
+        // A case's parts: a missing or disabled part is left alone; a part
+        // counted in a unit other than the base one is multiplied by that
+        // unit's exchange quantity.
+        bool isCase = false;
+        auto parts = db.executeQuery(
+            QStringLiteral("select c.`case_item_product_uid`, c.`case_item_product_quantity`, p.`uid`, "
+                           "e.`exchangeQuantity`, e.`isBase` from `case_product` c "
+                           "left join `product` p on p.`uid` = c.`case_item_product_uid` and p.`enabled` = 1 "
+                           "left join `product_unit_exchange` e on e.`productUid` = c.`case_item_product_uid` "
+                           "and e.`productUnitUid` = c.`caseItemProductUnitUid` and e.`enable` = 1 "
+                           "and c.`caseItemProductUnitUid` <> '0' "
+                           "where c.`case_product_uid` = ?"),
+            uidText);
+        while (parts && parts->next()) {
+            isCase = true;
+            if (parts->columnIndexIsNull(2))
+                continue;
+            Decimal factor = Decimal::one();
+            if (!parts->columnIndexIsNull(3) && parts->intForColumnIndex(4) == 0) {
+                const Decimal exchange = decimalForColumnIndex(*parts, 3);
+                if (!exchange.isNaN())
+                    factor = exchange;
             }
-            continue;
+            add(uidForColumnIndex(*parts, 0),
+                quantity * VQProductDao::sixDecimals(parts->doubleForColumnIndex(1)) * factor);
         }
-        std::shared_ptr<VQProduct> product = item->product();
-        if (!product)
-            product = VQProductDao::findByUid(item->productUid);
-        if (product && product->isMixedSale()) {
-            plan.mixedSales.append({item->productUid, quantity, product->stock.isNaN() ? Decimal::zero() : product->stock});
+        if (parts)
+            parts->close();
+        if (isCase)
+            continue;
+
+        // A mixed-sale product's stock is held by its item products.
+        bool mixedSale = false;
+        Decimal carriedStock = Decimal::zero();
+        if (const std::shared_ptr<VQProduct> carried = item->product()) {
+            mixedSale = carried->isMixedSale();
+            carriedStock = carried->stock;
+        } else if (auto row = db.executeQuery(
+                       QStringLiteral("select `attribute9`, `stock` from `product` where `uid`=? limit 1"), uidText);
+                   row && row->next()) {
+            mixedSale = row->stringForColumnIndex(0) == QLatin1String("1");
+            carriedStock = decimalForColumnIndex(*row, 1);
+        }
+        if (mixedSale) {
+            plan.mixedSales.append({item->productUid, quantity, carriedStock.isNaN() ? Decimal::zero() : carriedStock});
             continue;
         }
         add(item->productUid, quantity);
