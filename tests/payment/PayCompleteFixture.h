@@ -128,6 +128,14 @@ public:
     }
 
     static void setOption(const QString& key, const QString& value) { ASSERT_TRUE(VQOptionDao::setOptionValue(value, key)); }
+    // Removes a stored option (and from the cache the reads go through).
+    static void removeOption(const QString& key)
+    {
+        VQDatabase::inDatabase([&](DBConnection& db) {
+            ASSERT_TRUE(db.executeUpdate(QStringLiteral("delete from `option` where `key`=?"), {key}));
+            VQOptionDao::reloadCacheWithDB(db);
+        });
+    }
     static void grantDrawerRight()
     {
         exec(QStringLiteral("insert into `cashier_auth`(`cashier_uid`,`auth_uid`,`auth_enable`) values(?,?,1)"),

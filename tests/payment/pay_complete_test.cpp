@@ -3,6 +3,7 @@
 // printing decisions.
 #include "PayCompleteFixture.h"
 
+#include "account/VQNTradeVersionControl.h"
 #include "api/VQNLogManager.h"
 #include "catalog/VQProductDao.h"
 #include "members/VQLocalShoppingCard.h"
@@ -374,6 +375,79 @@ TEST_F(PayCompleteRunTest, FailedSaveWritesNothingLogsTellsTheCashierAndTheRunGo
     EXPECT_EQ(book->tickets().size(), 0);
 }
 
+TEST_F(PayCompleteRunTest, FailedSaveLogCutsCardNumbersToTheirLastFourDigits)
+{
+    // Without payments the order has no upload body: the log falls back to
+    // its full JSON form, prepaid-card numbers included.
+    exec(QStringLiteral("create trigger `fail_lines` before insert on `item` begin select raise(abort, 'full'); end"));
+    auto info = record({line(1, 1, "10")}, {}, "10", 3);
+    auto card = std::make_shared<VQPrepaidCard>();
+    card->uid = 7001;
+    card->amount = dec("10");
+    card->cardNumber = QStringLiteral("6222000011112222");
+    info.payInfo->prepaidCardList = {card};
+    testsupport::ExpectedLog failure(QStringLiteral("ledrix."), QString(), true);
+    runQuietly(info);
+    QString entry;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            QFile file(VQNLogManager::logFilePath());
+            if (file.open(QIODevice::ReadOnly))
+                entry = QString::fromUtf8(file.readAll());
+            for (const auto& request : cloud->requests()) {
+                if (request.body.contains("DBError"))
+                    entry = QString::fromUtf8(request.body);
+            }
+            return entry.contains(QStringLiteral("DBError"));
+        },
+        10000));
+    EXPECT_TRUE(entry.contains(QStringLiteral("[次卡单据]单据插入数据库失败:\n"))) << qPrintable(entry);
+    EXPECT_TRUE(entry.contains(QStringLiteral("************2222"))) << qPrintable(entry);
+    EXPECT_FALSE(entry.contains(QStringLiteral("6222000011112222")));
+}
+
+TEST_F(PayCompleteRunTest, CashierLabelsExceptForRefundsFetchedOrdersAndQuietDineIn)
+{
+    struct Case {
+        const char* name;
+        std::int64_t edition;
+        const char* hallFood; // nullptr: not stored
+        const char* foodType;
+        bool refund;
+        bool fetched;
+        bool labels;
+    };
+    const Case cases[] = {
+        {"dine-in, labels off", 1, "0", "堂食", false, false, false},
+        {"take-away, labels off", 1, "0", "外带", false, false, true},
+        {"dine-in, option missing", 1, nullptr, "堂食", false, false, true},
+        {"retail", 0, "0", "堂食", false, false, true},
+        {"refund", 0, nullptr, "堂食", true, false, false},
+        {"fetched", 0, nullptr, "堂食", false, true, false},
+    };
+    product(1, "1000");
+    setOption(QStringLiteral("vq_display_point_send_type_setting"), QStringLiteral("1"));
+    for (const Case& c : cases) {
+        kitchenprintjournal::clear();
+        VQNTradeVersionControl::setVersion(c.edition);
+        if (c.hallFood)
+            setOption(QStringLiteral("OPTION_HALLFOOD_PRINT"), QString::fromLatin1(c.hallFood));
+        else
+            removeOption(QStringLiteral("OPTION_HALLFOOD_PRINT"));
+        auto info = record({line(1, 1, "10")}, {payment("现金", 1, "10")}, "10");
+        info.order->foodType = QString::fromUtf8(c.foodType);
+        info.payInfo->refund = c.refund;
+        info.fetchFromHangOrderStatus = c.fetched;
+        runQuietly(info);
+        int labels = 0;
+        for (const auto& entry : kitchenprintjournal::entries())
+            labels += entry.job == QStringLiteral("VQPrintingTemplateHelper") ? 1 : 0;
+        EXPECT_EQ(labels, c.labels ? 1 : 0) << c.name;
+    }
+    VQNTradeVersionControl::setVersion(0);
+    VQNTradeVersionControl::waitForStoredVersion();
+}
+
 TEST_F(PayCompleteRunTest, OrderWithoutLinesIsLoggedNotSaved)
 {
     testsupport::ExpectedLog lineless(QStringLiteral("ledrix.payment.complete"), QStringLiteral("without lines"), true);
@@ -398,7 +472,7 @@ TEST_F(PayCompleteRunTest, KitchenSlipsFollowTheOptionAndSkipFetchedOrders)
         if (c.option)
             setOption(QStringLiteral("vq_cook_house_print"), QString::fromLatin1(c.option));
         else
-            exec(QStringLiteral("delete from `option` where `key`='vq_cook_house_print'"));
+            removeOption(QStringLiteral("vq_cook_house_print"));
         auto info = record({line(1, 1, "10")}, {payment("现金", 1, "10")}, "10");
         info.payInfo->refund = c.refund;
         info.fetchFromHangOrderStatus = c.fetched;
@@ -431,7 +505,7 @@ TEST_F(PayCompleteRunTest, WalletCertificateNeedsTheOptionAWalletPaymentAndANumb
         if (c.option)
             setOption(QStringLiteral("vq_validate_online_payment_print"), QString::fromLatin1(c.option));
         else
-            exec(QStringLiteral("delete from `option` where `key`='vq_validate_online_payment_print'"));
+            removeOption(QStringLiteral("vq_validate_online_payment_print"));
         auto info = record({line(1, 1, "10")}, {payment("钱包", c.code, "10")}, "10");
         info.payInfo->externalOrderNo = QString::fromLatin1(c.externalNo);
         const auto order = runQuietly(info);
