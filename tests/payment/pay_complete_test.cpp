@@ -624,6 +624,27 @@ TEST_F(PayCompleteRunTest, CaseChangesItsEnabledContentsByTheUnitExchange)
     EXPECT_EQ(seen[1].productUid, 12);
 }
 
+TEST_F(PayCompleteRunTest, MixedSaleProductMovesItsItemProducts)
+{
+    product(20, "5");
+    exec(QStringLiteral("update `product` set `attribute9`='1' where `uid`='20'"));
+    product(21, "30");
+    product(22, "10");
+    exec(QStringLiteral("insert into `combproductitem`(`uid`,`combProductUid`,`combItemProductUid`) "
+                        "values('1','20','21'),('2','20','22')"));
+    runQuietly(record({line(20, 4, "10")}, {payment("现金", 1, "40")}, "40"));
+    EXPECT_EQ(platform::Decimal::fromString(stockOf(21)), dec("27"));
+    EXPECT_EQ(platform::Decimal::fromString(stockOf(22)), dec("9"));
+    EXPECT_EQ(stockOf(20), QStringLiteral("5")); // held by its items
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (const auto& notice : stockNotices()) {
+            if (notice.productUid == 20)
+                return notice.stock == dec("1");
+        }
+        return false;
+    }));
+}
+
 TEST_F(PayCompleteRunTest, StockChangedMeanwhileIsKept)
 {
     product(1, "10");
