@@ -112,6 +112,18 @@ void createWithDB(DBConnection& db)
     }
 }
 
+void suspendCountingWithDB(DBConnection& db)
+{
+    for (const char* name : {"product_search_insert", "product_search_delete", "product_search_update"})
+        (void)db.executeUpdate(QStringLiteral("drop trigger if exists `%1`").arg(QLatin1String(name)));
+}
+
+void resumeCountingWithDB(DBConnection& db)
+{
+    createWithDB(db);
+    (void)db.executeUpdate(QStringLiteral("update `product_search_stamp` set `n`=`n`+1"));
+}
+
 std::optional<std::vector<std::int64_t>> match(DBConnection& db, const QString& keyword, bool enabledOnly, bool withSku)
 {
     if (keyword.contains(QLatin1Char('%')) || keyword.contains(QLatin1Char('_')))

@@ -31,6 +31,13 @@ void createWithDB(DBConnection& db);
 std::optional<std::vector<std::int64_t>> match(
     DBConnection& db, const QString& keyword, bool enabledOnly, bool withSku);
 
+// Bulk writes of `product` (the sync download's refill), inside the caller's
+// transaction: counting every row costs more than the row itself, so the
+// triggers go for the writes and come back after them with the count moved on
+// once. A rollback brings the triggers back by itself.
+void suspendCountingWithDB(DBConnection& db);
+void resumeCountingWithDB(DBConnection& db);
+
 // Empties the count table (the data wipe); the next search starts it again.
 bool deleteAllWithDB(DBConnection& db);
 

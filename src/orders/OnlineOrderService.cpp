@@ -11,6 +11,7 @@ public:
     void cancelPolling() override { note_.note(); }
     void followPollingSettings() override { note_.note(); }
     void resetOrderNumber() override { note_.note(); }
+    void processSyncNetworkOrder(const QJsonArray&) override { note_.note(); }
 
 private:
     core::AbsentServiceNote note_{"The online-order polling"};

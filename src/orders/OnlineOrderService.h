@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonArray>
+
 #include <memory>
 
 // The polling of unfinished online orders, as the rest of the system reaches
@@ -18,6 +20,9 @@ public:
     virtual void resetOrderNumber() = 0;
     // Starts the polling of unfinished online orders (after a cashier login).
     virtual void startQueryUnCompleteOrder() {}
+    // Pushed online orders in the cloud's object form, handled like polled
+    // ones when this device takes pushed orders. Returns at once.
+    virtual void processSyncNetworkOrder(const QJsonArray& orders) { (void)orders; }
 
     // What is installed; while nothing is, one that does nothing and says so once.
     static std::shared_ptr<OnlineOrderService> current();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QJsonObject>
+
+#include <cstdint>
+
 class DBConnection;
 
 // The store's restaurant areas, `restaurant_area`, filled by the data download.
@@ -7,6 +11,11 @@ class VQRestaurantAreaDao {
 public:
     // Creates the table when missing; whether the create statement ran.
     static bool createTableWithDB(DBConnection& db);
+    // A pushed area ("uid", "userId", "name" and its "tables") replaces the
+    // stored area of that uid and all of its tables; whether every statement ran.
+    static bool saveJsonDataFromSocket(const QJsonObject& json, DBConnection& db);
+    // The area and every table of it; whether both deletes ran.
+    static bool deleteByUid(std::int64_t uid, DBConnection& db);
 
     VQRestaurantAreaDao() = delete;
 };

@@ -19,14 +19,18 @@
 #include "core/options/VQUserConfigAssist.h"
 #include "core/options/VQUserOptionDao.h"
 #include "core/options/VQUserOptionExtDao.h"
+#include "devices/VQSocketClient.h"
+#include "devices/VQSocketService.h"
 #include "foundation/json/JsonHelpers.h"
 #include "foundation/text/VQUserAddressControl.h"
+#include "orders/VQNetWorkOrderControl.h"
 #include "platform/decimal/Decimal.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/SerialDispatchQueue.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "printing/VQNPhotoManager.h"
 #include "promotion/VQPromotionRuleDao.h"
+#include "restaurant/VQRestaurantAreaDao.h"
 #include "sync/VQSync.h"
 #include "sync/VQSyncDao.h"
 #include "sync/VQSyncMappingCollection.h"
@@ -324,6 +328,13 @@ void VQSyncHandler::processSQLSync(const QJsonObject& definition, std::function<
                 item.value(QStringLiteral("condition")).toObject().value(QStringLiteral("conditionExpressions")).toArray();
             const bool hasAssign = item.contains(QStringLiteral("assignExpressions"));
 
+            if (entity == QLatin1String("SyncRestaurantArea")) {
+                // Table or plate mode follows whether areas exist: both sides work it out again.
+                effects.deferred << [] {
+                    VQSocketService::invalidateVersionType();
+                    VQSocketClient::invalidateVersionType();
+                };
+            }
             if (entity == QLatin1String("SyncPrinterImage") || entity == QLatin1String("SyncUserOption")
                 || entity == QLatin1String("SyncUserOptionExt")) {
                 effects.deferred << [] {
@@ -533,8 +544,16 @@ void VQSyncHandler::handleNewSyncSocketData(const QJsonObject& message)
         if (type == 140)
             checkDeliveryNotify(message);
         break;
+    case 2000: {
+        if (message.isEmpty())
+            break;
+        const QJsonValue raw = message.value(QStringLiteral("messageContent"));
+        const std::optional<QJsonValue> content = raw.isString() ? parsed(raw.toString()) : std::optional<QJsonValue>(raw);
+        if (content && content->isObject())
+            VQNetWorkOrderControl::processSyncNetworkOrder(content->toObject().value(QStringLiteral("orders")).toArray());
+        break;
+    }
     default:
-        // Online orders (2000) come through the online-order polling.
         break;
     }
 }
@@ -608,14 +627,16 @@ void VQSyncHandler::processSyncMessage(const QJsonObject& syncMessage)
             (void)VQUserOptionExtDao::saveJsonData(object, db);
         });
         return;
+    case 111:
+        (void)VQDatabase::inTransaction([&](DBConnection& db, bool&) {
+            (void)VQRestaurantAreaDao::saveJsonDataFromSocket(object, db);
+        });
+        return;
     case 112:
         // Each area goes with its tables.
         (void)VQDatabase::inTransaction([&](DBConnection& db, bool&) {
-            for (const QJsonValue& uid : object.value(QStringLiteral("uids")).toArray()) {
-                const QString text = QString::number(foundation::longLongValue(uid));
-                (void)db.executeUpdate(QStringLiteral("delete from `restaurant_table` where `restaurant_area_uid`=?"), text);
-                (void)db.executeUpdate(QStringLiteral("delete from `restaurant_area` where `uid`=?"), text);
-            }
+            for (const QJsonValue& uid : object.value(QStringLiteral("uids")).toArray())
+                (void)VQRestaurantAreaDao::deleteByUid(foundation::longLongValue(uid), db);
         });
         return;
     case 132:

@@ -2,6 +2,7 @@
 
 #include "api/VQAPIRequestObject.h"
 #include "api/VQAPIService2.h"
+#include "catalog/ProductKeywordIndex.h"
 #include "core/database/DBConnection.h"
 #include "core/database/DBResultSet.h"
 #include "core/database/VQDatabase.h"
@@ -20,6 +21,7 @@
 #include <QJsonValue>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <any>
 #include <utility>
 
@@ -295,7 +297,12 @@ void VQSyncRequest::refill()
     auto self = shared_from_this();
     platform::dispatchGlobal([self, emptied, statements = std::exchange(statements_, {})] {
         qsizetype failed = 0;
+        const bool products = emptied.contains(QStringLiteral("SyncProduct"))
+            || std::any_of(statements.cbegin(), statements.cend(),
+                           [](const Statements& batch) { return batch.localTableName == QLatin1String("product"); });
         const bool committed = VQDatabase::inTransaction([&](DBConnection& db, bool& rollback) {
+            if (products)
+                productkeywordindex::suspendCountingWithDB(db);
             (void)VQSyncTool::batchDeleteTables(emptied, db);
             for (const Statements& batch : statements) {
                 for (const QVariantList& row : batch.rows) {
@@ -306,6 +313,8 @@ void VQSyncRequest::refill()
                     }
                 }
             }
+            if (products)
+                productkeywordindex::resumeCountingWithDB(db);
         });
         const bool ok = committed && failed == 0;
         if (!ok)
@@ -322,8 +331,7 @@ void VQSyncRequest::refill()
             self->successBlock_ = nullptr;
             self->failureBlock_ = nullptr;
         };
-        const bool products = emptied.contains(QStringLiteral("SyncProduct"));
-        if (!ok || (self->tag_ != InitialSync && !products)) {
+        if (!ok || (self->tag_ != InitialSync && !emptied.contains(QStringLiteral("SyncProduct")))) {
             platform::dispatchMain(finish);
             return;
         }

@@ -1,6 +1,9 @@
 #include "CloudSyncFixture.h"
 
 #include "account/VQNCashierLoginViewModel.h"
+#include "catalog/ProductKeywordIndex.h"
+#include "core/database/DBConnection.h"
+#include "core/database/VQDatabase.h"
 
 #include "support/LogGuard.h"
 #include "sync/VQSyncHandler.h"
@@ -13,6 +16,9 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace downloadtest {
 namespace {
@@ -163,6 +169,40 @@ TEST_F(DownloadTest, ARowTheTableRefusesFailsTheRunAndKeepsEveryTableAsItWas)
     EXPECT_EQ(outcome.failures, QList<bool>{true});
     EXPECT_EQ(strings("name", "select `name` from `type`"), QStringList{"kept"});
     EXPECT_EQ(strings("name", "select `name` from `cashier`"), QStringList{"kept"});
+}
+
+// The keyword search remembers the product table until its count moves: every
+// download, stored or refused, must leave the counting in place and a stored
+// one must move it.
+TEST_F(DownloadTest, TheKeywordSearchSeesEachStoredDownloadOfTheProducts)
+{
+    const auto found = [](const QString& keyword) {
+        std::optional<std::vector<std::int64_t>> rows;
+        VQDatabase::inDatabase([&](DBConnection& db) { rows = productkeywordindex::match(db, keyword, false, false); });
+        return rows ? static_cast<int>(rows->size()) : -1;
+    };
+    const auto triggers = [] {
+        return value("select count(*) v from sqlite_master where type='trigger' and name like 'product_search_%'");
+    };
+    productkeywordindex::reset();
+    tables.setTable("SyncProduct", {"uid", "name", "barcode"}, {{1001, "可乐", "6901"}, {1002, "雪碧", "6902"}});
+    ASSERT_EQ(run({"SyncProduct"}).successes, 1);
+    EXPECT_EQ(found("可乐"), 1);
+    EXPECT_EQ(triggers(), "3");
+
+    tables.setTable("SyncProduct", {"uid", "name", "barcode"}, {{1003, "芬达", "6903"}});
+    ASSERT_EQ(run({"SyncProduct"}).successes, 1);
+    EXPECT_EQ(found("可乐"), 0);
+    EXPECT_EQ(found("芬达"), 1);
+
+    // Refused: the products and the counting stay as they were.
+    tables.setTable("SyncProduct", {"uid", "name", "barcode"}, {{1004, "a", "1"}, {1004, "b", "2"}});
+    testsupport::ExpectedLog refused(QStringLiteral("ledrix.db"));
+    testsupport::ExpectedLog rolledBack(QStringLiteral("ledrix.sync.download"), QString(), true);
+    EXPECT_EQ(run({"SyncProduct"}).successes, 0);
+    EXPECT_EQ(triggers(), "3");
+    exec("insert into `product`(`uid`,`name`) values('1005','雪碧')");
+    EXPECT_EQ(found("雪碧"), 1) << "a later write is still counted";
 }
 
 TEST_F(DownloadTest, AnEmptyListFailsAtOnceAndAnAnswerTooLongForTheFirstDownloadLeavesItsTableAlone)

@@ -1,6 +1,9 @@
 #include "CloudSyncFixture.h"
 
 #include "core/options/VQAppContext.h"
+#include "devices/LanClientService.h"
+#include "devices/LanServerService.h"
+#include "orders/OnlineOrderService.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "sync/VQSyncHandler.h"
 
@@ -9,6 +12,8 @@
 #include <QJsonObject>
 #include <QThread>
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 
 namespace intaketest {
@@ -61,6 +66,45 @@ private:
     mutable std::mutex mutex_;
     QList<QVariantMap> infos_;
     platform::NotificationCenter::Token token_;
+};
+
+// The online-order side: the batches of pushed orders it was handed.
+class PushedOrdersRecorder final : public OnlineOrderService {
+public:
+    void cancelPolling() override {}
+    void followPollingSettings() override {}
+    void resetOrderNumber() override {}
+    void processSyncNetworkOrder(const QJsonArray& orders) override
+    {
+        std::lock_guard lock(mutex_);
+        batches_ << orders;
+    }
+    QList<QJsonArray> batches() const
+    {
+        std::lock_guard lock(mutex_);
+        return batches_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    QList<QJsonArray> batches_;
+};
+
+// Counts how often the host and extension sides were told to work the table mode out again.
+class TableModeServer final : public LanServerService {
+public:
+    void start() override {}
+    void stop() override {}
+    void invalidateVersionType() override { ++invalidated; }
+    std::atomic<int> invalidated{0};
+};
+
+class TableModeClient final : public LanClientService {
+public:
+    void stop() override {}
+    void start() override {}
+    void invalidateVersionType() override { ++invalidated; }
+    std::atomic<int> invalidated{0};
 };
 
 class IntakeTest : public CloudSyncTest {
@@ -185,6 +229,57 @@ TEST_F(IntakeTest, PullRequestsOfAWindowStartOneDownloadAndOneStockQuery)
     EXPECT_EQ(tables.requestCount(), 2);
     std::lock_guard lock(mutex);
     EXPECT_EQ(askedUids, (QJsonArray{"1001", "1002"}));
+}
+
+TEST_F(IntakeTest, PushedOnlineOrdersReachTheOnlineOrderSideOnlyWhenThereAreSome)
+{
+    auto orders = std::make_shared<PushedOrdersRecorder>();
+    OnlineOrderService::install(orders);
+    NoticeCount allocation("RefreshDataForAllocationSyncNotification");
+    const QJsonArray two{QJsonObject{{"orderNo", "W1"}, {"uid", 9001}}, QJsonObject{{"orderNo", "W2"}, {"uid", 9002}}};
+    push({{"messageType", 2000}, {"messageContent", jsonText({{"orders", two}})}});
+    // Nothing to hand on: no orders, content that is not JSON, or no content at all.
+    push({{"messageType", 2000}, {"messageContent", jsonText({{"orders", QJsonArray{}}})}});
+    push({{"messageType", 2000}, {"messageContent", "{orders"}});
+    push({{"messageType", "2000"}});
+    testsupport::processEvents();
+    OnlineOrderService::install(nullptr);
+
+    ASSERT_EQ(orders->batches().size(), 1);
+    EXPECT_EQ(orders->batches().at(0), two);
+    EXPECT_EQ(allocation.count(), 0);
+    EXPECT_EQ(count("sync"), 0) << "online orders are not sync records";
+}
+
+TEST_F(IntakeTest, APushedAreaReplacesItsTablesAndAreaChangesResetTheTableMode)
+{
+    exec("insert into `restaurant_area`(`uid`,`name`) values('5','大厅'),('7','露台')");
+    exec("insert into `restaurant_table`(`uid`,`restaurant_area_uid`,`name`) values('51','5','1'),('52','5','2'),('71','7','3')");
+    const QJsonObject area{{"uid", 5},
+                           {"userId", 20},
+                           {"name", "大堂"},
+                           {"tables", QJsonArray{QJsonObject{{"uid", 52}, {"number", "A2"}, {"name", "2号"}, {"tableOrder", 3}},
+                                                 QJsonObject{{"uid", 53}, {"number", "A3"}, {"name", "3号"}, {"enable", 0}}}}};
+    handler->processSyncMessageWithSyncData({{"syncTypeNumber", 111}, {"json", jsonText(area)}});
+    EXPECT_EQ(strings("v", "select `uid`||'/'||ifnull(`user_id`,'')||'/'||`name` v from `restaurant_area` order by `uid`"),
+              (QStringList{"5/20/大堂", "7//露台"}));
+    EXPECT_EQ(strings("v", "select `uid`||'/'||`restaurant_area_uid`||'/'||`number`||'/'||`enabled`||'/'||`tableOrder` v "
+                           "from `restaurant_table` order by `uid`"),
+              (QStringList{"52/5/A2/1/3", "53/5/A3/0/0"}));
+    EXPECT_EQ(strings("uid", "select `uid` from `restaurant_table` where `restaurant_area_uid`='7'"), QStringList{"71"});
+
+    auto server = std::make_shared<TableModeServer>();
+    auto client = std::make_shared<TableModeClient>();
+    LanServerService::install(server);
+    LanClientService::install(client);
+    handler->processSQLSync(definition({insertItem("SyncRestaurantArea", {assign("uid", 8), assign("name", "二楼")})}));
+    handler->processSQLSync(definition({insertItem("SyncProduct", {assign("uid", 7), assign("name", "可乐")})}));
+    handler->waitForSQLSync();
+    LanServerService::install(nullptr);
+    LanClientService::install(nullptr);
+    EXPECT_EQ(server->invalidated, 1);
+    EXPECT_EQ(client->invalidated, 1);
+    EXPECT_EQ(count("restaurant_area"), 3);
 }
 
 } // namespace

@@ -3,10 +3,14 @@
 #include "account/VQNTradeVersionControl.h"
 #include "catalog/VQProduct.h"
 #include "catalog/VQProductDao.h"
+#include "catalog/VQProductStock.h"
 #include "catalog/unpack/VQPackAndUnpackControl.h"
 #include "core/options/VQUserConfigAssist.h"
+#include "promotion/VQPromotionCacheOper.h"
 #include "sale/cart/VQItem.h"
+#include "sale/cart/VQSummaryItem.h"
 #include "sale/order/VQOrder.h"
+#include "sale/order/VQOrderManager.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -40,6 +44,7 @@ protected:
     void TearDown() override
     {
         VQUserConfigAssist::clearCache();
+        VQPromotionCacheOper::resetForTesting();
         CloudSyncTest::TearDown();
     }
 
@@ -187,6 +192,32 @@ TEST_F(UnpackTest, AnOfflineUnpackLetsTheSaleGoOnAndIsAskedForAfterTheNextUpload
     wait([&] { return count("VQOfflineUnPackCaseProduct") == 0; });
     EXPECT_EQ(cloud->requestCount(kUnpack), 1);
     EXPECT_EQ(stockOf(201).toDouble(), 10.0);
+}
+
+TEST_F(UnpackTest, UnpackedStocksReachTheCartLinesOfTheirProductOnly)
+{
+    VQOrderManager engine;
+    for (const std::int64_t uid : {201, 301}) {
+        VQSummaryItem tap;
+        tap.product = VQProductDao::findByUid(uid);
+        tap.productUid = uid;
+        tap.quantity = 1;
+        tap.discount = platform::Decimal(100);
+        engine.actualAddToSalesListFromSummaryItem(tap);
+    }
+    ASSERT_EQ(engine.resItems().size(), 2);
+
+    auto stock = [](std::int64_t uid, const char* figure) {
+        auto made = std::make_shared<VQProductStock>();
+        made->productUid = uid;
+        made->stock = platform::Decimal::fromString(QString::fromLatin1(figure));
+        return made;
+    };
+    Control::refreshShoppingCartStock(engine, {stock(201, "14"), stock(999, "5"), nullptr});
+    for (const auto& line : engine.resItems())
+        EXPECT_EQ(line->product()->stock.stringValue(), line->productUid == 201 ? "14" : "3") << line->productUid;
+    // The cart only: the table keeps its figure until the cloud's answer writes it.
+    EXPECT_EQ(stockOf(201).toDouble(), 2.0);
 }
 
 } // namespace

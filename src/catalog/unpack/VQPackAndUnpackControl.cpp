@@ -18,6 +18,7 @@
 #include "platform/prompts/Prompts.h"
 #include "sale/cart/VQItem.h"
 #include "sale/order/VQOrder.h"
+#include "sale/order/VQOrderManager.h"
 
 #include <utility>
 
@@ -169,6 +170,21 @@ void VQPackAndUnpackControl::requestUnpack(const RequestPtr& request, std::funct
                                            std::function<void(const VQError&, const std::optional<StockList>&)> failure)
 {
     VQNMainHttpManager::requestUnPackByNeedStock(request, std::move(success), std::move(failure));
+}
+
+void VQPackAndUnpackControl::refreshShoppingCartStock(const VQOrderManager& orderManager, const StockList& datas)
+{
+    const VQOrderManager::Items lines = orderManager.resItems();
+    for (const auto& stock : datas) {
+        if (!stock)
+            continue;
+        for (const auto& line : lines) {
+            if (!line || line->productUid != stock->productUid)
+                continue;
+            if (const std::shared_ptr<VQProduct> product = line->product())
+                product->stock = stock->stock;
+        }
+    }
 }
 
 void VQPackAndUnpackControl::refreshStockForUnPackApiResponse(const std::optional<StockList>& stocks,

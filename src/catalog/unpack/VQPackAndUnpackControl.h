@@ -11,6 +11,7 @@
 #include <optional>
 
 class VQOrder;
+class VQOrderManager;
 class VQProduct;
 class VQProductStock;
 class VQUnPackCaseProductRequestModel;
@@ -48,6 +49,9 @@ public:
     static void refreshStockForUnPackApiResponse(const std::optional<StockList>& stocks, const ProductPtr& product);
     // The cloud's codes 5011 to 5016 corrected in the local tables.
     static void processUnPackApiFailResponseWithProduct(const ProductPtr& product, const VQError& error);
+    // Copies each stock into the products of the engine's cart lines of the
+    // same product; nothing is written to the database.
+    static void refreshShoppingCartStock(const VQOrderManager& orderManager, const StockList& datas);
     static void saveOfflineUnPackCaseProduct(std::int64_t productUid, double atLeastNeedCaseItemProductStock);
 
     // One request per product of the orders, the quantities summed.
