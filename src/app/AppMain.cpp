@@ -8,6 +8,7 @@
 #include "app/ADSupportApplication.h"
 #include "app/ShutdownProbe.h"
 #include "app/VQAppDelegate.h"
+#include "closing/VQCashierSigninAndSignoutSubmission.h"
 #include "core/database/DatabaseAlerts.h"
 #include "core/screens/ViewHelpers.h"
 #include "platform/foundation/Folders.h"
@@ -112,6 +113,8 @@ int run(int& argc, char** argv)
     // The first download and the stored sync records go to the cloud.
     SyncService::install(std::make_shared<CloudSyncService>());
     DatabaseAlerts::setSendToSupportHook([] { VQNUploadDB::uploadDB(); });
+    // The network coming back sends what was recorded while it was away.
+    VQCashierSigninAndSignoutSubmission::installNetworkResend(true);
 
     auto owned = std::make_unique<VQAppDelegate>();
     VQAppDelegate* delegate = owned.get();
@@ -134,6 +137,7 @@ int run(int& argc, char** argv)
     // Windows and screens go while the application object still works.
     application.setDelegate(nullptr);
     DatabaseAlerts::setSendToSupportHook(nullptr);
+    VQCashierSigninAndSignoutSubmission::installNetworkResend(false);
     SyncService::install(nullptr);
     VQNFreeRegisterFlow::installOnStoreLogin(false);
     NoHandoverOrderSource::install(nullptr);
