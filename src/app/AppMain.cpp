@@ -16,7 +16,9 @@
 #include "platform/uikit/WidgetPrompts.h"
 #include "platform/uikit/Window.h"
 #include "push/screens/RootNavigationReminders.h"
+#include "restaurant/VQNHangOrderControl.h"
 #include "sale/order/UnreversedOrderSource.h"
+#include "sale/order/VQOrderManager.h"
 #include "sync/CloudSyncService.h"
 #include "sync/VQSyncHandler.h"
 
@@ -110,6 +112,8 @@ int run(int& argc, char** argv)
     installRootNavigationReminders();
     VQNFreeRegisterFlow::installOnStoreLogin();
     NoHandoverOrderSource::install(std::make_shared<UnreversedOrderSource>());
+    // Parked orders are priced by the order engine.
+    VQNHangOrderControl::setComputation(&VQOrderManager::computeHangOrder);
     // The first download and the stored sync records go to the cloud.
     SyncService::install(std::make_shared<CloudSyncService>());
     DatabaseAlerts::setSendToSupportHook([] { VQNUploadDB::uploadDB(); });
@@ -141,6 +145,7 @@ int run(int& argc, char** argv)
     SyncService::install(nullptr);
     VQNFreeRegisterFlow::installOnStoreLogin(false);
     NoHandoverOrderSource::install(nullptr);
+    VQNHangOrderControl::setComputation(nullptr);
     platform::Prompts::install(nullptr);
     ApplicationLog::uninstall();
     return result;

@@ -2,6 +2,7 @@
 
 #include "account/VQCashierDao.h"
 #include "account/VQNCashierLoginRequestViewModel.h"
+#include "api/ReachabilitySource.h"
 #include "api/VQAPIService.h"
 #include "api/VQError.h"
 #include "api/VQNMainHttpManager.h"
@@ -259,8 +260,10 @@ void VQCashierSigninAndSignoutSubmission::resendPass()
 
 void VQCashierSigninAndSignoutSubmission::sendOfflineOrder(const QList<std::shared_ptr<VQOrder>>& orders)
 {
+    // Only a network known to be down holds the orders back; before the
+    // monitor has reported, the upload is tried (its failure is retried).
     platform::DispatchQueue::main()->async([orders] {
-        if (VQNetworkDetection::isNetworkConnected())
+        if (ReachabilitySource::current()->currentStatus() != 0)
             VQOrderService::sendOrderList(orders);
     });
 }

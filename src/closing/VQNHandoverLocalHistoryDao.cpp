@@ -26,6 +26,9 @@ QList<VQNHandoverLocalHistoryDao::UnsentHandover> VQNHandoverLocalHistoryDao::fi
 {
     QList<UnsentHandover> found;
     VQDatabase::inDatabase([&found](DBConnection& db) {
+        // A data folder that never stored a handover may lack the table.
+        if (!db.tableExists(QStringLiteral("VQNHandoverLocalHistory")))
+            return;
         auto rs = db.executeQuery(QStringLiteral(
             "select `_cashierUid`,`_cashierLoginDateTime`,`_cashierLogoutDateTime`,`_revolvingAmount` from "
             "`VQNHandoverLocalHistory` where `_sent`=0 order by `_cashierLoginDateTime` desc"));

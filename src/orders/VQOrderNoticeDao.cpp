@@ -1,5 +1,6 @@
 #include "orders/VQOrderNoticeDao.h"
 
+#include "core/database/DBConnection.h"
 #include "core/database/VQDBManager.h"
 #include "core/database/VQDatabase.h"
 #include "core/database/VQDatabaseHelpers.h"
@@ -17,4 +18,10 @@ QList<std::shared_ptr<VQOrderNotice>> VQOrderNoticeDao::findAllNoDelivery()
             false, false);
     });
     return notices;
+}
+
+bool VQOrderNoticeDao::updateSaleWithOrderID(std::int64_t orderID, DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("update `order_notice` set `is_sale` = 1 where `order_id` = ?"),
+                            static_cast<qint64>(orderID));
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/json/JsonHelpers.h"
 
+#include <QJsonArray>
 #include <QJsonValue>
 
 #include <optional>
@@ -37,6 +38,13 @@ std::shared_ptr<VQProductOrderItem> VQProductOrderItem::fromJson(const QJsonObje
             item->productSellPrice = *price;
             break;
         }
+    }
+    item->comment = foundation::textValue(json.value(QStringLiteral("comment")));
+    if (const auto discount = decimalOf(json, "productDiscount"))
+        item->productDiscount = *discount;
+    for (const QJsonValue attribute : json.value(QStringLiteral("orderItemAttributes")).toArray()) {
+        if (attribute.isObject())
+            item->orderItemAttributes.append(VQNetOrderItemAttributes::fromJson(attribute.toObject()));
     }
     return item;
 }

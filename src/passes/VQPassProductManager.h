@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 
@@ -9,6 +10,7 @@
 #include <mutex>
 
 class VQCustomerPassProduct;
+class VQOrder;
 class VQPassProduct;
 
 // The sale member's pass products (count cards) as pricing uses them: the
@@ -18,6 +20,21 @@ class VQPassProduct;
 class VQPassProductManager {
 public:
     static VQPassProductManager& sharedInstance();
+
+    // One line of a paid document paid from a pass product: a use of the
+    // card, negative for a refund. Recorded until the usage slips and the
+    // usage upload are built.
+    struct SaleUse {
+        std::int64_t orderUid = 0;
+        std::int64_t itemUid = 0;
+        std::int64_t productUid = 0;
+        double quantity = 0;
+        QJsonObject cost; // the line's pass-product cost
+    };
+    static void processPassForSale(const std::shared_ptr<VQOrder>& order, bool isPrint,
+                                   const QList<std::shared_ptr<VQCustomerPassProduct>>& customerPassProducts);
+    static QList<SaleUse> saleUses();
+    static void clearSaleUses();
 
     static QList<std::shared_ptr<VQCustomerPassProduct>> availableCustomerPassProductList();
     static void setAvailableCustomerPassProductList(const QList<std::shared_ptr<VQCustomerPassProduct>>& cards);

@@ -18,3 +18,8 @@ bool VQJDPOSRecordDao::createTableWithDB(DBConnection& db)
 namespace vqjdposrecorddao_registration {
 const localschema::CreationRegistration tables("VQJDPOSRecordDao", &VQJDPOSRecordDao::createTableWithDB);
 } // namespace vqjdposrecorddao_registration
+
+bool VQJDPOSRecordDao::deleteByResetUid(const QString& resetUid, DBConnection& db)
+{
+    return db.executeUpdate(QStringLiteral("delete from `jd_pos_record` where `resetOutOrderNo`=?"), resetUid);
+}

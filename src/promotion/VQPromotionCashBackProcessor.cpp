@@ -7,6 +7,7 @@
 #include "promotion/VQPromotionCashBack.h"
 #include "promotion/VQPromotionCashBackBundle.h"
 #include "promotion/VQPromotionCashBackExtension.h"
+#include "promotion/VQPromotionCombosBundle.h"
 #include "promotion/VQPromotionCoupon.h"
 #include "promotion/VQPromotionMemberBundle.h"
 #include "promotion/VQPromotionProductSelectionRule.h"
@@ -41,6 +42,15 @@ platform::Decimal cashSixDecimals(const platform::Decimal& value)
     return foundation::toDecimalNumber(value.doubleValue());
 }
 
+std::shared_ptr<VQDiscountDetail> cashComboDetail(const VQItem& line)
+{
+    for (const auto& detail : line.discountDetails) {
+        if (detail && detail->discountType == QLatin1String("PROMOTION_COMBO"))
+            return detail;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Items VQPromotionCashBackProcessor::memberDiscountItemsWithResult(const VQPromotionResult& result)
@@ -53,10 +63,16 @@ Items VQPromotionCashBackProcessor::memberDiscountItemsWithResult(const VQPromot
     return items;
 }
 
-Items VQPromotionCashBackProcessor::comboBundlesDiscountItemsWithResult(const VQPromotionResult&)
+Items VQPromotionCashBackProcessor::comboBundlesDiscountItemsWithResult(const VQPromotionResult& result)
 {
-    // Combo bundles carry no lines of their own yet.
-    return {};
+    Items items;
+    for (const auto& bundle : result.comboBundles) {
+        for (const auto& line : bundle->combosList) {
+            if (line)
+                items.append(line);
+        }
+    }
+    return items;
 }
 
 VQPromotionResult& VQPromotionCashBackProcessor::processWithResult(VQPromotionResult& result,
@@ -67,8 +83,22 @@ VQPromotionResult& VQPromotionCashBackProcessor::processWithResult(VQPromotionRe
     Items memberItems = memberDiscountItemsWithResult(result);
     Items& unclaimed = result.order->items;
     const Items combos = comboBundlesDiscountItemsWithResult(result);
+    comboLines_.clear();
+    for (const auto& line : combos)
+        comboLines_.insert(line.get());
     if (!combos.isEmpty())
         (memberItems.isEmpty() ? unclaimed : memberItems).append(combos);
+    // Combo lines lent to the open pool go back to their combo whatever happens:
+    // left there, the left-over step and the member discount would price them twice.
+    struct ComboReturn {
+        Items& pool;
+        const QSet<const VQItem*>& combo;
+        ~ComboReturn()
+        {
+            if (!combo.isEmpty())
+                pool.removeIf([this](const auto& line) { return combo.contains(line.get()); });
+        }
+    } comboReturn{unclaimed, comboLines_};
     // A sale with a redemption gets no cash back.
     if ((memberItems.isEmpty() && unclaimed.isEmpty()) || !result.redemptionBundles.isEmpty())
         return result;
@@ -141,7 +171,21 @@ void VQPromotionCashBackProcessor::processPromotionWithResult(VQPromotionResult&
             (void)VQPromotionUtil::getProcessMemberDiscount(one, result);
         }
     }
-    const platform::Decimal total = VQPromotionUtil::totalAmountWithItems(qualifying);
+    // An old-form combo's lines carry no combo group, so the total would read
+    // them at their list price: they count at their combo rate like the rest.
+    Items counted;
+    counted.reserve(qualifying.size());
+    for (const auto& line : qualifying) {
+        const auto comboDetail = comboLines_.contains(line.get()) && line->comboGroupUid == 0 ? cashComboDetail(*line) : nullptr;
+        if (!comboDetail) {
+            counted.append(line);
+            continue;
+        }
+        auto copy = line->copy();
+        copy->discount = comboDetail->discountRate;
+        counted.append(copy);
+    }
+    const platform::Decimal total = VQPromotionUtil::totalAmountWithItems(counted);
     const platform::Decimal required = cashValueOr(promotion.requireAmount, platform::Decimal::zero());
     if (total < required)
         return;
@@ -172,13 +216,10 @@ void VQPromotionCashBackProcessor::processPromotionWithResult(VQPromotionResult&
         auto copy = line->copy();
         platform::Decimal paid = cashValueOr(line->discount, kCashHundred);
         bool comboLine = false;
-        if (line->comboGroupUid > 0) {
-            for (const auto& detail : copy->discountDetails) {
-                if (detail->discountType == QLatin1String("PROMOTION_COMBO")) {
-                    paid = detail->discountRate;
-                    comboLine = true;
-                    break;
-                }
+        if (line->comboGroupUid > 0 || comboLines_.contains(line.get())) {
+            if (const auto comboDetail = cashComboDetail(*copy)) {
+                paid = comboDetail->discountRate;
+                comboLine = true;
             }
         }
         copy->discountTypes.append(kCashBackCode);

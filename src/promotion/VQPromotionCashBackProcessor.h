@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -33,6 +34,11 @@ public:
                                     const ExtensionMap& promotionUidAndExtensionMap, bool isMemberDiscount);
     // The lines of the result's member bundles, in order (a new list of the same objects).
     static Items memberDiscountItemsWithResult(const VQPromotionResult& result);
-    // The lines of the combo bundles, in bundle order.
+    // The lines of the combo bundles, in bundle order (the bundles' own lines, not copies).
     static Items comboBundlesDiscountItemsWithResult(const VQPromotionResult& result);
+
+private:
+    // This run's combo lines: they stay priced by their combo, also an
+    // old-form combo's, whose lines carry no combo group.
+    QSet<const VQItem*> comboLines_;
 };

@@ -5,6 +5,7 @@
 #include "promotion/VQPromotionCashBackBundle.h"
 #include "promotion/VQPromotionDiscountBundle.h"
 #include "promotion/VQPromotionGiftBundle.h"
+#include "promotion/VQPromotionGradientDiscountBundle.h"
 #include "promotion/VQPromotionMemberBundle.h"
 #include "promotion/VQPromotionRedemptionBundle.h"
 #include "promotion/VQPromotionResult.h"
@@ -78,7 +79,7 @@ void VQPromotionMemberProcessor::processEnjoyCustomerDiscountOnDiscountPromotion
     customerDiscountDiscount(result);
     customerDiscountSecondDiscounts(result);
     customerDiscountRedemption(result);
-    // Gradient bundles stack here once their processor fills them.
+    customerDiscountGradient(result);
     cusetomerDiscountCashBack(result);
 }
 
@@ -207,6 +208,49 @@ void VQPromotionMemberProcessor::customerDiscountRedemption(VQPromotionResult& r
             line->memberDiscount = member.discount;
             line->discount = member.discount;
             line->discountDetails.append(memprocMemberDetail(*line, *rate));
+        }
+    }
+}
+
+void VQPromotionMemberProcessor::customerDiscountGradient(VQPromotionResult& result)
+{
+    const QString gradientCode = QStringLiteral("PROMOTION_GRADIENT_DISCOUNT");
+    for (const auto& bundle : result.gradientDiscountBundles) {
+        if (!ruleAllowsMemberDiscount(bundle->ruleUid))
+            continue;
+        VQPromotionUtil::Items probe = bundle->items;
+        const auto tested = VQPromotionUtil::getProcessMemberDiscount(probe, result);
+        if (tested.isEmpty())
+            continue;
+        bundle->enjoyCustomerDiscount = true;
+        bundle->discount = bundle->discount * tested.first()->discount / kStackHundred;
+        for (const auto& line : bundle->items) {
+            // A line without a member rate of its own keeps its tier alone: the
+            // processor counted it at its full price.
+            const auto rate = memprocMemberRate(*line, result);
+            if (!rate)
+                continue;
+            line->discountTypes.append(kStackedMemberCode);
+            line->discountType = 1;
+            line->memberDiscount = *rate;
+            line->discountDetails.append(memprocMemberDetail(*line, *rate));
+            const platform::Decimal base = memprocPriceOf(*line) * memprocSixDecimals(*rate / kStackHundred);
+            for (const auto& detail : line->discountDetails) {
+                if (detail->discountType != gradientCode)
+                    continue;
+                if (bundle->preferentialType == 0) {
+                    detail->discountAmount
+                        = base * memprocSixDecimals((kStackHundred - detail->discountRate) / kStackHundred);
+                } else if (bundle->preferentialType == 2) {
+                    // The special price stays what the unit pays: its rate is now of the member price.
+                    const platform::Decimal units = memprocSixDecimals(foundation::toDecimalNumber(line->quantity));
+                    const platform::Decimal sixBase = memprocSixDecimals(base);
+                    if (units.isZero() || sixBase.isZero() || line->netAmount.isNaN())
+                        continue;
+                    detail->discountRate = line->netAmount / units / sixBase * kStackHundred;
+                }
+                // A deduction was already spread over the member prices.
+            }
         }
     }
 }

@@ -20,6 +20,7 @@ public:
     void customerDiscountDiscount(VQPromotionResult& result);
     void customerDiscountSecondDiscounts(VQPromotionResult& result);
     void customerDiscountRedemption(VQPromotionResult& result);
+    void customerDiscountGradient(VQPromotionResult& result);
     void cusetomerDiscountCashBack(VQPromotionResult& result);
 
 private:

@@ -126,6 +126,8 @@ public:
     // Copies of the applied lines as they stood after the last merge step.
     const Items& groupedItems();
     void flushGroupedItems();
+    // The cart shows the given lines until the next run or flush.
+    void setGroupedItems(const Items& items) { groupedItems_ = items; }
 
     // Pool operations for processors: the first pool line of the product
     // gives up the line's quantity and leaves at exactly 0.

@@ -5,6 +5,7 @@
 #include "promotion/VQPromotionCashBack.h"
 #include "promotion/VQPromotionCashBackBundle.h"
 #include "promotion/VQPromotionCashBackDao.h"
+#include "promotion/VQPromotionCombosBundle.h"
 #include "promotion/VQPromotionCouponHelper.h"
 #include "promotion/VQPromotionDiscountBundle.h"
 #include "promotion/VQPromotionRule.h"
@@ -49,7 +50,12 @@ std::int32_t VQPromotionResult::multipleByPromotionUid(std::int64_t promotionUid
             break;
         }
     }
-    // Combo bundles set the multiple here once the combo processor fills them.
+    for (const auto& bundle : comboBundles) {
+        if (bundle->promotionUid == promotionUid) {
+            multiple = static_cast<std::int32_t>(bundle->minMultiple);
+            break;
+        }
+    }
     return multiple;
 }
 

@@ -8,6 +8,13 @@
 #include "catalog/VQProductCommomAttributeDao.h"
 #include "catalog/VQProductDao.h"
 #include "catalog/VQProductLoader.h"
+#include "catalog/VQProductOption.h"
+#include "catalog/VQProductOptionDao.h"
+#include "catalog/VQCaseProduct.h"
+#include "catalog/VQCaseProductDao.h"
+#include "catalog/VQType.h"
+#include "catalog/VQTypeOption.h"
+#include "catalog/VQTypeOptionDao.h"
 #include "core/database/DBConnection.h"
 #include "core/database/VQDatabase.h"
 #include "core/database/VQOptionDao.h"
@@ -25,6 +32,8 @@
 #include "sale/VQNOperationModeControl.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
 #include <QJsonObject>
 #include <QStringList>
 
@@ -378,5 +387,133 @@ VQNProductAssist::Products VQNProductAssist::findByTypeUid(std::int64_t typeUid)
 
 VQNProductAssist::Products VQNProductAssist::findForArtTrainByTypeUid(std::int64_t typeUid)
 {
-    return vqnproductassist_detail::byDisplayPosition(VQProductDao::findNocareHiddenByTypeUid(typeUid));
+    // This finder leaves `order` unset: the store order is read here.
+    return sortProductList(VQProductDao::findNocareHiddenByTypeUid(typeUid));
+}
+
+// ------------------------------------------------------------ variants and lists
+
+VQNProductAssist::Products VQNProductAssist::getProductsByBarcode(const std::shared_ptr<VQProduct>& product)
+{
+    if (!product)
+        return {};
+    if (product->preBarcode.isEmpty())
+        return {product};
+    Products variants;
+    for (const auto& candidate : VQProductDao::findByPreCode(product->preBarcode).value_or(Products())) {
+        if (candidate && candidate->typeUid == product->typeUid && candidate->preBarcode == product->preBarcode)
+            variants.append(candidate);
+    }
+    return variants;
+}
+
+VQNProductAssist::Products VQNProductAssist::getProductsByBarcodes(const Products& products)
+{
+    // A variant reached through two products of one prefix is listed once.
+    Products collected;
+    QSet<std::int64_t> seen;
+    for (const auto& product : products) {
+        if (!product)
+            continue;
+        for (const auto& variant : getProductsByBarcode(product->copyWithZone())) {
+            if (!seen.contains(variant->uid)) {
+                seen.insert(variant->uid);
+                collected.append(variant);
+            }
+        }
+    }
+    return sortProductList(collected);
+}
+
+bool VQNProductAssist::processProductPreBarcode(const Products& products)
+{
+    return VQDatabase::inTransaction([&](DBConnection& db, bool& rollback) {
+        for (const auto& product : products) {
+            if (!product || !product->code.contains(QLatin1Char('-')))
+                continue;
+            product->preBarcode = VQProduct::preBarcodeForBarcode(product->code);
+            if (!VQProductDao::updatePreBarcode(product, db)) {
+                rollback = true;
+                return;
+            }
+        }
+    });
+}
+
+std::optional<VQNProductAssist::Products> VQNProductAssist::getProductsWithTypes(
+    const QList<std::shared_ptr<VQType>>& types, std::int64_t selectedTypeIndex)
+{
+    if (selectedTypeIndex < 0 || selectedTypeIndex >= types.size() || !types.at(selectedTypeIndex))
+        return std::nullopt;
+    return findByTypeUid(types.at(selectedTypeIndex)->uid);
+}
+
+VQNProductAssist::Products VQNProductAssist::processMultiSpecificationsWithProducts(const Products& products)
+{
+    return productfamilies::oneBySpu(products);
+}
+
+VQNProductAssist::Products VQNProductAssist::filterSameProduct(const Products& products)
+{
+    return productfamilies::oneTilePerPrefix(products, VQNOperationModeControl::operationMode());
+}
+
+VQNProductAssist::Products VQNProductAssist::sortProductList(const Products& products)
+{
+    const auto options = VQProductOptionDao::findAll();
+    const auto positions = VQProductOptionDao::byProductUid(options);
+    Products sorted;
+    for (const auto& product : products) {
+        if (!product)
+            continue;
+        const auto option = positions.value(product->uid);
+        product->order = option ? option->productOrder : VQProduct::kNoOrder;
+        sorted.append(product);
+    }
+    return vqnproductassist_detail::byDisplayPosition(sorted);
+}
+
+VQNProductAssist::Products VQNProductAssist::sortProductList(
+    const QList<std::shared_ptr<VQLocalPassProductPromotion>>& promotions)
+{
+    Products products;
+    for (const auto& promotion : promotions)
+        if (promotion && promotion->product)
+            products.append(promotion->product);
+    return sortProductList(products);
+}
+
+bool VQNProductAssist::hasShowWithNostockProduct(const VQProduct& product)
+{
+    const std::int32_t mode = VQNOperationModeControl::operationMode();
+    QSet<std::int64_t> caseProductUids;
+    if (product.noStock != 1 && mode == productfamilies::kSoldOutEstimateMode) {
+        for (const auto& relation : VQCaseProductDao::findAll())
+            caseProductUids.insert(relation->caseProductUid);
+    }
+    return productfamilies::isShownInMode(product, VQNTradeVersionControl::version(), mode, caseProductUids);
+}
+
+VQNProductAssist::Products VQNProductAssist::filterHiddenProductFromProducts(const Products& products)
+{
+    QHash<std::int64_t, std::int32_t> hidden; // the last row of a product wins
+    for (const auto& option : VQProductOptionDao::findAll())
+        hidden.insert(option->productUid, option->hideFromEShop);
+    Products kept;
+    for (const auto& product : products) {
+        if (product && hidden.contains(product->uid) && hidden.value(product->uid) == 0)
+            kept.append(product);
+    }
+    return kept;
+}
+
+std::shared_ptr<VQProduct> VQNProductAssist::filterByProductOption(const std::shared_ptr<VQProduct>& product)
+{
+    if (!product)
+        return nullptr;
+    if (const auto option = VQProductOptionDao::findProductOptionByProductUid(product->uid); option && option->hideFromEShop != 0)
+        return nullptr;
+    if (const auto typeOption = VQTypeOptionDao::findWithTypeUid(product->typeUid); typeOption && typeOption->hideFromClient)
+        return nullptr;
+    return product;
 }

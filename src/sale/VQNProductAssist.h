@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DBConnection;
@@ -15,6 +16,7 @@ class VQLocalPassProductPromotion;
 class VQMember;
 class VQProduct;
 class VQPromotionComboGroup;
+class VQType;
 
 // Product helpers of the cart: the names and attribute texts of products as
 // shown, printed and sent to the kitchen, and the stock helpers.
@@ -115,6 +117,41 @@ public:
     // without those the mode hides, by display position (products without one last).
     static Products findByTypeUid(std::int64_t typeUid);
     // The art-training edition's: the category's enabled products, those
-    // hidden from the web shop included, in the same order.
+    // hidden from the web shop included, in the store order; nothing folded.
     static Products findForArtTrainByTypeUid(std::int64_t typeUid);
+
+    // ---- Variants and product lists ----
+    // The variants of a product: the enabled products of its category with
+    // exactly its barcode prefix (itself among them when enabled); the
+    // product alone when it has no prefix. Runs on the calling thread.
+    static Products getProductsByBarcode(const std::shared_ptr<VQProduct>& product);
+    // The variants of all the products (a product without a prefix as a copy
+    // of it), each product once, in the store order.
+    static Products getProductsByBarcodes(const Products& products);
+    // Sets and stores the barcode prefix of every product whose code holds a
+    // "-", in one transaction; a product without "-" keeps its stored
+    // prefix. Whether the writes were committed.
+    [[nodiscard]] static bool processProductPreBarcode(const Products& products);
+    // The grid list of the category at the index; none for an index that is
+    // the not-found marker or past the end.
+    static std::optional<Products> getProductsWithTypes(const QList<std::shared_ptr<VQType>>& types,
+                                                        std::int64_t selectedTypeIndex);
+    // One product per non-empty SPU (`attribute5`), the first met.
+    static Products processMultiSpecificationsWithProducts(const Products& products);
+    // One tile per barcode prefix, the first met, its price range widened to
+    // all its variants' prices (not folded in the stock-count mode). Changes
+    // the ranges of the given products.
+    static Products filterSameProduct(const Products& products);
+    // By the store's product order (products without an option row last);
+    // writes each product's `order`. A pass-product offer gives its product.
+    static Products sortProductList(const Products& products);
+    static Products sortProductList(const QList<std::shared_ptr<VQLocalPassProductPromotion>>& promotions);
+    // Whether the grid shows the product in the current edition and working mode.
+    static bool hasShowWithNostockProduct(const VQProduct& product);
+    // The products with an option row that does not hide them from the web
+    // shop (the last row of a product decides); no row counts as hidden.
+    static Products filterHiddenProductFromProducts(const Products& products);
+    // Nothing when the product's option row hides it from the web shop or its
+    // category's option row hides it from this device; else the product.
+    static std::shared_ptr<VQProduct> filterByProductOption(const std::shared_ptr<VQProduct>& product);
 };

@@ -1,3 +1,4 @@
+#include "ComboFixture.h"
 #include "RuleFixture.h"
 
 #include "members/VQNLocalCoupon.h"
@@ -208,6 +209,84 @@ TEST_F(CashBackTest, WithCouponsCashBackRunsFirstAndItsLinesGetTheMemberDiscount
     EXPECT_NEAR(back.discountRate.doubleValue(), 94.4444, 1e-3);
     EXPECT_TRUE(result->memberBundles.isEmpty());
     EXPECT_EQ(result->netAmount, dec("170")); // (50 - 2.5 - 5) x 4
+}
+
+// Combos in a sale with cash back: their lines count at the combo price, carry
+// their share of the money back inside the combo's price, never join the cash
+// back's own lines and are priced once, whether the cash back is given or not.
+class CashBackComboTest : public ComboTest {};
+
+TEST_F(CashBackComboTest, ComboLinesKeepTheirComboAndCarryTheirShare)
+{
+    constexpr std::int64_t kBurger = 2001;
+    constexpr std::int64_t kFries = 2002;
+    constexpr std::int64_t kDrink = 2003;
+    addProduct({A, 7, "300"});
+    const auto addRuleAndRow = [](const char* required, const char* back, bool enjoy) {
+        addRule(50, promotiontypes::CashBack, enjoy ? QStringLiteral("`enjoyCustomerDiscount`=1") : QString());
+        exec(QStringLiteral("insert into `promotion_cash_back`(`uid`,`rule_uid`,`require_amount`,`back_amount`,"
+                            "`stackableQuantity`) values('60','50',?,?,5)"),
+             {QLatin1String(required), QLatin1String(back)});
+    };
+    const struct {
+        const char* name;
+        bool packages; // an option-package group, else an old-form one
+        bool withA;
+        bool member;
+        const char* required;
+        const char* back;
+        const char* burger; // what the combo's lines pay in the end
+        const char* fries;
+        const char* net;
+        qsizetype backLines;
+    } cases[] = {
+        // 300 + 20 of the combo: a tenth back on every line, 2 of it inside the combo.
+        {"old-form combo", false, true, false, "320", "32", "10.8", "7.2", "288", 1},
+        {"option-package combo", true, true, false, "320", "32", "10.8", "7.2", "288", 1},
+        // The combo alone does not reach 100: no cash back, and it is priced once.
+        {"below the required amount", false, false, false, "100", "10", "12", "8", "20", 0},
+        // The member's 270 and the combo's 20 in the member pool: 29 back.
+        {"combo beside member lines", false, true, true, "290", "29", "10.8", "7.2", "261", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"promotion_rule", "promotion_cash_back", "promotion_combo_group", "promotion_combos",
+                                  "promotion_option_package"})
+            exec(QStringLiteral("delete from `%1`").arg(QLatin1String(table)));
+        VQPromotionCacheOper::clearMemory();
+        if (c.packages) {
+            addOptionPackage(30, 1, "drink");
+            addComboGroup(7, 1, "20", {{kBurger, 1, 0, "1"}, {kFries, 1, 0, "2"}, {kDrink, 1, 30, "3"}});
+        } else {
+            addComboGroup(5, 1, "20", {{kBurger}, {kFries}});
+        }
+        addRuleAndRow(c.required, c.back, c.member);
+        Items cart{line(kBurger, 1, "12"), line(kFries, 1, "8")};
+        if (c.packages)
+            cart.append(line(kDrink, 1, "0"));
+        if (c.withA)
+            cart.append(productLine(A, 1, "300"));
+        const auto result = price(cart, c.member ? member("90") : nullptr);
+
+        EXPECT_EQ(quantities(result->appliedItems), quantities(cart));
+        ASSERT_EQ(result->comboBundles.size(), 1);
+        for (const auto& applied : result->appliedItems) {
+            if (applied->productUid == kBurger) {
+                EXPECT_EQ(applied->netAmount, dec(c.burger));
+            } else if (applied->productUid == kFries) {
+                EXPECT_EQ(applied->netAmount, dec(c.fries));
+            }
+        }
+        qsizetype backLines = 0;
+        for (const auto& bundle : result->cashBackBundles) {
+            backLines += bundle->items.size();
+            for (const auto& item : bundle->items)
+                EXPECT_EQ(item->productUid, A);
+        }
+        EXPECT_EQ(backLines, c.backLines);
+        EXPECT_EQ(result->netAmount, dec(c.net));
+        EXPECT_TRUE(result->order->items.isEmpty());
+    }
 }
 
 } // namespace cashbacktest

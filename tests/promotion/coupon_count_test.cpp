@@ -1,3 +1,4 @@
+#include "ComboFixture.h"
 #include "RuleFixture.h"
 
 #include "members/VQNLocalCoupon.h"
@@ -7,6 +8,7 @@
 #include "promotion/VQPromotionTypes.h"
 #include "sale/order/VQDiscountDetail.h"
 
+#include <utility>
 #include <vector>
 
 namespace couponcounttest {
@@ -111,6 +113,27 @@ TEST_F(CouponCountTest, CashBackUsesOnePerGrantedBackAndUnappliedRulesUseNone)
 
     VQPromotionCouponHelper::clearPromotionCoupons();
     EXPECT_FALSE(result.isUseCoupon());
+}
+
+// A combo matched twice under a rule whose coupon covers one combo: a real
+// run, then the test, needs two uses of the three selected.
+class ComboCouponCountTest : public ComboTest {};
+
+TEST_F(ComboCouponCountTest, EachMatchedComboNeedsItsUse)
+{
+    addRule(1, promotiontypes::Combo, QStringLiteral("`maxDiscountableQuantity`=1, `promotion_coupon_uid`='70'"));
+    exec(QStringLiteral("insert into `promotion_coupon`(`uid`,`enable`) values('70',1)"));
+    addComboGroup(5, 1, "20", {{2001}, {2002}});
+    for (const auto& [sets, usesAfter] : {std::pair{2, 2}, std::pair{1, 1}}) {
+        const auto coupon = CouponCountTest::selected(70, 3);
+        VQPromotionCouponHelper::setPromotionCouponList({coupon});
+        const auto result = price({line(2001, sets, "15"), line(2002, sets, "8")});
+        ASSERT_EQ(result->comboBundles.size(), 1) << sets;
+        EXPECT_EQ(result->comboBundles.first()->minMultiple, sets);
+        EXPECT_TRUE(result->isUseCoupon()) << sets;
+        EXPECT_EQ(coupon->userCount, usesAfter) << sets;
+    }
+    VQPromotionCouponHelper::clearPromotionCoupons();
 }
 
 } // namespace couponcounttest

@@ -193,3 +193,26 @@ TEST_F(GiftTest, ApplicationsThatTakeNothingEndTheRow)
         EXPECT_EQ(quantities(result->order->items), (QMap<std::int64_t, double>{{1001, 2}, {1002, 1}}));
     }
 }
+
+// With a member at 90 on a rule that allows it, the member discount takes a
+// tenth of the free unit and the gift the rest: the gift stays free, and the
+// bought unit pays the member price.
+TEST_F(GiftTest, AFreeGiftStaysFreeUnderTheMemberRate)
+{
+    addProduct({1001, 7, "10"});
+    addProduct({1002, 7, "8"});
+    addRule(1, promotiontypes::Gift, QStringLiteral("`enjoyCustomerDiscount`=1"));
+    addRow({1, 1, "1001:1", "1002:1"});
+    const auto result = price({productLine(1001, 1, "10"), productLine(1002, 1, "8")}, member("90"));
+    ASSERT_EQ(result->appliedItems.size(), 2);
+    for (const auto& applied : result->appliedItems) {
+        SCOPED_TRACE(applied->productUid);
+        EXPECT_EQ(applied->netAmount, applied->productUid == 1002 ? dec("0") : dec("9"));
+        EXPECT_TRUE(applied->discountTypes.contains(QStringLiteral("CUSTOMER_DISCOUNT")));
+    }
+    const auto& gift = *result->appliedItems.at(result->appliedItems.at(0)->productUid == 1002 ? 0 : 1);
+    ASSERT_EQ(gift.discountDetails.size(), 2);
+    EXPECT_EQ(gift.discountDetails.at(0)->discountAmount, dec("7.2"));
+    EXPECT_EQ(gift.discountDetails.at(1)->discountAmount, dec("0.8"));
+    EXPECT_EQ(result->netAmount, dec("9"));
+}

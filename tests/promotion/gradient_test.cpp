@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace gradienttest {
 
 class GradientTest : public RuleTest {
@@ -193,6 +195,60 @@ TEST_F(GradientTest, AppliedLinesCarryTheRuleAndStackTheMemberRateUnderTheTier)
     EXPECT_EQ(result->appliedItems.at(1)->netAmount, dec("7.65"));
     // The bundle stays as the processor made it: a trial application sees the same.
     EXPECT_EQ(bundle->items.first()->discount, dec("100"));
+}
+
+// A whole run with a member at 90: where the rule allows it, each unit pays
+// the member rate and the tier on top of it; a special price stays the price;
+// a line without member rate of its own keeps the tier alone.
+TEST_F(GradientTest, MemberRateStacksUnderEachKindOfTierInARun)
+{
+    addProduct({1001, 0, "10"});
+    addProduct({1002, 0, "5"});
+    addProduct({1003, 0, "5"});
+    // A product without code never gets the member rate.
+    auto noCode = productLine(1003, 2, "5");
+    noCode->isNoCodeProduct = true;
+    const struct {
+        const char* name;
+        int preferentialType;
+        const char* tier;
+        bool enjoy;
+        Items cart;
+        QStringList nets;
+    } cases[] = {
+        {"percentage", 0, "2:80", true, {productLine(1001, 1, "10"), productLine(1002, 2, "5")}, {"7.2", "7.2"}},
+        {"percentage, rule without member", 0, "2:80", false,
+         {productLine(1001, 1, "10"), productLine(1002, 2, "5")}, {"8", "8"}},
+        {"percentage, a line without member rate", 0, "2:80", true,
+         {productLine(1001, 1, "10"), noCode}, {"7.2", "8"}},
+        // 18 for the member, less 3: each unit keeps its share of the member amount.
+        {"deduction", 1, "2::3", true, {productLine(1001, 1, "10"), productLine(1002, 2, "5")}, {"7.5", "7.5"}},
+        {"special price", 2, "2:::9.9", true, {productLine(1001, 2, "12")}, {"19.8"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("delete from `promotion_gradient_discount`"));
+        exec(QStringLiteral("delete from `promotion_gradient_discount_item`"));
+        exec(QStringLiteral("delete from `promotion_rule`"));
+        VQPromotionCacheOper::clearMemory();
+        addGradient(c.preferentialType, 0, 0, {QString::fromLatin1(c.tier)},
+                    c.enjoy ? QStringLiteral("`enjoyCustomerDiscount`=1") : QString());
+        const auto result = price(c.cart, member("90"));
+        ASSERT_EQ(result->appliedItems.size(), c.nets.size());
+        double total = 0;
+        for (qsizetype i = 0; i < c.nets.size(); ++i) {
+            const auto& applied = *result->appliedItems.at(i);
+            EXPECT_NEAR(applied.netAmount.doubleValue(), dec(c.nets[i].toLatin1().constData()).doubleValue(), 1e-4)
+                << applied.productUid;
+            const bool memberDetail = std::any_of(applied.discountDetails.begin(), applied.discountDetails.end(),
+                                                  [](const auto& detail) {
+                                                      return detail->discountType == QLatin1String("CUSTOMER_DISCOUNT");
+                                                  });
+            EXPECT_EQ(memberDetail, c.enjoy && applied.productUid != 1003) << applied.productUid;
+            total += c.nets[i].toDouble();
+        }
+        EXPECT_NEAR(result->netAmount.doubleValue(), total, 1e-4);
+    }
 }
 
 } // namespace gradienttest

@@ -4,10 +4,14 @@
 #include "foundation/money/DecimalHelpers.h"
 #include "passes/VQPassProduct.h"
 #include "passes/VQPassProductManager.h"
+#include "promotion/PassProductQuestion.h"
 #include "promotion/VQPromotion.h"
 #include "sale/order/VQOrder.h"
+#include "support/EventLoop.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QJsonObject>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -163,6 +167,46 @@ TEST_F(PassProductTest, AReplyAfterTheEngineIsGoneDoesNothing)
     }
     ASSERT_TRUE(reply);
     reply(true); // the sanitizer build fails here if the reply touched the engine
+}
+
+// The question as the sale screens ask it: a yes answers the engine first and
+// then reprices at once, so the cards pay; a cancel leaves the sale priced as
+// it was and is not asked again.
+TEST_F(PassProductTest, TheSaleScreensQuestionAnswersThenRepricesOnYes)
+{
+    using testsupport::ScriptedPrompts;
+    cards({{1, 5}});
+    const auto prompts = ScriptedPrompts::install();
+    for (const int button : {1, 0}) {
+        SCOPED_TRACE(button);
+        VQPromotion engine;
+        std::shared_ptr<VQPromotionResult> repriced;
+        bool usedWhenRepriced = false;
+        engine.popNoticeUsePassProductBlock = passproductquestion::make([&] {
+            usedWhenRepriced = engine.usePassProduct;
+            repriced = sell(engine, 3);
+        });
+        prompts->answerAlert(button);
+        const qsizetype before = prompts->requests(ScriptedPrompts::Kind::Alert).size();
+        sell(engine, 3);
+        const auto asked = prompts->requests(ScriptedPrompts::Kind::Alert);
+        ASSERT_EQ(asked.size(), before + 1);
+        EXPECT_EQ(asked.last().title, QStringLiteral("提醒"));
+        EXPECT_EQ(asked.last().message, QStringLiteral("是否使用次卡商品"));
+        EXPECT_EQ(asked.last().buttons, (QStringList{QStringLiteral("取消"), QStringLiteral("确定")}));
+        if (button == 1) {
+            ASSERT_TRUE(testsupport::waitUntil([&] { return repriced != nullptr; }));
+            EXPECT_TRUE(usedWhenRepriced);
+            EXPECT_EQ(passLines(*repriced), QStringList{"3x5"});
+        } else {
+            testsupport::processEvents();
+            EXPECT_FALSE(repriced);
+            EXPECT_TRUE(passLines(*sell(engine, 3)).isEmpty());
+            testsupport::processEvents();
+            EXPECT_EQ(prompts->requests(ScriptedPrompts::Kind::Alert).size(), before + 1);
+        }
+    }
+    platform::Prompts::install(nullptr);
 }
 
 } // namespace passproducttest

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/database/VQObject.h"
+#include "core/neighbours/VQSchemeCommission.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -10,8 +12,7 @@ class DBConnection;
 class DBResultSet;
 
 // The commission of one guider on one sale line, a row of `VQGuiderCommission`
-// (columns carry a leading "_"). The owning subsystem adds the scheme
-// commissions.
+// (columns carry a leading "_"), with the commission schemes it was paid by.
 class VQGuiderCommission : public VQObject {
 public:
     VQGuiderCommission() = default;
@@ -24,6 +25,15 @@ public:
     QString guiderJobNumber;
     QString guiderType;
     int appendMode = 0;
+    QList<std::shared_ptr<VQSchemeCommission>> schemeCommissions;
 
-    std::shared_ptr<VQGuiderCommission> copy() const { return std::make_shared<VQGuiderCommission>(*this); }
+    // Copies every field; the schemes are copies too.
+    std::shared_ptr<VQGuiderCommission> copy() const
+    {
+        auto made = std::make_shared<VQGuiderCommission>(*this);
+        for (auto& scheme : made->schemeCommissions)
+            if (scheme)
+                scheme = scheme->copy();
+        return made;
+    }
 };

@@ -21,6 +21,7 @@
 #include "promotion/VQPromotionComboGroupDao.h"
 #include "promotion/VQPromotionResult.h"
 #include "promotion/VQPromotionUtil.h"
+#include "restaurant/VQHangOrder.h"
 #include "sale/cart/VQCustomerPriceExt.h"
 #include "sale/cart/VQItem.h"
 #include "sale/cart/VQItemPackage.h"
@@ -217,7 +218,7 @@ void VQOrderManager::processCustomerPointExchangeProductData()
     if (!member)
         return;
     const orderengine::PointExchangeReads reads = orderengine::readPointExchange();
-    customerPointExchangeProductMap = reads.products;
+    setCustomerPointExchangeProductMap(reads.products);
     if (isRefund) {
         isCustomerPointExchangeProductStatus = false;
         popupCustomerPointExchangeProductUI = false;
@@ -326,24 +327,34 @@ VQOrderManager::Groups& VQOrderManager::lockedGroups() const
 
 VQOrderManager::Items VQOrderManager::itemsForLockPromotionComboGroups() const
 {
-    Items lines;
-    for (const auto& group : lockedGroups())
-        lines.append(group->items);
-    return lines;
+    return promotion->itemsForLockPromotionComboGroups();
 }
 
 void VQOrderManager::removeFromLockPromotionComboGroup(std::int64_t comboGroupUid)
 {
-    lockedGroups().removeIf([&](const auto& group) { return group->comboGroupUid == comboGroupUid; });
+    promotion->removeFromLockPromotionComboGroup(comboGroupUid);
 }
 
 std::shared_ptr<VQItem> VQOrderManager::itemFromLockPromotionComboGroupsWithItemUid(std::int64_t itemUid) const
 {
-    for (const auto& group : lockedGroups())
-        for (const auto& line : group->items)
-            if (line->uid == itemUid)
-                return line;
-    return nullptr;
+    return promotion->itemFromLockPromotionComboGroupsWithItemUid(itemUid);
+}
+
+void VQOrderManager::setCustomerPointExchangeProductMap(std::optional<ExchangeProductMap> map)
+{
+    customerPointExchangeProductMap = std::move(map);
+    // The run tries the prices in ascending order, as the map holds them.
+    auto& given = promotion->customerPointExchangeProductMap;
+    given.clear();
+    if (customerPointExchangeProductMap)
+        for (auto it = customerPointExchangeProductMap->cbegin(); it != customerPointExchangeProductMap->cend(); ++it)
+            given.append({it.key(), it.value()});
+}
+
+void VQOrderManager::setPopNoticeUsePassProductBlock(PassProductNotice block)
+{
+    popNoticeUsePassProductBlock = block;
+    promotion->popNoticeUsePassProductBlock = std::move(block);
 }
 
 void VQOrderManager::setUsePassProduct(bool value)
@@ -400,7 +411,7 @@ void VQOrderManager::updateOrderAmount(VQOrder& target)
     resetProductSellPriceToZero(target.items);
     resetItemsDiscountTypes();
     resetItemsDiscountDetails();
-    // The shopping cards join the run once the engine takes them.
+    promotion->shoppingCardList = shoppingCardList.value_or(Cards());
     promotion->applyTo(target, originalItems, orderOriginalItems, isCustomerPointExchangeProductStatus);
 
     if (member && VQUserConfigAssist::isLackBalance()) {
@@ -423,6 +434,17 @@ void VQOrderManager::refreshComputePromotion()
     if (!order->orderNO.isEmpty())
         return;
     updateOrderAmount(*order);
+}
+
+void VQOrderManager::updateNetworkOrderAmount(VQOrder& target, const VQOrderNotice* orderNotice)
+{
+    assertOwnerThread();
+    resetProductSellPriceToZero(originalItems);
+    resetProductSellPriceToZero(target.items);
+    const auto result = promotion->applyTo(target, orderNotice);
+    target.netAmount = result->netAmount;
+    target.netProfit = target.netAmount - result->totalCost;
+    target.discount = hundred;
 }
 
 void VQOrderManager::resetOrders()
@@ -532,6 +554,12 @@ bool VQOrderManager::hasItem() const
 VQOrderManager::Items VQOrderManager::resItems() const
 {
     return promotion->result ? promotion->result->groupedItems() : Items();
+}
+
+void VQOrderManager::setResItems(const Items& items)
+{
+    if (promotion->result)
+        promotion->result->setGroupedItems(items);
 }
 
 std::int64_t VQOrderManager::itemCount() const
@@ -776,14 +804,14 @@ void VQOrderManager::clearItems()
         result->originalItems = Items();
         result->orderOriginalItems = Items();
         result->pointExchangeItems = Items();
+        result->passProductList = Items();
         result->removeOrderNoticeData();
         result->removeAllItems();
     }
     promotion->usePassProduct = false;
     promotion->isNoticeUsePassProduct = false;
-    lockedGroups().clear();
-    promotion->orderNoticeItems.clear();
-    promotion->orderNoticeAmount = platform::Decimal::zero();
+    promotion->resetLockPromotionComboGroups();
+    promotion->removeOrderNoticeData();
     resetAllItems();
     updateOrderAmount(*order);
 }
@@ -823,7 +851,7 @@ void VQOrderManager::addItemsForLockPromotionComboGroup(const std::shared_ptr<VQ
             originalItems.append(line->copy());
         orderOriginalItems.append(line->copy());
     }
-    lockedGroups().append(group);
+    promotion->addToLockPromotionComboGroup(group);
     updateOrderAmount(*order);
 }
 
@@ -956,14 +984,23 @@ void VQOrderManager::processItemManualCountHandle(VQOrder& hangOrder)
             timed.append(line);
     }
     hangOrder.items = timed + others;
+    hangOrder.netAmount = priceParkedLines(hangOrder.items)->netAmount;
+}
 
+std::shared_ptr<VQOrder> VQOrderManager::priceParkedLines(const Items& lines)
+{
     // The parked order's total, priced on an engine of its own.
     VQOrderManager pricing;
     pricing.computeRuleStatus = true;
-    for (const auto& line : hangOrder.items)
+    for (const auto& line : lines)
         pricing.addItemToShoppingCart(line->copy());
     pricing.updateOrderAmount(*pricing.order);
-    hangOrder.netAmount = pricing.order->netAmount;
+    return pricing.order->copy();
+}
+
+std::shared_ptr<VQOrder> VQOrderManager::computeHangOrder(const VQHangOrder& hangOrder)
+{
+    return priceParkedLines(hangOrder.items);
 }
 
 void VQOrderManager::deleteLastSetPromotionWithGroupUid(std::int64_t comboGroupUid)
@@ -975,7 +1012,7 @@ void VQOrderManager::deleteLastSetPromotionWithGroupUid(std::int64_t comboGroupU
     if (found != groups.end()) {
         const auto group = *found;
         if (group->multiple < 2) {
-            groups.erase(found);
+            promotion->removeFromLockPromotionComboGroup(comboGroupUid); // the group found above
             for (const auto& line : group->items)
                 removed.append(line->copy());
         } else {
@@ -1142,7 +1179,7 @@ void VQOrderManager::traverseItem(const std::shared_ptr<VQItem>& item, double in
             for (const auto& line : locked)
                 addItemToShoppingCart(line);
             if (VQComboControl::hasUseOldUI())
-                lockedGroups().clear();
+                promotion->resetLockPromotionComboGroups();
             updateOrderAmount(*order);
         }
     }
@@ -1238,11 +1275,10 @@ bool VQOrderManager::isLockItem(const VQItem& item, const Items& lockItems)
 void VQOrderManager::removeItem(const std::shared_ptr<VQItem>& item)
 {
     assertOwnerThread();
-    auto& groups = lockedGroups();
     if (VQComboControl::hasUseOldUI()) {
-        groups.clear();
+        promotion->resetLockPromotionComboGroups();
     } else {
-        groups.removeIf([&](const auto& group) {
+        lockedGroups().removeIf([&](const auto& group) {
             return group->comboGroupUid == item->comboGroupUid
                 && std::any_of(group->items.begin(), group->items.end(),
                                [&](const auto& line) { return line->groupBatchUId == item->groupBatchUId; });
@@ -1365,4 +1401,33 @@ void VQOrderManager::deleteOrderItem()
     order->netAmount = result->netAmount;
     order->netProfit = order->netAmount - result->totalCost;
     order->discount = hundred;
+}
+
+// ------------------------------------------------ coupons and extra charge
+
+bool VQOrderManager::isUseCoupon()
+{
+    return promotion->isUseCoupon();
+}
+
+void VQOrderManager::computeExtraChargeWithUniversalPayMethod(const VQNUniversalPayMethod& payMethod)
+{
+    promotion->computeExtraChargeWithUniversalPayMethod(payMethod);
+}
+
+void VQOrderManager::removeExtraCharge()
+{
+    promotion->removeExtraCharge();
+}
+
+platform::Decimal VQOrderManager::extraCharge() const
+{
+    const auto& result = promotion->result;
+    return result && !result->extraCharge.isNaN() ? result->extraCharge : zero;
+}
+
+platform::Decimal VQOrderManager::extraChargeRate() const
+{
+    const auto& result = promotion->result;
+    return result && !result->extraChargeRate.isNaN() ? result->extraChargeRate : zero;
 }

@@ -16,14 +16,21 @@
 
 class QThread;
 class VQCustomerPointExchangeProduct;
+class VQHangOrder;
 class VQCustomerPriceExt;
+class VQHangOrder;
 class VQItem;
 class VQItemPackage;
 class VQMember;
 class VQNItem;
+class VQNUniversalPayMethod;
+class VQOrderNotice;
 class VQNLockPromotionComboGroup;
 class VQOrder;
+class VQOrderNotice;
 class VQPayInfo;
+class VQProductOrder;
+class VQProductOrderItem;
 class VQPromotion;
 class VQShoppingCard;
 class VQShoppingCardCost;
@@ -91,13 +98,22 @@ public:
     std::shared_ptr<VQOrder> getOrderForTableUid(std::int64_t tableUid) const;
     void mergeOrder(const std::shared_ptr<VQOrder>& other);
     void setAppliedItems(const Items& items);
+    // Both pass to the promotion engine's locked groups: the first group of
+    // the combo group goes; an unknown line uid gives a new empty line.
     void removeFromLockPromotionComboGroup(std::int64_t comboGroupUid);
     std::shared_ptr<VQItem> itemFromLockPromotionComboGroupsWithItemUid(std::int64_t itemUid) const;
+    // Kept here and given to the promotion engine, whose runs spend the points.
+    void setCustomerPointExchangeProductMap(std::optional<ExchangeProductMap> map);
+    const std::optional<ExchangeProductMap>& getCustomerPointExchangeProductMap() const
+    {
+        return customerPointExchangeProductMap;
+    }
     void setUsePassProduct(bool value);
     bool getUsePassProduct() const;
     void setIsNoticeUsePassProduct(bool value);
     bool getIsNoticeUsePassProduct() const;
-    void setPopNoticeUsePassProductBlock(PassProductNotice block) { popNoticeUsePassProductBlock = std::move(block); }
+    // Kept here and given to the promotion engine, which asks it.
+    void setPopNoticeUsePassProductBlock(PassProductNotice block);
     void resetAllItems();
     void setProductUidCustomerPriceExt(std::int64_t productUid, std::shared_ptr<VQCustomerPriceExt> value);
     std::shared_ptr<VQCustomerPriceExt> customerPriceExtByProductUid(std::int64_t productUid) const;
@@ -109,6 +125,9 @@ public:
     void updateOrderAmount(VQOrder& order);
     // Reprices unless an online order was taken into the cart.
     void refreshComputePromotion();
+    // Prices a web-shop order notice at its own total: discount marks and
+    // the member discount are left as they are.
+    void updateNetworkOrderAmount(VQOrder& target, const VQOrderNotice* orderNotice);
     void resetOrders();
     void resetProductSellPriceToZero(const Items& items) const;
     static bool isResetItemDiscount(const VQItem& item);
@@ -126,6 +145,8 @@ public:
     // ---- Result lines for display ----
     bool hasItem() const;
     Items resItems() const;
+    // The cart shows the given lines until the next recompute.
+    void setResItems(const Items& items);
     std::int64_t itemCount() const;
     std::shared_ptr<VQItem> itemAtIndex(std::int64_t index) const;
     static std::shared_ptr<VQItem> itemWithProductUid(std::int64_t productUid, const Items& items);
@@ -153,6 +174,23 @@ public:
     void clearOrder();
     void clearItems();
 
+    // ---- Orders made elsewhere (VQOrderManagerIntake.cpp) ----
+    // A parked order's lines join the cart, rebuilt from the catalogue and
+    // repriced; its combo picks come back as locked groups. Its table card
+    // becomes the order's; in the service editions its timed lines are
+    // charged for the time since parking (those lines change in place).
+    void addItemForHangOrder(VQHangOrder& hangOrder);
+    // One plain parked line: it keeps its uid, selling price, discount,
+    // remarks, attributes, guiders and commissions.
+    void addItemForHangOrderItem(const std::shared_ptr<VQItem>& item);
+    // An online order's items, in order, at the catalogue price with the
+    // online discount.
+    void addItemForProductOrder(const VQProductOrder& productOrder);
+    void addItemForProductOrderItem(const VQProductOrderItem& orderItem);
+    // Replaces the order's header and lines by the notice's, priced as the
+    // notice says; its lines stay notice lines until the cart is cleared.
+    void addItemForProductFromOrderNotice(const VQOrderNotice& orderNotice);
+
     // ---- Combos ----
     void addItemsForComboGroup(ComboPick& pick);
     void addItemsForLockPromotionComboGroups(const Groups& groups);
@@ -169,6 +207,9 @@ public:
     // parked order's net amount from a short-lived engine. A parked order
     // travels in the order's form.
     static void processItemManualCountHandle(VQOrder& hangOrder);
+    // The order a parked order's lines make, priced on a short-lived engine
+    // (installed as the parked orders' computation at start).
+    static std::shared_ptr<VQOrder> computeHangOrder(const VQHangOrder& hangOrder);
     void deleteLastSetPromotionWithGroupUid(std::int64_t comboGroupUid);
     void deleteSetPromotionsWithGroupUid(std::int64_t comboGroupUid);
     void deleteUnLockSetPromotionsWithGroupUid(std::int64_t comboGroupUid, bool isDeleteLast);
@@ -237,6 +278,15 @@ public:
     static bool maintainLocalProductStockForSale(const VQOrder& order);
     static bool updateStockWithProductUid(std::int64_t productUid, double stock, double quantity, bool isRefund);
     static bool shouldOpenDrawer() { return true; }
+    // Whether the last run used a promotion coupon chosen for the sale.
+    bool isUseCoupon();
+    // The pay method's surcharge on the current result (replacing an earlier
+    // one), and taking it off; both pass to the promotion engine.
+    void computeExtraChargeWithUniversalPayMethod(const VQNUniversalPayMethod& payMethod);
+    void removeExtraCharge();
+    // The current result's surcharge and its rate; 0 without one.
+    platform::Decimal extraCharge() const;
+    platform::Decimal extraChargeRate() const;
     void saveBeautyGuiderUids(const QList<std::int64_t>& uids);
     QList<std::int64_t> getBeautyGuiderUids() const;
     void removeBeautyGuiderUids();
@@ -276,6 +326,7 @@ private:
     Items itemsForLockPromotionComboGroups() const;
     // The rebuild shared by deleteItem and deleteItems.
     void rebuildAfterDelete(const Items& working);
+    static std::shared_ptr<VQOrder> priceParkedLines(const Items& lines);
     void takeLineOut(const VQItem& item, Items& working) const;
 
     QThread* owner_ = nullptr;

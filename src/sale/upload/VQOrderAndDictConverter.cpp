@@ -7,7 +7,9 @@
 #include "core/database/VQDatabase.h"
 #include "core/database/VQDatabaseHelpers.h"
 #include "core/database/VQOptionDao.h"
+#include "core/neighbours/VQCommissionForManual.h"
 #include "core/neighbours/VQGuiderCommission.h"
+#include "core/neighbours/VQSchemeCommission.h"
 #include "core/options/VQAppContext.h"
 #include "foundation/money/VQDecimalPlaceControl.h"
 #include "foundation/text/VQInternationalControl.h"
@@ -329,8 +331,22 @@ QJsonArray VQOrderAndDictConverter::guiderCommissonObjectToDict(
         entry.insert(QStringLiteral("guiderJobNumber"), commission->guiderJobNumber);
         entry.insert(QStringLiteral("guiderType"), commission->guiderType);
         entry.insert(QStringLiteral("appendMode"), commission->appendMode);
-        // Scheme commissions come with the guider subsystem.
-        entry.insert(QStringLiteral("newSchemeCommissions"), QJsonArray());
+        QJsonArray schemes;
+        for (const auto& scheme : commission->schemeCommissions) {
+            if (!scheme)
+                continue;
+            QJsonObject schemeEntry{{QStringLiteral("guiderType"), scheme->guiderType},
+                                    {QStringLiteral("commissionRuleSourceType"), scheme->commissionRuleSourceType}};
+            if (const auto& manual = scheme->commissionForManual) {
+                schemeEntry.insert(QStringLiteral("commissionForManual"),
+                                   QJsonObject{{QStringLiteral("performancePercent"), manual->performancePercent},
+                                               {QStringLiteral("performanceAmount"), manual->performanceAmount},
+                                               {QStringLiteral("commionPercent"), manual->commionPercent},
+                                               {QStringLiteral("commionAmount"), manual->commionAmount}});
+            }
+            schemes.append(schemeEntry);
+        }
+        entry.insert(QStringLiteral("newSchemeCommissions"), schemes);
         entries.append(entry);
     }
     return entries;

@@ -9,6 +9,7 @@
 #include "core/options/VQAppContext.h"
 #include "core/options/VQUserConfigAssist.h"
 #include "foundation/text/VQInternationalControl.h"
+#include "orders/VQNetWorkOrderTool.h"
 #include "payment/VQTicketPayment.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -195,6 +196,8 @@ void VQOrderService::actualSendOrderWithOrderList(QList<std::shared_ptr<VQOrder>
         acquire();
         const auto batch = vqorderservice_detail::stillUnsent(orders);
         processUseCouponFeeConfig();
+        // Delivery-platform orders go up with the sum of their lines.
+        VQNetWorkOrderTool::processTotalAmountWithOrders(batch);
         const auto body = VQOrderAndDictConverter::sdkDictFromOrder(batch);
         if (!body) {
             release();

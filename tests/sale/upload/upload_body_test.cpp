@@ -2,7 +2,9 @@
 #include "UploadFixture.h"
 
 #include "core/database/VQOptionDao.h"
+#include "core/neighbours/VQCommissionForManual.h"
 #include "core/neighbours/VQGuiderCommission.h"
+#include "core/neighbours/VQSchemeCommission.h"
 #include "members/VQPrepaidCard.h"
 #include "sale/upload/VQOrderAndDictConverter.h"
 #include "support/LogGuard.h"
@@ -113,6 +115,46 @@ TEST_F(UploadBodyTest, LineFields)
     const QJsonObject beauty = VQOrderAndDictConverter::dictFromItem(*item);
     EXPECT_EQ(beauty.value(QStringLiteral("saleGuiderList")).toArray(), QJsonArray());
     EXPECT_FALSE(beauty.contains(QStringLiteral("guiderUidList")));
+}
+
+TEST_F(UploadBodyTest, GuiderEntriesCarryTheirSchemes)
+{
+    auto manual = std::make_shared<VQCommissionForManual>();
+    manual->performancePercent = QStringLiteral("50");
+    manual->performanceAmount = QStringLiteral("5.00");
+    manual->commionPercent = QStringLiteral("10");
+    manual->commionAmount = QStringLiteral("1.00");
+    auto chosen = std::make_shared<VQSchemeCommission>();
+    chosen->guiderType = QStringLiteral("DESIGNATED");
+    chosen->commissionRuleSourceType = QStringLiteral("SERVICE_WORK");
+    chosen->commissionForManual = manual;
+    auto byRule = std::make_shared<VQSchemeCommission>();
+    byRule->guiderType = QStringLiteral("RANDOM");
+    byRule->commissionRuleSourceType = QStringLiteral("PRODUCT_SELL");
+    auto withSchemes = std::make_shared<VQGuiderCommission>();
+    withSchemes->guiderName = QStringLiteral("小王");
+    withSchemes->schemeCommissions = {chosen, byRule};
+    auto without = std::make_shared<VQGuiderCommission>();
+    without->guiderUid = QStringLiteral("8");
+
+    const QJsonArray entries = VQOrderAndDictConverter::guiderCommissonObjectToDict({withSchemes, without});
+    ASSERT_EQ(entries.size(), 2);
+    const QJsonArray expected{
+        QJsonObject{{"guiderType", "DESIGNATED"},
+                    {"commissionRuleSourceType", "SERVICE_WORK"},
+                    {"commissionForManual", QJsonObject{{"performancePercent", "50"},
+                                                        {"performanceAmount", "5.00"},
+                                                        {"commionPercent", "10"},
+                                                        {"commionAmount", "1.00"}}}},
+        QJsonObject{{"guiderType", "RANDOM"}, {"commissionRuleSourceType", "PRODUCT_SELL"}}};
+    EXPECT_EQ(entries[0].toObject().value(QStringLiteral("newSchemeCommissions")).toArray(), expected);
+    EXPECT_FALSE(entries[0].toObject().contains(QStringLiteral("guiderUid")));
+    EXPECT_EQ(entries[1].toObject().value(QStringLiteral("newSchemeCommissions")).toArray(), QJsonArray());
+
+    // A copied record holds its own schemes.
+    const auto copied = withSchemes->copy();
+    copied->schemeCommissions.first()->commissionForManual->commionAmount = QStringLiteral("2.00");
+    EXPECT_EQ(manual->commionAmount, QStringLiteral("1.00"));
 }
 
 TEST_F(UploadBodyTest, TableCardAndPrepaidCard)

@@ -2,11 +2,14 @@
 // acceptance, lost answers, refusals and the pump's reversal resend.
 #include "UploadFixture.h"
 
+#include "api/ReachabilitySource.h"
 #include "platform/foundation/Keychain.h"
 #include "sale/upload/OrderUploadReservations.h"
 #include "support/LogGuard.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
 
 namespace {
 
@@ -131,6 +134,65 @@ TEST_F(UploadServiceTest, DuplicateSerialIsMarkedAndTheRestGoesOn)
     EXPECT_EQ(VQOrderDao::findByUid(3)->sent, VQOrderDao::kSentDone);
     EXPECT_EQ(book->storedCount(held->sn), 1);
     EXPECT_EQ(VQOrderService::retryTimes(), 0);
+}
+
+TEST_F(UploadServiceTest, PlatformOrdersGoUpWithTheSumOfTheirLines)
+{
+    signIn();
+    // A delivery-platform order charged 25 whose lines come to 17.5, and a
+    // counter sale whose amount stands as it is.
+    auto platformOrder = paidOrder(1, 2, 1);
+    platformOrder->orderSource = QStringLiteral("MEITUAN_WAIMAI");
+    platformOrder->items.last()->netAmount = dec("7.5");
+    platformOrder->netAmount = dec("25");
+    platformOrder->realReceiveAmount = dec("25");
+    platformOrder->ticketpayments = QList<std::shared_ptr<VQTicketPayment>>{payment("美团", 21, "25"),
+                                                                            payment("现金", 1, "0")};
+    auto counter = paidOrder(2, 2, 2);
+    counter->items.last()->netAmount = dec("7.5");
+    VQOrderService::sendOrderList({counter, platformOrder});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return tickets() == 1 && notices().size() == 1; }, 15000));
+
+    const auto sent = cloud->requests(QStringLiteral("pos/v1/ticket/add")).first().json();
+    QMap<qint64, QJsonObject> byUid;
+    for (const QJsonValue& ticket : sent.value(QStringLiteral("tickets")).toArray())
+        byUid.insert(ticket.toObject().value(QStringLiteral("uid")).toInteger(), ticket.toObject());
+    const QJsonObject platformTicket = byUid.value(1);
+    EXPECT_EQ(platformTicket.value(QStringLiteral("totalAmount")).toString(), QStringLiteral("17.5"));
+    const QJsonArray payments = platformTicket.value(QStringLiteral("ticketpayments")).toArray();
+    ASSERT_EQ(payments.size(), 2);
+    EXPECT_DOUBLE_EQ(payments.at(0).toObject().value(QStringLiteral("amount")).toDouble(), 17.5);
+    EXPECT_DOUBLE_EQ(payments.at(1).toObject().value(QStringLiteral("amount")).toDouble(), 0);
+    EXPECT_EQ(byUid.value(2).value(QStringLiteral("totalAmount")).toString(), QStringLiteral("20"));
+}
+
+// A network whose status the test sets; it never reports by itself.
+class SetNetwork final : public ReachabilitySource {
+public:
+    void start(Report) override {}
+    std::int64_t currentStatus() const override { return status; }
+    std::int64_t status = -1;
+};
+
+TEST_F(UploadServiceTest, OrdersWaitWhileTheNetworkIsDown)
+{
+    signIn();
+    storeUnsent(3);
+    auto network = std::make_shared<SetNetwork>();
+    ReachabilitySource::install(network);
+    network->status = 0;
+    VQCashierSigninAndSignoutSubmission::requestCashierSignoutList();
+    VQCashierSigninAndSignoutSubmission::waitForPump();
+    EXPECT_TRUE(VQOrderService::sharedInstance().waitUntilIdle(15000));
+    testsupport::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(tickets(), 0);
+    EXPECT_EQ(sentCount(0), 3);
+
+    // Back on Wi-Fi the pump sends them.
+    network->status = 2;
+    VQCashierSigninAndSignoutSubmission::requestCashierSignoutList();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return sentCount(1) == 3; }, 15000));
+    ReachabilitySource::install(nullptr);
 }
 
 class RecordingReservations : public OrderUploadReservations {
