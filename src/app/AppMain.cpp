@@ -5,10 +5,10 @@
 
 #include "account/registration/screens/VQNFreeRegisterFlow.h"
 #include "api/VQNUploadDB.h"
-#include "api/VQNetworkDetection.h"
 #include "app/ADSupportApplication.h"
 #include "app/ShutdownProbe.h"
 #include "app/VQAppDelegate.h"
+#include "closing/VQCashierSigninAndSignoutSubmission.h"
 #include "core/database/DatabaseAlerts.h"
 #include "core/screens/ViewHelpers.h"
 #include "platform/foundation/Folders.h"
@@ -19,7 +19,6 @@
 #include "restaurant/VQNHangOrderControl.h"
 #include "sale/order/UnreversedOrderSource.h"
 #include "sale/order/VQOrderManager.h"
-#include "sale/upload/VQCashierSigninAndSignoutSubmission.h"
 #include "sync/CloudSyncService.h"
 #include "sync/VQSyncHandler.h"
 
@@ -115,11 +114,11 @@ int run(int& argc, char** argv)
     NoHandoverOrderSource::install(std::make_shared<UnreversedOrderSource>());
     // Parked orders are priced by the order engine.
     VQNHangOrderControl::setComputation(&VQOrderManager::computeHangOrder);
-    // Orders held back while the network was down go when it comes back.
-    VQNetworkDetection::setResendQueuedSignins(&VQCashierSigninAndSignoutSubmission::requestCashierSignoutList);
     // The first download and the stored sync records go to the cloud.
     SyncService::install(std::make_shared<CloudSyncService>());
     DatabaseAlerts::setSendToSupportHook([] { VQNUploadDB::uploadDB(); });
+    // The network coming back sends what was recorded while it was away.
+    VQCashierSigninAndSignoutSubmission::installNetworkResend(true);
 
     auto owned = std::make_unique<VQAppDelegate>();
     VQAppDelegate* delegate = owned.get();
@@ -142,11 +141,11 @@ int run(int& argc, char** argv)
     // Windows and screens go while the application object still works.
     application.setDelegate(nullptr);
     DatabaseAlerts::setSendToSupportHook(nullptr);
+    VQCashierSigninAndSignoutSubmission::installNetworkResend(false);
     SyncService::install(nullptr);
     VQNFreeRegisterFlow::installOnStoreLogin(false);
     NoHandoverOrderSource::install(nullptr);
     VQNHangOrderControl::setComputation(nullptr);
-    VQNetworkDetection::setResendQueuedSignins(nullptr);
     platform::Prompts::install(nullptr);
     ApplicationLog::uninstall();
     return result;

@@ -26,7 +26,7 @@
 #include "printing/kitchen/KitchenPrintJournal.h"
 #include "sale/cart/VQItem.h"
 #include "sale/order/VQOrder.h"
-#include "sale/upload/VQCashierSigninAndSignoutSubmission.h"
+#include "closing/VQCashierSigninAndSignoutSubmission.h"
 #include "sale/upload/VQOrderService.h"
 #include "support/EventLoop.h"
 #include "support/ScriptedPrompts.h"

@@ -18,7 +18,7 @@
 #include "sale/order/VQOrder.h"
 #include "sale/order/VQOrderDao.h"
 #include "sale/upload/OrderUploadReservations.h"
-#include "sale/upload/VQCashierSigninAndSignoutSubmission.h"
+#include "closing/VQCashierSigninAndSignoutSubmission.h"
 #include "sale/upload/VQOrderAndDictConverter.h"
 
 #include <QJsonObject>

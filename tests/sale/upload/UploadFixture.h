@@ -4,8 +4,11 @@
 
 #include "account/VQCashierDao.h"
 #include "account/VQNTradeVersionControl.h"
+#include "api/ReachabilitySource.h"
 #include "api/VQAPIDispatcher.h"
 #include "catalog/unpack/VQOfflineUnPackCaseProductDao.h"
+#include "closing/VQCashierSigninAndSignoutSubmission.h"
+#include "closing/VQNHandoverLocalHistoryDao.h"
 #include "api/VQAPIOperation.h"
 #include "api/VQAPITokenOperation.h"
 #include "core/options/VQAppContext.h"
@@ -17,7 +20,6 @@
 #include "platform/prompts/Prompts.h"
 #include "restaurant/VQRestaurantAreaDao.h"
 #include "restaurant/VQRestaurantTableDao.h"
-#include "sale/upload/VQCashierSigninAndSignoutSubmission.h"
 #include "sale/upload/VQOrderService.h"
 #include "support/EventLoop.h"
 #include "support/ScriptedPrompts.h"
@@ -29,6 +31,13 @@
 
 #include <atomic>
 #include <mutex>
+
+// The network as reachable: the upload pump sends only then.
+class UploadReachableNetwork final : public ReachabilitySource {
+public:
+    void start(Report report) override { report(2); }
+    std::int64_t currentStatus() const override { return 2; }
+};
 
 // The sale tables with the cashier, table and configuration rows the body
 // reads; the demo store signed in against a fresh stand-in that keeps the
@@ -48,7 +57,9 @@ public:
             ASSERT_TRUE(VQUserConfigDao::createTableWithDB(db));
             ASSERT_TRUE(VQOfflineUnPackCaseProductDao::createTableWithDB(db));
             ASSERT_TRUE(VQOfflineRequestUnpackApiFailObjectDao::createTableWithDB(db));
+            ASSERT_TRUE(VQNHandoverLocalHistoryDao::createTableWithDB(db));
         });
+        ReachabilitySource::install(std::make_shared<UploadReachableNetwork>());
         VQUserConfigAssist::clearCache();
         prompts = testsupport::ScriptedPrompts::install();
         cloud = std::make_unique<testsupport::StandinCloud>();
@@ -83,6 +94,7 @@ public:
         cloud.reset();
         platform::Prompts::install(nullptr);
         testsupport::forgetStandinCloud();
+        ReachabilitySource::install(nullptr);
         platform::UserDefaults::standard().remove(QStringLiteral("use_coupon_fee"));
         VQNTradeVersionControl::setVersion(0);
         OrderTest::TearDown();
