@@ -51,8 +51,6 @@ void send(const QVariantMap& signin, std::function<void(const QJsonObject&)> suc
                    std::move(success), std::move(failure));
 }
 
-bool resending = false; // main thread only
-
 void showUpdateAlert(const QString& version, const QString& appDownloadURL, bool isForceUpdate)
 {
     platform::Prompts::Alert alert;
@@ -111,8 +109,8 @@ void VQNCashierLoginRequestViewModel::requestCashierSignin(const QVariantMap& si
     vqncashierloginrequestviewmodel_detail::send(
         signin,
         [signin, successBlock = std::move(successBlock)](const QJsonObject& answer) {
+            // Leaving the pending list also sends what still waits in it.
             VQCashierSigninAndSignoutSubmission::processCashierInfoNoSignin(signin, false);
-            resendPendingSignins(); // the cloud is reachable now
             if (successBlock)
                 successBlock(answer);
         },
@@ -121,32 +119,6 @@ void VQNCashierLoginRequestViewModel::requestCashierSignin(const QVariantMap& si
             if (failureBlock)
                 failureBlock(error);
         });
-}
-
-void VQNCashierLoginRequestViewModel::resendPendingSignins()
-{
-    using namespace vqncashierloginrequestviewmodel_detail;
-    if (resending)
-        return; // a round is under way; what it misses waits for the next success
-    // Read after the queued change of the sign-in that just got through.
-    const QList<QVariantMap> pending = VQCashierSigninAndSignoutSubmission::pendingSigninsWithPasswords();
-    if (pending.isEmpty())
-        return;
-    resending = true;
-    auto left = std::make_shared<qsizetype>(pending.size());
-    const auto finished = [left] {
-        if (--*left == 0)
-            resending = false;
-    };
-    for (const QVariantMap& signin : pending) {
-        send(
-            signin,
-            [signin, finished](const QJsonObject&) {
-                VQCashierSigninAndSignoutSubmission::processCashierInfoNoSignin(signin, false);
-                finished();
-            },
-            [finished](const VQError&) { finished(); }); // stays pending
-    }
 }
 
 bool VQNCashierLoginRequestViewModel::isHigherVersion(const QString& number, const QString& running)

@@ -44,8 +44,4 @@ public:
     static bool isHigherVersion(const QString& number, const QString& running);
     // The address used when the version answer names none.
     static QString defaultDownloadPageUrl();
-
-private:
-    // Sends what waits in the pending list, each once; one round at a time.
-    static void resendPendingSignins();
 };

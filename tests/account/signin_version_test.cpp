@@ -1,12 +1,14 @@
 #include "CloudFixture.h"
 
 #include "account/VQNCashierLoginRequestViewModel.h"
+#include "api/ReachabilitySource.h"
 #include "closing/VQCashierSigninAndSignoutSubmission.h"
 #include "support/LogGuard.h"
 #include "platform/foundation/UserDefaults.h"
 
 #include <QFile>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QVariantMap>
 
 #include <optional>
@@ -14,6 +16,13 @@
 namespace {
 
 const QString kSigninPath = QStringLiteral("auth/pad/cashier/signin");
+
+// The network as up: the pending sign-ins are sent only then.
+class ReachableNetwork final : public ReachabilitySource {
+public:
+    void start(Report report) override { report(2); }
+    std::int64_t currentStatus() const override { return 2; }
+};
 
 QVariantMap signin(const QString& job, const QString& password, const QString& at)
 {
@@ -72,6 +81,7 @@ TEST_F(SigninTest, TheBodyTellsTheCloudWhoSignedInWhereAndWithWhichClient)
 
 TEST_F(SigninTest, AnUndeliveredSigninWaitsWithoutItsPasswordAndALaterSuccessSendsIt)
 {
+    seed(cashierJson(7, QStringLiteral("A7"), QStringLiteral("8888"))); // still a cashier of this store
     const QVariantMap early = signin(QStringLiteral("A7"), QStringLiteral("8888"), QStringLiteral("2026-12-17 09:00:00"));
     const QVariantMap later = signin(QStringLiteral("A7"), QStringLiteral("8888"), QStringLiteral("2026-12-17 10:00:00"));
     for (int i = 0; i < 3; ++i) // the cloud fails three sign-ins
@@ -92,6 +102,9 @@ TEST_F(SigninTest, AnUndeliveredSigninWaitsWithoutItsPasswordAndALaterSuccessSen
 
     // The later sign-in gets through (same job number in another case is the same cashier)
     // and the earlier one is sent again with its password.
+    // With the network up, the pending list sends what waits in it.
+    ReachabilitySource::install(std::make_shared<ReachableNetwork>());
+    const auto restore = qScopeGuard([] { ReachabilitySource::install(nullptr); });
     cloud->clearRequests();
     QVariantMap again = later;
     again.insert(QStringLiteral("cashierJobNumber"), QStringLiteral("a7"));
