@@ -22,7 +22,8 @@ public:
     void SetUp() override
     {
         CartLineTest::SetUp();
-        VQDatabase::inDatabase([](DBConnection& db) { VQSyncHandler::createTablesWithDB(db); });
+        // In one transaction, as the launch does: one commit instead of one per statement.
+        ASSERT_TRUE(VQDatabase::inTransaction([](DBConnection& db, bool&) { VQSyncHandler::createTablesWithDB(db); }));
         VQNOperationModeControl::setOperationMode(VQNOperationModeControl::kSaleMode);
         setStockBelowZero(0);
     }

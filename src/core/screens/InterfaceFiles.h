@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/uikit/NibLoading.h"
+
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <functional>
-
-class QObject;
 
 // Interface files: named recipes that make a set of top-level objects, so that
 // a custom view laid out once can be made anywhere by name. A view class
@@ -16,6 +17,17 @@ public:
 
     // Registers (or replaces) the file of that name.
     static void registerFile(const QString& name, Recipe recipe);
+
+    // Registers a view class built in code as the one object of its file,
+    // made as if loaded from it. Returns true, so that a file-scope constant
+    // can register the class at start-up.
+    template <class T>
+    static bool registerView(const QString& name)
+    {
+        registerFile(name, [] { return QList<QObject*>{platform::ui::instantiateFromNib<T>()}; });
+        return true;
+    }
+
     static bool contains(const QString& name);
 
     // Makes the file's top-level objects, in the file's order; the caller owns

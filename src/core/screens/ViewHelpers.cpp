@@ -12,11 +12,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextEdit>
@@ -298,6 +300,19 @@ QObject* loadViewNamed(const QString& name)
     if (name.isEmpty())
         return nullptr;
     return InterfaceFiles::loadFirstOfClass(name, name.toLatin1().constData());
+}
+
+QPushButton* makeKeyButton(QWidget* parent, const char* name, const QRect& frame, const QString& title, int pixelSize)
+{
+    auto* button = makeNamedChild<QPushButton>(parent, name, frame);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setText(title);
+    if (pixelSize > 0) {
+        QFont font = button->font();
+        font.setPixelSize(pixelSize);
+        button->setFont(font);
+    }
+    return button;
 }
 
 } // namespace foundation

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QWidget>
 
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QMetaObject;
 class QObject;
-class QWidget;
+class QPushButton;
 
 // Conveniences on views and controls that screens use to build and tear down
 // their views. Main thread only.
@@ -18,6 +20,23 @@ class QWidget;
 // has given a new parent by the time control returns to the event loop is
 // deleted then.
 namespace foundation {
+
+// A child view of `parent` with its object name (style sheets and tests find
+// it by name) and frame, for screens laid out in code.
+template <class T>
+T* makeNamedChild(QWidget* parent, const char* name, const QRect& frame)
+{
+    auto* view = new T(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setGeometry(frame);
+    return view;
+}
+
+// A key of an on-screen pad. Keys never take the focus, so the field being
+// typed into keeps editing while they are pressed. A pixel size of 0 keeps
+// the default font.
+QPushButton* makeKeyButton(QWidget* parent, const char* name, const QRect& frame, const QString& title = QString(),
+                           int pixelSize = 0);
 
 // Width and height of the view's frame.
 int width(const QWidget* view);

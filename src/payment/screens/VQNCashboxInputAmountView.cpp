@@ -1,9 +1,9 @@
 #include "payment/screens/VQNCashboxInputAmountView.h"
 
 #include "core/screens/InterfaceFiles.h"
+#include "core/screens/ViewHelpers.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "platform/prompts/Prompts.h"
-#include "platform/uikit/NibLoading.h"
 #include "platform/uikit/StyleClass.h"
 #include "ui/fields/VQTextField.h"
 
@@ -19,38 +19,11 @@
 
 namespace vqncashboxinputamountview_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNCashboxInputAmountView"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNCashboxInputAmountView>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNCashboxInputAmountView>(QStringLiteral("VQNCashboxInputAmountView"));
 
 QString loc(const char* text)
 {
     return VQInternationalControl::localizedText(QString::fromUtf8(text));
-}
-
-template <class T>
-T* make(QWidget* parent, const char* name, const QRect& frame)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(frame);
-    return w;
-}
-
-// Keys never take the focus, so the amount field keeps editing while they type.
-QPushButton* makeButton(QWidget* parent, const char* name, const QRect& frame, const QString& title,
-                        int pixelSize)
-{
-    auto* b = make<QPushButton>(parent, name, frame);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setText(title);
-    QFont font = b->font();
-    font.setPixelSize(pixelSize);
-    b->setFont(font);
-    return b;
 }
 
 } // namespace vqncashboxinputamountview_detail
@@ -62,22 +35,22 @@ VQNCashboxInputAmountView::VQNCashboxInputAmountView(QWidget* parent)
 {
     setObjectName(QStringLiteral("VQNCashboxInputAmountView"));
     resize(440, 540);
-    auto* content = cashboxview::make<QWidget>(this, "contentView", QRect(0, 0, 440, 540));
+    auto* content = foundation::makeNamedChild<QWidget>(this, "contentView", QRect(0, 0, 440, 540));
     content->setAttribute(Qt::WA_StyledBackground);
     content->setStyleSheet(QStringLiteral("#contentView { background: white; border-radius: 8px; }"));
     contentView = content;
 
-    topView = cashboxview::make<QWidget>(content, "topView", QRect(0, 0, 440, 64));
-    titleLabel = cashboxview::make<QLabel>(topView, "titleLabel", QRect(60, 12, 320, 40));
+    topView = foundation::makeNamedChild<QWidget>(content, "topView", QRect(0, 0, 440, 64));
+    titleLabel = foundation::makeNamedChild<QLabel>(topView, "titleLabel", QRect(60, 12, 320, 40));
     titleLabel->setAlignment(Qt::AlignCenter);
     QFont titleFont = titleLabel->font();
     titleFont.setPixelSize(22);
     titleLabel->setFont(titleFont);
-    closeButton = cashboxview::makeButton(topView, "closeButton", QRect(384, 10, 44, 44), QStringLiteral("×"), 28);
+    closeButton = foundation::makeKeyButton(topView, "closeButton", QRect(384, 10, 44, 44), QStringLiteral("×"), 28);
     closeButton->setFlat(true);
 
-    middleView = cashboxview::make<QWidget>(content, "middleView", QRect(0, 64, 440, 76));
-    amountTextField = cashboxview::make<VQTextField>(middleView, "amountTextField", QRect(20, 10, 400, 56));
+    middleView = foundation::makeNamedChild<QWidget>(content, "middleView", QRect(0, 64, 440, 76));
+    amountTextField = foundation::makeNamedChild<VQTextField>(middleView, "amountTextField", QRect(20, 10, 400, 56));
     amountTextField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont fieldFont = amountTextField->font();
     fieldFont.setPixelSize(26);
@@ -85,15 +58,15 @@ VQNCashboxInputAmountView::VQNCashboxInputAmountView(QWidget* parent)
 
     // Three columns of digits with the point, 0 and delete below, and ok
     // along the right edge.
-    bottomView = cashboxview::make<QWidget>(content, "bottomView", QRect(0, 140, 440, 400));
+    bottomView = foundation::makeNamedChild<QWidget>(content, "bottomView", QRect(0, 140, 440, 400));
     const char* captions[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0"};
     for (int i = 0; i < 11; ++i) {
         const QRect frame((i % 3) * 102 + 2, (i / 3) * 99 + 2, 98, 95);
-        buttons.append(cashboxview::makeButton(bottomView, "key", frame, QString::fromLatin1(captions[i]), 28));
+        buttons.append(foundation::makeKeyButton(bottomView, "key", frame, QString::fromLatin1(captions[i]), 28));
     }
-    delForSmallDigitalKeyboardButton = cashboxview::makeButton(
+    delForSmallDigitalKeyboardButton = foundation::makeKeyButton(
         bottomView, "delForSmallDigitalKeyboardButton", QRect(2 * 102 + 2, 3 * 99 + 2, 98, 95), QStringLiteral("⌫"), 28);
-    okButton = cashboxview::makeButton(bottomView, "okButton", QRect(308, 2, 130, 392), QString(), 26);
+    okButton = foundation::makeKeyButton(bottomView, "okButton", QRect(308, 2, 130, 392), QString(), 26);
 }
 
 VQNCashboxInputAmountView::~VQNCashboxInputAmountView() = default;

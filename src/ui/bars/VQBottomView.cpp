@@ -4,18 +4,12 @@
 #include "core/screens/VQViewManager.h"
 #include "foundation/screens/VQDrawLine.h"
 #include "platform/uikit/EdgePin.h"
-#include "platform/uikit/NibLoading.h"
 
 #include <QPalette>
 
 namespace vqbottomview_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQBottomView"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQBottomView>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQBottomView>(QStringLiteral("VQBottomView"));
 
 } // namespace vqbottomview_detail
 

@@ -4,7 +4,6 @@
 #include "core/screens/VQViewManager.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "platform/uikit/ControlEvents.h"
-#include "platform/uikit/NibLoading.h"
 #include "ui/controls/VQButton.h"
 
 #include <QLabel>
@@ -13,12 +12,7 @@
 
 namespace vqnbackview_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNBackView"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNBackView>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNBackView>(QStringLiteral("VQNBackView"));
 
 } // namespace vqnbackview_detail
 

@@ -8,7 +8,6 @@
 #include "platform/uikit/Control.h"
 #include "platform/uikit/ControlEvents.h"
 #include "platform/uikit/ImageView.h"
-#include "platform/uikit/NibLoading.h"
 #include "platform/uikit/StyleClass.h"
 #include "ui/bars/VQControlManager.h"
 #include "ui/controls/VQButton.h"
@@ -24,12 +23,7 @@
 
 namespace vqtopview_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQTopView"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQTopView>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQTopView>(QStringLiteral("VQTopView"));
 
 QString localized(const char16_t* text)
 {

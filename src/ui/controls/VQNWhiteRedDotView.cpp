@@ -2,19 +2,13 @@
 
 #include "core/screens/InterfaceFiles.h"
 #include "core/screens/ViewHelpers.h"
-#include "platform/uikit/NibLoading.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace vqnwhitereddotview_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNWhiteRedDotView"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNWhiteRedDotView>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNWhiteRedDotView>(QStringLiteral("VQNWhiteRedDotView"));
 
 } // namespace vqnwhitereddotview_detail
 

@@ -3,19 +3,13 @@
 #include "core/screens/InterfaceFiles.h"
 #include "core/screens/ViewHelpers.h"
 #include "platform/uikit/Control.h"
-#include "platform/uikit/NibLoading.h"
 #include "platform/uikit/StyleClass.h"
 
 #include <QLabel>
 
 namespace vqncheckbox_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNCheckBox"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNCheckBox>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNCheckBox>(QStringLiteral("VQNCheckBox"));
 
 } // namespace vqncheckbox_detail
 

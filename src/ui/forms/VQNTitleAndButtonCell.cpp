@@ -3,7 +3,6 @@
 #include "core/screens/InterfaceFiles.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "platform/uikit/ControlEvents.h"
-#include "platform/uikit/NibLoading.h"
 #include "reservations/VQNTitleAndDetailObjectModel.h"
 #include "staff/VQGuider.h"
 #include "ui/controls/VQButton.h"
@@ -14,12 +13,7 @@
 
 namespace vqntitleandbuttoncell_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNTitleAndButtonCell"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNTitleAndButtonCell>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNTitleAndButtonCell>(QStringLiteral("VQNTitleAndButtonCell"));
 
 } // namespace vqntitleandbuttoncell_detail
 

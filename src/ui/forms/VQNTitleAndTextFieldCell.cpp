@@ -5,7 +5,6 @@
 #include "members/VQMember.h"
 #include "platform/uikit/ControlEvents.h"
 #include "platform/uikit/KeyboardAvoidance.h"
-#include "platform/uikit/NibLoading.h"
 #include "platform/uikit/TextField.h"
 #include "reservations/VQNTitleAndTelModel.h"
 #include "ui/fields/TextFieldMoney.h"
@@ -18,12 +17,7 @@
 
 namespace vqntitleandtextfieldcell_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNTitleAndTextFieldCell"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNTitleAndTextFieldCell>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNTitleAndTextFieldCell>(QStringLiteral("VQNTitleAndTextFieldCell"));
 
 QString shownValue(const VQNTitleAndTelModel::Value& value)
 {

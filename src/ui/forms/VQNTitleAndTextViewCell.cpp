@@ -2,7 +2,6 @@
 
 #include "core/screens/InterfaceFiles.h"
 #include "platform/uikit/KeyboardAvoidance.h"
-#include "platform/uikit/NibLoading.h"
 #include "ui/forms/FormCellSupport.h"
 #include "ui/forms/VQNTitleAndDetailTitleModel.h"
 
@@ -12,12 +11,7 @@
 
 namespace vqntitleandtextviewcell_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNTitleAndTextViewCell"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNTitleAndTextViewCell>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNTitleAndTextViewCell>(QStringLiteral("VQNTitleAndTextViewCell"));
 
 } // namespace vqntitleandtextviewcell_detail
 

@@ -6,7 +6,6 @@
 #include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/ThreadChecks.h"
-#include "platform/uikit/NibLoading.h"
 #include "platform/uikit/StyleClass.h"
 #include "platform/uikit/TextField.h"
 #include "platform/uikit/TextFieldDelegate.h"
@@ -16,12 +15,7 @@
 
 namespace vqndigitalkeyboardview_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNDigitalKeyboardView"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNDigitalKeyboardView>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNDigitalKeyboardView>(QStringLiteral("VQNDigitalKeyboardView"));
 
 constexpr int KeyHeight = 80;
 constexpr int DigitWidth = 110;

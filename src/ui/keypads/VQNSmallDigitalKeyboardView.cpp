@@ -8,7 +8,6 @@
 #include "foundation/screens/VQDrawLine.h"
 #include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/ImageView.h"
-#include "platform/uikit/NibLoading.h"
 #include "platform/uikit/StyleClass.h"
 #include "platform/uikit/Popover.h"
 #include "platform/uikit/TextField.h"
@@ -21,12 +20,7 @@
 
 namespace vqnsmalldigitalkeyboardview_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNSmallDigitalKeyboardView"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNSmallDigitalKeyboardView>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNSmallDigitalKeyboardView>(QStringLiteral("VQNSmallDigitalKeyboardView"));
 
 constexpr int KeyWidth = 100;
 constexpr int KeyHeight = 60;

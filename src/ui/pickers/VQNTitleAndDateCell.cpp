@@ -4,7 +4,6 @@
 #include "foundation/time/DateFormats.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/uikit/ControlEvents.h"
-#include "platform/uikit/NibLoading.h"
 #include "ui/controls/VQButton.h"
 #include "ui/forms/FormCellSupport.h"
 #include "ui/forms/VQNBeginDateAndEndDateModel.h"
@@ -14,12 +13,7 @@
 
 namespace vqntitleanddatecell_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNTitleAndDateCell"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNTitleAndDateCell>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNTitleAndDateCell>(QStringLiteral("VQNTitleAndDateCell"));
 
 const QString DayPattern = QStringLiteral("yyyy-MM-dd");
 const QString TimePattern = QStringLiteral("HH:mm:ss");

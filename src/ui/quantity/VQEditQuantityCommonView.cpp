@@ -1,31 +1,19 @@
 #include "ui/quantity/VQEditQuantityCommonView.h"
 
 #include "core/screens/InterfaceFiles.h"
+#include "core/screens/ViewHelpers.h"
 #include "foundation/money/VQDecimalPlaceControl.h"
 #include "foundation/text/TextNumberScan.h"
 #include "foundation/text/VQInternationalControl.h"
-#include "platform/uikit/NibLoading.h"
 #include "ui/fields/VQTextField.h"
+
+#include <QPushButton>
 
 #include <utility>
 
 namespace vqeditquantitycommonview_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQEditQuantityCommonView"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQEditQuantityCommonView>()};
-    });
-    return true;
-}();
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QRect& frame)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(frame);
-    return button;
-}
+const bool registered = InterfaceFiles::registerView<VQEditQuantityCommonView>(QStringLiteral("VQEditQuantityCommonView"));
 
 } // namespace vqeditquantitycommonview_detail
 
@@ -41,9 +29,9 @@ VQEditQuantityCommonView::VQEditQuantityCommonView(QWidget* parent)
     title->setAlignment(Qt::AlignCenter);
     title->setGeometry(0, 10, 360, 40);
     titleLabel = title;
-    decreaseButton = vqeditquantitycommonview_detail::makeButton(this, "decreaseButton", QRect(40, 70, 60, 50));
+    decreaseButton = foundation::makeKeyButton(this, "decreaseButton", QRect(40, 70, 60, 50));
     decreaseButton->setText(QStringLiteral("-"));
-    increaseButton = vqeditquantitycommonview_detail::makeButton(this, "increaseButton", QRect(260, 70, 60, 50));
+    increaseButton = foundation::makeKeyButton(this, "increaseButton", QRect(260, 70, 60, 50));
     increaseButton->setText(QStringLiteral("+"));
     auto* field = new VQTextField(this);
     field->setObjectName(QStringLiteral("textField"));
@@ -51,8 +39,8 @@ VQEditQuantityCommonView::VQEditQuantityCommonView(QWidget* parent)
     field->setKeyboardType(platform::ui::TextField::KeyboardType::DecimalPad);
     field->setGeometry(100, 70, 160, 50);
     textField = field;
-    cancelButton = vqeditquantitycommonview_detail::makeButton(this, "cancelButton", QRect(20, 150, 150, 50));
-    okButton = vqeditquantitycommonview_detail::makeButton(this, "okButton", QRect(190, 150, 150, 50));
+    cancelButton = foundation::makeKeyButton(this, "cancelButton", QRect(20, 150, 150, 50));
+    okButton = foundation::makeKeyButton(this, "okButton", QRect(190, 150, 150, 50));
     // The interface file's event connections.
     connect(field, &platform::ui::TextField::editingDidBegin, this, [this] { textFieldEditingDidBegin(textField); });
     connect(field, &platform::ui::TextField::editingDidEnd, this, [this] { textFieldEditingDidEnd(textField); });

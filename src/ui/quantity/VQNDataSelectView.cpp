@@ -15,15 +15,8 @@
 
 namespace vqndataselectview_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNDataSelectView"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNDataSelectView>()};
-    });
-    InterfaceFiles::registerFile(QStringLiteral("VQNDataSelectViewCell"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNDataSelectViewCell>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNDataSelectView>(QStringLiteral("VQNDataSelectView"))
+    && InterfaceFiles::registerView<VQNDataSelectViewCell>(QStringLiteral("VQNDataSelectViewCell"));
 
 // The index of the element with the uid of the preselected reason or unit.
 std::optional<int> preselectedIndex(const QList<std::shared_ptr<VQObject>>& objs,

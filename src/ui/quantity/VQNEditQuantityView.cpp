@@ -10,12 +10,12 @@
 #include "catalog/VQProductUnitHelper.h"
 #include "core/screens/InterfaceFiles.h"
 #include "core/screens/VQViewManager.h"
+#include "core/screens/ViewHelpers.h"
 #include "foundation/money/DecimalHelpers.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/uikit/ControlEvents.h"
-#include "platform/uikit/NibLoading.h"
 #include "platform/uikit/ProgressHUD.h"
 #include "platform/uikit/StyleClass.h"
 #include "platform/uikit/ViewController.h"
@@ -38,38 +38,16 @@
 
 namespace vqneditquantityview_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNEditQuantityView"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNEditQuantityView>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNEditQuantityView>(QStringLiteral("VQNEditQuantityView"));
 
 QString loc(const char* text)
 {
     return VQInternationalControl::localizedText(QString::fromUtf8(text));
 }
 
-template <class T>
-T* make(QWidget* parent, const char* name, const QRect& frame)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(frame);
-    return w;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QRect& frame, const QString& title = QString())
-{
-    auto* b = make<QPushButton>(parent, name, frame);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setText(title);
-    return b;
-}
-
 VQTextField* makeField(QWidget* parent, const char* name, const QRect& frame)
 {
-    auto* f = make<VQTextField>(parent, name, frame);
+    auto* f = foundation::makeNamedChild<VQTextField>(parent, name, frame);
     f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont font = f->font();
     font.setPixelSize(22);
@@ -106,54 +84,54 @@ VQNEditQuantityView::VQNEditQuantityView(QWidget* parent)
 {
     setObjectName(QStringLiteral("VQNEditQuantityView"));
     resize(640, 620);
-    auto* content = eqv::make<QWidget>(this, "contentView", QRect(20, 20, 600, 580));
+    auto* content = foundation::makeNamedChild<QWidget>(this, "contentView", QRect(20, 20, 600, 580));
     content->setAttribute(Qt::WA_StyledBackground);
     content->setStyleSheet(QStringLiteral("#contentView { background: white; border-radius: 8px; }"
                                           "QLabel { font-size: 20px; }"));
     contentView = content;
 
-    topView = eqv::make<QWidget>(content, "topView", QRect(0, 0, 600, 80));
-    titleLabel = eqv::make<QLabel>(topView, "titleLabel", QRect(20, 6, 500, 34));
-    stockLabel = eqv::make<QLabel>(topView, "stockLabel", QRect(20, 42, 500, 30));
-    closeButton = eqv::makeButton(topView, "closeButton", QRect(540, 15, 50, 50), QStringLiteral("×"));
+    topView = foundation::makeNamedChild<QWidget>(content, "topView", QRect(0, 0, 600, 80));
+    titleLabel = foundation::makeNamedChild<QLabel>(topView, "titleLabel", QRect(20, 6, 500, 34));
+    stockLabel = foundation::makeNamedChild<QLabel>(topView, "stockLabel", QRect(20, 42, 500, 30));
+    closeButton = foundation::makeKeyButton(topView, "closeButton", QRect(540, 15, 50, 50), QStringLiteral("×"));
 
-    middleView = eqv::make<QWidget>(content, "middleView", QRect(0, 80, 600, 130));
-    quantityView = eqv::make<QWidget>(middleView, "quantityView", QRect(0, 0, 600, 65));
-    quantityTitleLabel = eqv::make<QLabel>(quantityView, "quantityTitleLabel", QRect(20, 10, 100, 45));
+    middleView = foundation::makeNamedChild<QWidget>(content, "middleView", QRect(0, 80, 600, 130));
+    quantityView = foundation::makeNamedChild<QWidget>(middleView, "quantityView", QRect(0, 0, 600, 65));
+    quantityTitleLabel = foundation::makeNamedChild<QLabel>(quantityView, "quantityTitleLabel", QRect(20, 10, 100, 45));
     quantityTextField = eqv::makeField(quantityView, "quantityTextField", QRect(130, 10, 440, 45));
-    quantityAndGiftBgView = eqv::make<QWidget>(middleView, "quantityAndGiftBgView", QRect(0, 0, 600, 65));
-    quantityAndGiftView = eqv::make<QWidget>(quantityAndGiftBgView, "quantityAndGiftView", QRect(0, 0, 300, 65));
-    quantityAndGiftTitleLabel = eqv::make<QLabel>(quantityAndGiftView, "quantityAndGiftTitleLabel", QRect(20, 10, 80, 45));
+    quantityAndGiftBgView = foundation::makeNamedChild<QWidget>(middleView, "quantityAndGiftBgView", QRect(0, 0, 600, 65));
+    quantityAndGiftView = foundation::makeNamedChild<QWidget>(quantityAndGiftBgView, "quantityAndGiftView", QRect(0, 0, 300, 65));
+    quantityAndGiftTitleLabel = foundation::makeNamedChild<QLabel>(quantityAndGiftView, "quantityAndGiftTitleLabel", QRect(20, 10, 80, 45));
     quantityAndGiftTextField = eqv::makeField(quantityAndGiftView, "quantityAndGiftTextField", QRect(100, 10, 180, 45));
-    giftQuantityView = eqv::make<QWidget>(quantityAndGiftBgView, "giftQuantityView", QRect(300, 0, 300, 65));
-    giftQuantityLineView = eqv::make<QWidget>(giftQuantityView, "giftQuantityLineView", QRect(0, 10, 1, 45));
+    giftQuantityView = foundation::makeNamedChild<QWidget>(quantityAndGiftBgView, "giftQuantityView", QRect(300, 0, 300, 65));
+    giftQuantityLineView = foundation::makeNamedChild<QWidget>(giftQuantityView, "giftQuantityLineView", QRect(0, 10, 1, 45));
     giftQuantityLineView->setStyleSheet(QStringLiteral("background: #CCCCCC;"));
-    giftQuantityTitleLabel = eqv::make<QLabel>(giftQuantityView, "giftQuantityTitleLabel", QRect(20, 10, 80, 45));
+    giftQuantityTitleLabel = foundation::makeNamedChild<QLabel>(giftQuantityView, "giftQuantityTitleLabel", QRect(20, 10, 80, 45));
     giftQuantityTextField = eqv::makeField(giftQuantityView, "giftQuantityTextField", QRect(100, 10, 180, 45));
-    reasonView = eqv::make<QWidget>(middleView, "reasonView", QRect(0, 65, 600, 65));
-    reasonTitleLabel = eqv::make<QLabel>(reasonView, "reasonTitleLabel", QRect(20, 10, 100, 45));
-    reasonLabel = eqv::make<QLabel>(reasonView, "reasonLabel", QRect(130, 10, 440, 45));
+    reasonView = foundation::makeNamedChild<QWidget>(middleView, "reasonView", QRect(0, 65, 600, 65));
+    reasonTitleLabel = foundation::makeNamedChild<QLabel>(reasonView, "reasonTitleLabel", QRect(20, 10, 100, 45));
+    reasonLabel = foundation::makeNamedChild<QLabel>(reasonView, "reasonLabel", QRect(130, 10, 440, 45));
     reasonLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    bottomView = eqv::make<QWidget>(content, "bottomView", QRect(0, 210, 600, 370));
+    bottomView = foundation::makeNamedChild<QWidget>(content, "bottomView", QRect(0, 210, 600, 370));
     const char* captions[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0"};
     for (int i = 0; i < 11; ++i) {
         const QRect frame((i % 3) * 146 + 2, (i / 3) * 92 + 2, 142, 88);
-        QPushButton* key = eqv::makeButton(bottomView, "key", frame, QString::fromLatin1(captions[i]));
+        QPushButton* key = foundation::makeKeyButton(bottomView, "key", frame, QString::fromLatin1(captions[i]));
         QFont font = key->font();
         font.setPixelSize(28);
         key->setFont(font);
         buttons.append(key);
     }
     delForSmallDigitalKeyboardButton =
-        eqv::makeButton(bottomView, "delForSmallDigitalKeyboardButton", QRect(2 * 146 + 2, 3 * 92 + 2, 142, 88),
+        foundation::makeKeyButton(bottomView, "delForSmallDigitalKeyboardButton", QRect(2 * 146 + 2, 3 * 92 + 2, 142, 88),
                    QStringLiteral("⌫"));
-    restoreView = eqv::make<QWidget>(bottomView, "restoreView", QRect(440, 0, 160, 185));
-    restoreButton = eqv::makeButton(restoreView, "restoreButton", QRect(0, 0, 160, 185));
-    okView = eqv::make<QWidget>(bottomView, "okView", QRect(440, 185, 160, 185));
-    okLineView = eqv::make<QWidget>(okView, "okLineView", QRect(0, 0, 160, 1));
+    restoreView = foundation::makeNamedChild<QWidget>(bottomView, "restoreView", QRect(440, 0, 160, 185));
+    restoreButton = foundation::makeKeyButton(restoreView, "restoreButton", QRect(0, 0, 160, 185));
+    okView = foundation::makeNamedChild<QWidget>(bottomView, "okView", QRect(440, 185, 160, 185));
+    okLineView = foundation::makeNamedChild<QWidget>(okView, "okLineView", QRect(0, 0, 160, 1));
     okLineView->setStyleSheet(QStringLiteral("background: #CCCCCC;"));
-    okButton = eqv::makeButton(okView, "okButton", QRect(0, 1, 160, 184));
+    okButton = foundation::makeKeyButton(okView, "okButton", QRect(0, 1, 160, 184));
 
     textFields = {quantityTextField, quantityAndGiftTextField, giftQuantityTextField};
 }

@@ -7,19 +7,13 @@
 #include "foundation/money/VQDecimalPlaceControl.h"
 #include "foundation/text/TextNumberScan.h"
 #include "platform/uikit/EdgePin.h"
-#include "platform/uikit/NibLoading.h"
 #include "ui/fields/VQTextField.h"
 
 #include <algorithm>
 
 namespace vqstepper_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQStepper"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQStepper>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQStepper>(QStringLiteral("VQStepper"));
 
 } // namespace vqstepper_detail
 

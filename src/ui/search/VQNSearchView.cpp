@@ -6,7 +6,6 @@
 #include "platform/dispatch/Clock.h"
 #include "platform/uikit/ControlEvents.h"
 #include "platform/uikit/ImageView.h"
-#include "platform/uikit/NibLoading.h"
 #include "platform/uikit/StyleClass.h"
 #include "platform/uikit/TextField.h"
 #include "ui/controls/VQButton.h"
@@ -19,12 +18,7 @@
 
 namespace vqnsearchview_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNSearchView"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNSearchView>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNSearchView>(QStringLiteral("VQNSearchView"));
 
 // Reports that follow each other closer than this come from a scanner.
 constexpr double kScanInterval = 0.1;

@@ -5,7 +5,6 @@
 #include "catalog/VQTypeDao.h"
 #include "core/screens/InterfaceFiles.h"
 #include "platform/uikit/ImageView.h"
-#include "platform/uikit/NibLoading.h"
 #include "settings/VQNBarcodeScalesSetting.h"
 #include "stock/VQNSupplier.h"
 #include "ui/selection/VQNGeneralSelectionView.h"
@@ -17,12 +16,7 @@
 
 namespace vqngeneralselectioncell_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNGeneralSelectionCell"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNGeneralSelectionCell>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNGeneralSelectionCell>(QStringLiteral("VQNGeneralSelectionCell"));
 
 // The parent category's name of a group of categories.
 QString groupName(const VQNGeneralSelectionGroup& group)

@@ -22,12 +22,7 @@
 
 namespace vqngeneralselectionview_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNGeneralSelectionView"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNGeneralSelectionView>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNGeneralSelectionView>(QStringLiteral("VQNGeneralSelectionView"));
 
 QString localized(const char16_t* text)
 {

@@ -1,7 +1,6 @@
 #include "ui/tables/VQLoadingView.h"
 
 #include "core/screens/InterfaceFiles.h"
-#include "platform/uikit/NibLoading.h"
 
 #include <QPainter>
 #include <QPen>
@@ -29,12 +28,7 @@ protected:
     }
 };
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQLoadingView"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQLoadingView>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQLoadingView>(QStringLiteral("VQLoadingView"));
 
 } // namespace vqloadingview_detail
 

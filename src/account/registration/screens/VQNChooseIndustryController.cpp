@@ -11,12 +11,7 @@
 
 namespace vqnchooseindustrycontroller_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNChooseIndustryCell"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNChooseIndustryCell>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNChooseIndustryCell>(QStringLiteral("VQNChooseIndustryCell"));
 
 } // namespace vqnchooseindustrycontroller_detail
 

@@ -3,7 +3,6 @@
 #include "core/screens/InterfaceFiles.h"
 #include "core/screens/VQViewManager.h"
 #include "foundation/text/VQInternationalControl.h"
-#include "platform/uikit/NibLoading.h"
 #include "platform/uikit/TextField.h"
 #include "ui/keypads/VQNSmallDigitalKeyboardView.h"
 
@@ -13,12 +12,7 @@
 
 namespace vqnocodeproductview_detail {
 
-const bool registered = [] {
-    InterfaceFiles::registerFile(QStringLiteral("VQNoCodeProductView"), [] {
-        return QList<QObject*>{platform::ui::instantiateFromNib<VQNoCodeProductView>()};
-    });
-    return true;
-}();
+const bool registered = InterfaceFiles::registerView<VQNoCodeProductView>(QStringLiteral("VQNoCodeProductView"));
 
 QString text(const char16_t* chinese)
 {
