@@ -372,6 +372,8 @@ void VQNRepastShoppingCartViewModel::resetShoppingCart()
     resetOtherData();
     refreshPromotionCoupons(std::nullopt);
     clearMemberData();
+    // The coupons were refreshed while the member was still attached: grey them now it is gone.
+    refreshPromotionCoupons(std::nullopt);
     resetManagerData();
     platform::UserDefaults::standard().set(QStringLiteral("ResetOrderDataAfterOrderCompleted"), QStringLiteral("1"));
 }
