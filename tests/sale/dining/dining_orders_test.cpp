@@ -196,8 +196,8 @@ TEST_F(DiningOrdersTest, AnExtensionAsksItsHostAndKeepsItsCountOnFailure)
     HostStandIn host;
     LanClientService::install(std::make_shared<LoopbackLanClient>(host.port()));
     VQAppContext::setClientMode(1);
-    makeDining();
-    settle();
+    makeDining(); // binding asks once already
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !dvm->isFetchLoading.get(); }));
     host.reply = parkedOn({QStringLiteral("A1"), QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("C3"),
                            QStringLiteral("C3")});
     countFromHost();
