@@ -271,6 +271,38 @@ TEST_F(DiningOrdersTest, TheClearQuestionEmptiesTheSaleOnlyOnConfirm)
     EXPECT_FALSE(engine->hasItem());
 }
 
+TEST_F(DiningOrdersTest, TheFetchButtonClearsRefundsAndTheirUnpackingRecordsOnlyOnConfirm)
+{
+    const auto crate = addProduct(1, QStringLiteral("9"));
+    ASSERT_TRUE(insertRow(QStringLiteral("VQOfflineUnPackCaseProduct"),
+                          {{QStringLiteral("_ID"), QStringLiteral("u1")}, {QStringLiteral("_productUid"), QStringLiteral("1")}}));
+    const auto unpackRows = [] {
+        qint64 rows = -1;
+        VQDatabase::inDatabase([&](DBConnection& db) {
+            rows = db.intForQuery(QStringLiteral("select count(*) from `VQOfflineUnPackCaseProduct`")).value_or(-1);
+        });
+        return rows;
+    };
+    makeDining(2);
+    addLine(crate);
+    int fetchScreens = 0;
+    dvm->popupFetchOrderControllerForMarkBlock = [&](const auto&, bool) { ++fetchScreens; };
+    dvm->fetchOrder();
+    settle();
+    EXPECT_EQ(alerts().last(), u("是否清空列表"));
+    EXPECT_TRUE(engine->hasItem()); // "取消" changes nothing
+    EXPECT_EQ(unpackRows(), 1);
+    prompts->answerAlert(1);
+    dvm->fetchOrder();
+    settle();
+    EXPECT_FALSE(engine->hasItem());
+    EXPECT_EQ(unpackRows(), 0);
+    EXPECT_EQ(fetchScreens, 0);
+    setMode(1); // in sale mode the button fetches
+    dvm->fetchOrder();
+    EXPECT_EQ(fetchScreens, 1);
+}
+
 TEST_F(DiningOrdersTest, AFullResetDeletesTheFetchedOrdersFirstAndStartsAFreshSale)
 {
     park(QStringLiteral("H1"), QStringLiteral("M1"), QStringLiteral("A1"));
