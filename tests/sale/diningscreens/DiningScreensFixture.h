@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../EngineFixture.h"
+#include "../cartpanel/CartPanelFixture.h"
 
 #include "account/VQNTradeVersionControl.h"
 #include "core/neighbours/VQGuiderCommission.h"
@@ -20,13 +20,14 @@ namespace diningscreenstest {
 
 using platform::Decimal;
 
-// The local schema, a shown window for the widgets and lines made outside
-// any engine.
-class DiningScreensTest : public EngineTest {
+// The local schema, a signed-in cashier, scripted prompts, a stopped clock,
+// an order engine, a shown window for the widgets and lines made outside any
+// engine.
+class DiningScreensTest : public cartpaneltest::CartPanelTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        CartPanelTest::SetUp();
         window.resize(600, 700);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -37,7 +38,7 @@ protected:
         VQInternationalControl::resetForTesting();
         platform::UserDefaults::standard().remove(QStringLiteral("vq_local_language"));
         VQNTradeVersionControl::setVersion(0);
-        EngineTest::TearDown();
+        CartPanelTest::TearDown();
     }
 
     static std::shared_ptr<VQItem> line(const std::shared_ptr<VQProduct>& product, double quantity, const char* net)
