@@ -63,7 +63,7 @@ protected:
 
     // Waits until the background steps of a widget are applied.
     template <class W>
-    static void settle(W* widget)
+    static void waitApplied(W* widget)
     {
         ASSERT_TRUE(QTest::qWaitFor([widget] { return !widget->hasPendingRefresh(); }, 5000));
         testsupport::processEvents();

@@ -81,7 +81,7 @@ TEST_F(DiningCellsTest, ExtraLinesSetTheHeightOfBothLineCells)
         }
         flat->refreshUI(item);
         beauty->refreshUI(item);
-        settle(beauty);
+        waitApplied(beauty);
         EXPECT_EQ(flat->height(), c.flatHeight);
         // No staff: the 36-point header area and the 10-point margin.
         EXPECT_EQ(beauty->height(), c.beautyBase + 36 + 10);
@@ -166,7 +166,7 @@ TEST_F(DiningCellsTest, MemberRowsShowRemarksAndKeepTheirLatestLine)
     spicy->remark = QStringLiteral("加辣");
 
     row->refreshUIWithItem(spicy);
-    settle(row);
+    waitApplied(row);
     EXPECT_EQ(row->productNameLabel->text(), QStringLiteral("商品2(大份)"));
     EXPECT_FALSE(row->remarksView->isHidden());
     EXPECT_EQ(row->remarksLabel->text(), QStringLiteral("备注: 加辣"));
@@ -175,7 +175,7 @@ TEST_F(DiningCellsTest, MemberRowsShowRemarksAndKeepTheirLatestLine)
     for (int round = 0; round < 20; ++round) {
         row->refreshUIWithItem(spicy);
         row->refreshUIWithItem(plain);
-        settle(row);
+        waitApplied(row);
         ASSERT_EQ(row->productNameLabel->text(), QStringLiteral("商品1")) << round;
         ASSERT_EQ(row->quantityLabel->text(), QStringLiteral("1.5"));
         ASSERT_TRUE(row->remarksView->isHidden());
@@ -195,15 +195,15 @@ TEST_F(DiningCellsTest, TheFooterSumsALineOrAComboWithItsSurcharges)
     member->existingRemark = {attribute(1, QStringLiteral("加料"), QStringLiteral("2"))};
     combo->items = {member, line(product(2, false), 2, "0")};
     footer->refreshUI(combo);
-    settle(footer);
+    waitApplied(footer);
     EXPECT_EQ(footer->totalAmountLabel->text(), QStringLiteral("小计:￥62"));
 
     footer->refreshUI(line(product(3, false), 1, "18"));
-    settle(footer);
+    waitApplied(footer);
     EXPECT_EQ(footer->totalAmountLabel->text(), QStringLiteral("小计:￥18"));
 
     footer->refreshUI(std::make_shared<VQObject>());
-    settle(footer);
+    waitApplied(footer);
     EXPECT_EQ(footer->totalAmountLabel->text(), QStringLiteral("小计:￥0"));
 
     // Shrunk to the plain line's 1 point, the footer shows no subtotal.
@@ -224,7 +224,7 @@ TEST_F(DiningCellsTest, TheStaffPanelFoldsThroughTheLineAndSetsTheBeautyHeight)
     auto* panel = beauty->guiderSelectedView.data();
 
     beauty->refreshUI(item);
-    settle(beauty);
+    waitApplied(beauty);
     EXPECT_EQ(beauty->height(), 198); // 68 + (36 + 3 x 28) + 10
     EXPECT_EQ(panel->headState(), 2);
     EXPECT_EQ(panel->headerViewArrowImageName(), QStringLiteral("n_arrow-up-grey-icon"));
@@ -237,7 +237,7 @@ TEST_F(DiningCellsTest, TheStaffPanelFoldsThroughTheLineAndSetsTheBeautyHeight)
     EXPECT_TRUE(item->isCellGuiderSelectedShow);
     EXPECT_EQ(delegate.foldChanges, 1);
     beauty->refreshUI(item); // as the reload after the fold change does
-    settle(beauty);
+    waitApplied(beauty);
     EXPECT_EQ(beauty->height(), 114);
     EXPECT_EQ(panel->headerViewArrowImageName(), QStringLiteral("n_arrow-down-grey-icon"));
 
@@ -275,7 +275,7 @@ TEST_F(DiningCellsTest, TheStaffPanelFoldsThroughTheLineAndSetsTheBeautyHeight)
     QTest::mouseClick(panel->headerButton, Qt::LeftButton);
     EXPECT_EQ(selections, 1);
     EXPECT_FALSE(none->isCellGuiderSelectedShow);
-    settle(beauty);
+    waitApplied(beauty);
 }
 
 TEST_F(DiningCellsTest, TheBeautyCellPricesPerUnitAndShowsTimedMinutes)
@@ -295,7 +295,7 @@ TEST_F(DiningCellsTest, TheBeautyCellPricesPerUnitAndShowsTimedMinutes)
     for (const PriceCase c : {PriceCase{0.5, "10", "￥20", "0.5×", 0}, PriceCase{0, "10", "￥10", "0×", 0},
                               PriceCase{3, "10", "￥3.33", "3×", 1}}) {
         beauty->refreshUI(line(massage, c.quantity, c.net));
-        settle(beauty);
+        waitApplied(beauty);
         EXPECT_EQ(beauty->perPriceLabel->text(), QString::fromUtf8(c.perPrice)) << c.quantity;
         EXPECT_EQ(beauty->amountLabel->text(), QStringLiteral("￥10"));
         EXPECT_EQ(beauty->quantityPlainText(), QString::fromUtf8(c.quantityText));
@@ -311,7 +311,7 @@ TEST_F(DiningCellsTest, TheBeautyCellPricesPerUnitAndShowsTimedMinutes)
                            {QStringLiteral("isTiming"), 1},
                            {QStringLiteral("minutesForSalePrice"), 30}}));
     beauty->refreshUI(line(product(2, false), 2, "100"));
-    settle(beauty);
+    waitApplied(beauty);
     EXPECT_EQ(beauty->quantityPlainText(), QStringLiteral("2×30分钟"));
     EXPECT_TRUE(beauty->quantityLabel->text().contains(QStringLiteral("font-size:12px;\">×")));
     EXPECT_EQ(beauty->editButtonImageName(), QStringLiteral("n_decrease_for_shopping_cart1"));
@@ -326,7 +326,7 @@ TEST_F(DiningCellsTest, ABeautyCellReusedBeforeItsTextsArriveKeepsTheNewLine)
     for (int round = 0; round < 20; ++round) {
         beauty->refreshUI(first);
         beauty->refreshUI(second);
-        settle(beauty);
+        waitApplied(beauty);
         ASSERT_EQ(beauty->nameLabel->text(), QStringLiteral("商品2")) << round;
         ASSERT_EQ(beauty->shoppingCartCellEditType, 0);
         ASSERT_EQ(beauty->amountLabel->text(), QStringLiteral("￥8"));
