@@ -1,6 +1,7 @@
 #include "devices/LanClientService.h"
 
 #include "core/options/ServiceSlot.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 #include <utility>
 
@@ -22,6 +23,16 @@ core::ServiceSlot<LanClientService>& slot()
 }
 
 } // namespace lanclientservice_detail
+
+void LanClientService::startWithSentData(const QJsonObject& data, std::function<void(const QJsonObject&)> responseBlock)
+{
+    if (!responseBlock)
+        return;
+    const QJsonObject reply{{QStringLiteral("status"), QStringLiteral("fail")},
+                            {QStringLiteral("type"), data.value(QStringLiteral("type"))},
+                            {QStringLiteral("message"), QStringLiteral("连接主机失败")}};
+    platform::dispatchMain([reply, responseBlock = std::move(responseBlock)] { responseBlock(reply); });
+}
 
 std::shared_ptr<LanClientService> LanClientService::current()
 {

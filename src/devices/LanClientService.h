@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QJsonObject>
+
+#include <functional>
 #include <memory>
 
 // An extension device's connection to its host, as the rest of the system
@@ -15,6 +18,10 @@ public:
     virtual void invalidateVersionType() {}
     // Connects to the host again after a stop; returns at once.
     virtual void start() = 0;
+    // Sends one request to the host and hands its reply to `responseBlock` on
+    // the main queue; a failure is a reply with "status" "fail", the request's
+    // "type" and a "message". Without a client: that failure reply.
+    virtual void startWithSentData(const QJsonObject& data, std::function<void(const QJsonObject& reply)> responseBlock);
 
     // What is installed; while nothing is, one that does nothing and says so once.
     static std::shared_ptr<LanClientService> current();

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QVariant>
 
 QJsonObject VQHangOrder::toJsonObject() const
 {
@@ -17,6 +18,19 @@ QJsonObject VQHangOrder::toJsonObject() const
         {QStringLiteral("datetime"), datetime.isValid() ? QJsonValue(DateFormats::string(datetime)) : QJsonValue()},
         {QStringLiteral("markNO"), markNO}, {QStringLiteral("netAmount"), netAmount.stringValue()},
         {QStringLiteral("items"), lines}};
+}
+
+std::shared_ptr<VQHangOrder> VQHangOrder::fromJsonData(const QJsonObject& json)
+{
+    auto order = std::make_shared<VQHangOrder>();
+    order->uid = json.value(QStringLiteral("uid")).toVariant().toString();
+    order->markNO = json.value(QStringLiteral("markNO")).toString();
+    order->tabletNO = json.value(QStringLiteral("tabletNO")).toString();
+    order->netAmount = platform::Decimal::fromString(json.value(QStringLiteral("netAmount")).toVariant().toString());
+    order->guiderUid = json.value(QStringLiteral("guiderUid")).toVariant().toLongLong();
+    order->remarks = json.value(QStringLiteral("remarks")).toString();
+    order->peoples = json.value(QStringLiteral("peoples")).toInt();
+    return order;
 }
 
 std::shared_ptr<VQHangOrder> VQHangOrder::deepcopy() const

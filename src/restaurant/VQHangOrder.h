@@ -30,6 +30,10 @@ class VQHangOrder : public VQObject {
 public:
     QJsonObject toJsonObject() const override;
 
+    // A parked order from its JSON form (as the host sends it): uid, numbers,
+    // guider, remarks and diners; its lines are not read.
+    static std::shared_ptr<VQHangOrder> fromJsonData(const QJsonObject& json);
+
     // A copy whose lines are copies too; the original is not changed.
     std::shared_ptr<VQHangOrder> deepcopy() const;
 
@@ -42,4 +46,7 @@ public:
     QList<std::shared_ptr<VQSTable>> tableList;
     QString showName; // its suffix among the orders of its table; the first is "01"
     QString tabletNO; // plate number
+    std::int64_t guiderUid = 0;
+    QString remarks;
+    std::int32_t peoples = 0; // diners
 };

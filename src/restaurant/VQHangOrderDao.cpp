@@ -2,7 +2,10 @@
 
 #include "core/database/DBConnection.h"
 #include "core/database/LocalSchema.h"
+#include "core/database/DBResultSet.h"
 #include "core/database/VQDBUpdateManager.h"
+#include "core/database/VQDatabase.h"
+#include "restaurant/VQHangOrder.h"
 
 #include <QString>
 #include <QVariant>
@@ -147,6 +150,49 @@ bool VQHangOrderDao::updateNetAmountWithMarkNO(const QString& markNO, const plat
 {
     return db.executeUpdate(QStringLiteral("update `hang_order` set `net_amount`=? where `mark_no`=?"),
                             netAmount.isNaN() ? QVariant() : QVariant(netAmount.stringValue()), markNO);
+}
+
+namespace vqhangorderdao_detail {
+
+// Every parked order keyed by one of its number columns.
+VQHangOrderDao::Groups groupBy(bool byMark)
+{
+    VQHangOrderDao::Groups groups;
+    VQDatabase::inDatabase([&](DBConnection& db) {
+        auto rs = db.executeQuery(
+            QStringLiteral("select `uid`,`mark_no`,`tablet_no`,`net_amount` from `hang_order` order by `datetime`"));
+        while (rs && rs->next()) {
+            auto order = std::make_shared<VQHangOrder>();
+            order->uid = rs->stringForColumn(QStringLiteral("uid"));
+            order->markNO = rs->stringForColumn(QStringLiteral("mark_no"));
+            order->tabletNO = rs->stringForColumn(QStringLiteral("tablet_no"));
+            order->netAmount = platform::Decimal::fromString(rs->stringForColumn(QStringLiteral("net_amount")));
+            groups[byMark ? order->markNO : order->tabletNO].append(order);
+        }
+    });
+    return groups;
+}
+
+} // namespace vqhangorderdao_detail
+
+VQHangOrderDao::Groups VQHangOrderDao::findAllGroupByMarkNO()
+{
+    return vqhangorderdao_detail::groupBy(true);
+}
+
+VQHangOrderDao::Groups VQHangOrderDao::findAllGroupByTabletNO()
+{
+    return vqhangorderdao_detail::groupBy(false);
+}
+
+bool VQHangOrderDao::deleteByUids(const QStringList& uids, DBConnection& db)
+{
+    bool ok = true;
+    for (const QString& uid : uids) {
+        ok = db.executeUpdate(QStringLiteral("delete from `hang_item` where `order_uid`=?"), uid) && ok;
+        ok = db.executeUpdate(QStringLiteral("delete from `hang_order` where `uid`=?"), uid) && ok;
+    }
+    return ok;
 }
 
 namespace vqhangorderdao_registration {

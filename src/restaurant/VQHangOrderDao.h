@@ -2,9 +2,15 @@
 
 #include "platform/decimal/Decimal.h"
 
+#include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 class DBConnection;
+class VQHangOrder;
 
 // The parked orders kept on the host: `hang_order` and their lines in `hang_item`. Their later
 // columns are plain additions (the cloud does not fill these tables).
@@ -33,6 +39,13 @@ public:
 
     // Stores a recomputed net amount on the parked order with that mark
     // number; whether the statement ran.
+    using Groups = QMap<QString, QList<std::shared_ptr<VQHangOrder>>>;
+    // The parked orders (uid, mark and table-card numbers, amount) by their
+    // mark number, respectively by their table-card number.
+    static Groups findAllGroupByMarkNO();
+    static Groups findAllGroupByTabletNO();
+    // Deletes the parked orders of these uids and their lines; whether every statement ran.
+    [[nodiscard]] static bool deleteByUids(const QStringList& uids, DBConnection& db);
     [[nodiscard]] static bool updateNetAmountWithMarkNO(const QString& markNO, const platform::Decimal& netAmount,
                                                         DBConnection& db);
 

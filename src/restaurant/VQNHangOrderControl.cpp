@@ -1,5 +1,6 @@
 #include "restaurant/VQNHangOrderControl.h"
 
+#include "core/database/VQOptionDao.h"
 #include "restaurant/VQHangOrder.h"
 #include "sale/order/VQOrder.h"
 
@@ -36,4 +37,9 @@ void VQNHangOrderControl::setComputation(Computation computation)
 {
     const std::lock_guard lock(computationMutex());
     installed() = std::move(computation);
+}
+
+bool VQNHangOrderControl::hasShowInputPeopleNumber()
+{
+    return VQOptionDao::statusForKey(QStringLiteral("vq_input_peoples"), true);
 }

@@ -17,6 +17,10 @@ public:
     // without an engine or when it could not compute one.
     static std::shared_ptr<VQOrder> computeHangOrder(const VQHangOrder& hangOrder);
 
+    // Whether parking and appending ask for the number of diners: the option
+    // "vq_input_peoples", on by default.
+    static bool hasShowInputPeopleNumber();
+
     // Installs (or, with an empty function, removes) the engine's computation.
     static void setComputation(Computation computation);
 

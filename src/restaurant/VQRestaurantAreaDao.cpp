@@ -1,7 +1,10 @@
 #include "restaurant/VQRestaurantAreaDao.h"
 
 #include "core/database/DBConnection.h"
+#include "core/database/DBResultSet.h"
 #include "core/database/LocalSchema.h"
+#include "core/database/VQDatabase.h"
+#include "restaurant/VQRestaurantArea.h"
 #include "core/options/StoreOptionRecord.h"
 #include "foundation/json/JsonHelpers.h"
 
@@ -58,3 +61,14 @@ bool VQRestaurantAreaDao::deleteByUid(std::int64_t uid, DBConnection& db)
 namespace vqrestaurantareadao_registration {
 const localschema::CreationRegistration tables("VQRestaurantAreaDao", &VQRestaurantAreaDao::createTableWithDB);
 } // namespace vqrestaurantareadao_registration
+
+QList<std::shared_ptr<VQRestaurantArea>> VQRestaurantAreaDao::findAll()
+{
+    QList<std::shared_ptr<VQRestaurantArea>> areas;
+    VQDatabase::inDatabase([&](DBConnection& db) {
+        auto rs = db.executeQuery(QStringLiteral("select * from `restaurant_area`"));
+        while (rs && rs->next())
+            areas.append(std::make_shared<VQRestaurantArea>(*rs, db));
+    });
+    return areas;
+}
