@@ -1,0 +1,250 @@
+#include "DiningScreensFixture.h"
+
+#include "core/options/VQNConfigControl.h"
+#include "platform/uikit/Control.h"
+#include "promotion/VQNLockPromotionComboGroup.h"
+#include "sale/cartpanel/screens/VQNShoppingCartSaleCellNewHeaderView.h"
+#include "sale/dining/VQNRepastShoppingCartViewModel.h"
+#include "sale/dining/screens/VQNNotificationCenterView.h"
+#include "sale/dining/screens/VQNShoppingCartBeautyCell.h"
+#include "sale/dining/screens/VQNShoppingCartSaleCell.h"
+#include "sale/dining/screens/VQNShoppingCartSaleCellNewFooterView.h"
+#include "sale/dining/screens/VQNShoppingCartView.h"
+#include "ui/tables/VQNTableView.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace diningpaneltest {
+
+using namespace diningscreenstest;
+using namespace cartpaneltest;
+using platform::ui::IndexPath;
+
+class DiningPanelTest : public DiningScreensTest {
+protected:
+    void TearDown() override
+    {
+        delete panel.data();
+        model.reset();
+        DiningScreensTest::TearDown();
+    }
+
+    // The panel as the dining screen makes it, over the fixture's engine.
+    // `layout` runs the mode's layout after the bind, as the screen does.
+    void makePanel(std::int64_t mode, int clientMode = 0, bool layout = true)
+    {
+        delete panel.data();
+        VQAppContext::setClientMode(clientMode);
+        manager = std::make_shared<VQNShoppingCartManager>();
+        model = std::make_shared<VQNRepastShoppingCartViewModel>();
+        model->modeStatus.set(mode);
+        model->setShoppingCartManager(manager);
+        model->orderManager.set(engine);
+        // As the dining screen does: the room the panel has, the bind, then the mode's layout.
+        model->placeViewHeight.set(700);
+        panel = new VQNShoppingCartView(&window);
+        panel->resize(400, 700);
+        panel->show();
+        panel->initViewWithViewModel(model);
+        if (layout)
+            model->refreshModeData();
+        settle();
+        settle();
+    }
+
+    // Raises the view model's refresh and lets the throttles run out.
+    void refresh()
+    {
+        model->refreshTableStatus.set(true);
+        settle();
+        settle();
+    }
+
+    static QString artifactPath(const QString& fileName)
+    {
+        QString dir = qEnvironmentVariable("LEDRIX_TEST_ARTIFACTS");
+        if (dir.isEmpty())
+            dir = QStringLiteral("test-artifacts");
+        QDir().mkpath(dir);
+        return QDir(dir).filePath(fileName);
+    }
+
+    std::shared_ptr<VQNRepastShoppingCartViewModel> model;
+    QPointer<VQNShoppingCartView> panel;
+};
+
+// The panel shows what the view model says, in every mode and device mode.
+TEST_F(DiningPanelTest, ThePanelFollowsTheViewModelInEveryMode)
+{
+    for (const std::int64_t mode : {1, 2, 9, 3, 4, 5, 6, 7, 8, 10}) {
+        for (const int client : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " device mode " << client);
+            makePanel(mode, client);
+            const auto hidden = [](QWidget* w) { return w->isHidden(); };
+            EXPECT_EQ(hidden(panel->saleView), model->saleViewHidden.get());
+            EXPECT_EQ(hidden(panel->bottomViewForNOSaleMode), model->bottomViewForNOSaleModeHidden.get());
+            EXPECT_EQ(hidden(panel->hangOrderControlView), model->hangOrderControlViewHidden.get());
+            EXPECT_EQ(hidden(panel->fetchOrderControlView), model->fetchOrderControlViewHidden.get());
+            EXPECT_EQ(hidden(panel->taxFeeAndServiceFeeView), model->taxFeeAndServiceFeeViewHidden.get());
+            EXPECT_EQ(hidden(panel->countStockView), model->countStockViewHidden.get());
+            EXPECT_EQ(hidden(panel->flowInView), model->flowInViewHidden.get());
+            EXPECT_EQ(hidden(panel->bookingView), model->bookingViewHidden.get());
+            EXPECT_EQ(hidden(panel->discardView), model->discardViewHidden.get());
+            EXPECT_EQ(hidden(panel->auditStockView), model->auditStockViewHidden.get());
+            EXPECT_EQ(hidden(panel->purchasingView), model->purchasingViewHidden.get());
+            EXPECT_EQ(panel->receiptButton->text(), model->receiptButtonTitle.get());
+            EXPECT_EQ(panel->fetchOrderButton->text(), model->fetchOrderButtonTitle.get());
+            if (!model->clearForHangOrderButtonTitle.get().isEmpty()) {
+                EXPECT_EQ(panel->clearForHangOrderButton->text(), model->clearForHangOrderButtonTitle.get());
+            }
+            EXPECT_EQ(panel->okTitleForNOSaleModeLabel->text(), model->okTitleForNOSaleMode.get());
+            // The table from the top, the active area on the bottom edge.
+            EXPECT_EQ(panel->tableView->geometry(), QRect(0, 0, 400, int(model->tableViewHeight.get())));
+            if (!model->saleViewHidden.get()) {
+                EXPECT_EQ(panel->saleView->geometry(), QRect(0, 700 - int(model->saleViewHeight.get()), 400,
+                                                             int(model->saleViewHeight.get())));
+            }
+            if (!model->bottomViewForNOSaleModeHidden.get()) {
+                EXPECT_EQ(panel->bottomViewForNOSaleMode->geometry(),
+                          QRect(0, 700 - int(model->noSaleViewHeight.get()), 400, int(model->noSaleViewHeight.get())));
+            }
+        }
+    }
+}
+
+TEST_F(DiningPanelTest, SaleAndStockCountLayouts)
+{
+    makePanel(1);
+    EXPECT_FALSE(panel->saleView->isHidden());
+    EXPECT_TRUE(panel->bottomViewForNOSaleMode->isHidden());
+    EXPECT_EQ(panel->saleView->height(), 230);
+    // The pay row sits on the sale area's bottom edge.
+    EXPECT_EQ(panel->receiptView->geometry().bottom(), panel->saleView->height() - 1);
+    const QColor main = VQNConfigControl::mainColor();
+    EXPECT_TRUE(panel->totalView->styleSheet().contains(main.name()));
+    EXPECT_TRUE(panel->receiptView->styleSheet().contains(main.name()));
+    EXPECT_EQ(panel->memberBalanceLabel->palette().color(QPalette::WindowText), main);
+
+    makePanel(3);
+    EXPECT_TRUE(panel->saleView->isHidden());
+    EXPECT_FALSE(panel->bottomViewForNOSaleMode->isHidden());
+    EXPECT_EQ(panel->bottomViewForNOSaleMode->height(), 120);
+    EXPECT_FALSE(panel->countStockView->isHidden());
+    EXPECT_TRUE(panel->flowInView->isHidden());
+}
+
+TEST_F(DiningPanelTest, RefreshesAreCoalescedAndScrollOnlyWhenRowsOverflow)
+{
+    makePanel(1, 0, false);
+    EXPECT_EQ(panel->tableReloadCount(), 0); // the value delivered at bind reloads nothing
+    model->refreshTableStatus.set(true);
+    model->refreshTableStatus.set(true);
+    model->refreshTableStatus.set(true);
+    settle();
+    settle();
+    const int afterBurst = panel->tableReloadCount();
+    EXPECT_EQ(afterBurst, 1);
+    model->refreshTableStatus.set(false);
+    settle();
+    settle();
+    EXPECT_EQ(panel->tableReloadCount(), afterBurst);
+
+    model->refreshModeData();
+    auto dish = addProduct(1, QStringLiteral("10"));
+    addLine(dish, 1);
+    refresh();
+    EXPECT_EQ(panel->tableView->contentOffset().y(), 0);
+    for (int i = 2; i < 30; ++i)
+        addLine(addProduct(i, QStringLiteral("10")), 1);
+    refresh();
+    const double content = panel->tableView->contentSize().height();
+    const double bounds = panel->tableView->bounds().height();
+    ASSERT_GT(content, bounds);
+    // The scroll glides to the last rows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->tableView->contentOffset().y() >= content - bounds - 1; }, 3000))
+        << panel->tableView->contentOffset().y() << " of " << content - bounds;
+}
+
+TEST_F(DiningPanelTest, TheBadgeShowsPositiveCountsAndLoadingMutesTheFetchButton)
+{
+    makePanel(1);
+    struct BadgeCase {
+        std::int64_t count;
+        bool shown;
+    };
+    for (const BadgeCase c : {BadgeCase{12, true}, BadgeCase{0, false}, BadgeCase{-1, false}, BadgeCase{1, true}}) {
+        model->fetchOrderCount.set(c.count);
+        EXPECT_EQ(!panel->fetchCountDot->isHidden(), c.shown) << c.count;
+        if (c.shown) {
+            EXPECT_EQ(panel->fetchCountDot->text(), QString::number(c.count));
+        }
+    }
+    model->isFetchLoading.set(true);
+    EXPECT_TRUE(panel->fetchOrderButton->isDown());
+    EXPECT_TRUE(panel->fetchOrderButton->testAttribute(Qt::WA_TransparentForMouseEvents));
+    model->isFetchLoading.set(false);
+    EXPECT_FALSE(panel->fetchOrderButton->isDown());
+    EXPECT_FALSE(panel->fetchOrderButton->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(DiningPanelTest, EmptyParkTitlesKeepTheOldOneAndTapsAreCoalesced)
+{
+    makePanel(1);
+    model->hangOrderForHangOrderButtonTitle.set(QStringLiteral("挂单"));
+    model->hangOrderForHangOrderButtonTitle.set(QString());
+    model->hangOrderForHangOrderButtonTitle.set(QStringLiteral(""));
+    EXPECT_EQ(panel->hangOrderForHangOrderButton->text(), QStringLiteral("挂单"));
+
+    int pays = 0;
+    model->pushPayControllerBlock = [&](bool, const std::shared_ptr<VQOrderManager>&,
+                                        const std::shared_ptr<VQOrderNotice>&) { ++pays; };
+    addLine(addProduct(1, QStringLiteral("10")), 1);
+    refresh();
+    const int promptsBefore = static_cast<int>(prompts->requests(Kind::Alert).size());
+    QTest::mouseClick(panel->receiptButton, Qt::LeftButton);
+    QTest::mouseClick(panel->receiptButton, Qt::LeftButton);
+    settle();
+    settle();
+    // One receipt: either the pay screen once or one refusal.
+    EXPECT_EQ(pays + static_cast<int>(prompts->requests(Kind::Alert).size()) - promptsBefore, 1);
+}
+
+TEST_F(DiningPanelTest, ClearingASaleNeedsTheRightAndACancelKeepsTheCart)
+{
+    makePanel(1);
+    addLine(addProduct(1, QStringLiteral("10")), 1);
+    right(kCashier, cashierauth::kReduceCartLines, 0);
+    prompts->answerAlert(0); // 取消
+    QTest::mouseClick(panel->clearForHangOrderButton, Qt::LeftButton);
+    settle();
+    settle();
+    ASSERT_FALSE(alerts().isEmpty());
+    EXPECT_TRUE(alerts().first().contains(QStringLiteral("权限"))) << alerts().first().toStdString();
+    EXPECT_EQ(engine->itemCount(), 1);
+}
+
+TEST_F(DiningPanelTest, TheMessageButtonOpensAndClosesThePopup)
+{
+    makePanel(1);
+    panel->message(); // no centre block: nothing
+    EXPECT_EQ(panel->notificationCenterView, nullptr);
+    model->messageButtonCenterXBlock = [](std::function<void(double)> completion) { completion(200); };
+    int handed = 0;
+    model->pushNotificationCenterControllerBlock = [&](const auto&, const auto&) { ++handed; };
+    panel->message();
+    ASSERT_NE(panel->notificationCenterView, nullptr);
+    EXPECT_EQ(panel->notificationCenterView->geometry().center().x(), 199);
+    EXPECT_EQ(panel->notificationCenterView->y(), -13);
+    panel->message();
+    EXPECT_EQ(panel->notificationCenterView, nullptr);
+
+    panel->message();
+    ASSERT_NE(panel->notificationCenterView, nullptr);
+    panel->notificationCenterView->didSelectModel({}, nullptr);
+    EXPECT_EQ(handed, 1);
+    EXPECT_EQ(panel->notificationCenterView, nullptr);
+}
+
+} // namespace diningpaneltest
