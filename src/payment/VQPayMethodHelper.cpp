@@ -13,7 +13,7 @@
 #include "payment/VQCustomPayMethod.h"
 #include "payment/VQCustomPayMethodDao.h"
 #include "payment/VQIBoxPayConfigDao.h"
-#include "payment/VQModeStatusHelper.h"
+#include "sale/menu/VQModeStatusHelper.h"
 #include "payment/VQPayInfo.h"
 #include "payment/VQPayMethodRows.h"
 #include "payment/VQPayMethodSorting.h"

@@ -1,24 +1,20 @@
 #include "sale/VQNOperationModeControl.h"
 
-#include <atomic>
+#include "sale/menu/VQModeStatusHelper.h"
 
-namespace {
-std::atomic<std::int32_t> currentMode {VQNOperationModeControl::kSaleMode};
+std::int64_t VQNOperationModeControl::operationMode()
+{
+    return VQModeStatusHelper::getModeStatus();
 }
 
-std::int32_t VQNOperationModeControl::operationMode()
+void VQNOperationModeControl::setOperationMode(std::int64_t mode)
 {
-    return currentMode.load();
-}
-
-void VQNOperationModeControl::setOperationMode(std::int32_t mode)
-{
-    currentMode.store(mode);
+    VQModeStatusHelper::setModeStatus(mode);
 }
 
 bool VQNOperationModeControl::isSaleMode()
 {
-    switch (operationMode()) {
+    switch (VQModeStatusHelper::getModeStatus()) {
     case 1:
     case 2:
     case 5:
@@ -27,4 +23,9 @@ bool VQNOperationModeControl::isSaleMode()
     default:
         return false;
     }
+}
+
+bool VQNOperationModeControl::isRefundMode()
+{
+    return VQModeStatusHelper::getModeStatus() == 2;
 }

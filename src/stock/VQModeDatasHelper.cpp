@@ -1,7 +1,7 @@
 #include "stock/VQModeDatasHelper.h"
 
 #include "catalog/VQProduct.h"
-#include "payment/VQModeStatusHelper.h"
+#include "sale/menu/VQModeStatusHelper.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "core/database/VQOptionDao.h"
 #include "core/options/VQAppContext.h"
 #include "fees/VQNUniversalPayMethod.h"
-#include "payment/VQModeStatusHelper.h"
+#include "sale/menu/VQModeStatusHelper.h"
 #include "payment/VQPayMethodHelper.h"
 #include "platform/prompts/Prompts.h"
 #include "support/ScriptedPrompts.h"

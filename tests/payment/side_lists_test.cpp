@@ -7,7 +7,7 @@
 #include "fees/VQNUniversalPayMethod.h"
 #include "payment/VQClientScanPosData.h"
 #include "payment/VQClientScanPosResult.h"
-#include "payment/VQModeStatusHelper.h"
+#include "sale/menu/VQModeStatusHelper.h"
 #include "payment/VQPayMethodHelper.h"
 #include "payment/VQPayMethodSwitch.h"
 

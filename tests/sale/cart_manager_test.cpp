@@ -9,7 +9,7 @@
 #include "members/VQMember.h"
 #include "members/VQShoppingCard.h"
 #include "orders/VQOrderNotice.h"
-#include "payment/VQModeStatusHelper.h"
+#include "sale/menu/VQModeStatusHelper.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "sale/cart/VQItem.h"

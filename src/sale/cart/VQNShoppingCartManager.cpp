@@ -20,7 +20,7 @@
 #include "orders/VQOrderNotice.h"
 #include "orders/VQOrderNoticeDao.h"
 #include "passes/VQPassProductManager.h"
-#include "payment/VQModeStatusHelper.h"
+#include "sale/menu/VQModeStatusHelper.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/prompts/Prompts.h"
 #include "promotion/VQPromotionCouponHelper.h"

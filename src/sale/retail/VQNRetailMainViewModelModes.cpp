@@ -1,0 +1,287 @@
+// The working modes of the retail view model (switch, stock download,
+// resuming a stock count, goods-order taps, the purchase confirmation) and
+// the checks before the settings and the handover.
+#include "sale/retail/VQNRetailMainViewModel.h"
+
+#include "account/VQCashier.h"
+#include "account/VQCashierDao.h"
+#include "account/rights/CMCashierAuth.h"
+#include "account/rights/VQCashierAuthControl.h"
+#include "api/VQNMainHttpManager.h"
+#include "catalog/VQProduct.h"
+#include "catalog/VQProductDao.h"
+#include "catalog/VQProductUnitDao.h"
+#include "core/database/VQOptionDao.h"
+#include "core/options/VQAppContext.h"
+#include "devices/VQSoundService.h"
+#include "foundation/text/VQInternationalControl.h"
+#include "platform/prompts/Prompts.h"
+#include "sale/retail/RetailPrompts.h"
+#include "sale/cart/VQNShoppingCartManager.h"
+#include "sale/cartpanel/VQNRetailCartPendingServices.h"
+#include "sale/cartpanel/VQNRetailShoppingCartViewModel.h"
+#include "sale/menu/VQModeStatusHelper.h"
+#include "stock/VQBookingItem.h"
+#include "stock/VQFlowIn.h"
+#include "stock/VQModeDatasHelper.h"
+#include "stock/VQNCountControl.h"
+
+#include <QByteArray>
+
+#include <cstdio>
+#include <utility>
+
+namespace retailmodes_detail {
+
+using Prompts = platform::Prompts;
+
+
+
+// A double as "%lf" writes it, read back as a decimal number.
+platform::Decimal lfDecimal(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%lf", value);
+    return platform::Decimal::fromString(QString::fromLatin1(buffer));
+}
+
+const QString kAdvancePaymentKey = QStringLiteral("OptionPurchaseAdvancePayment");
+const QString kRemarksKey = QStringLiteral("OptionPurchaseRemarks");
+
+// The advance payment and remarks the cashier entered before a purchase.
+void getAdvancePayment(platform::Decimal* advancePayment, QString* remarks)
+{
+    const QString paid = VQOptionDao::optionValueForKey(kAdvancePaymentKey);
+    const platform::Decimal value = paid.isEmpty() ? platform::Decimal() : platform::Decimal::fromString(paid);
+    *advancePayment = value.isNaN() ? platform::Decimal() : value;
+    const QString stored = VQOptionDao::optionValueForKey(kRemarksKey);
+    *remarks = stored.isNull() ? QStringLiteral("") : stored;
+}
+
+void resetAdvancePaymentAndRemarks()
+{
+    if (!VQOptionDao::setOptionValue(QString(), kAdvancePaymentKey) || !VQOptionDao::setOptionValue(QString(), kRemarksKey))
+        platform::Prompts::shared().alert({QString(), retailprompts::text("保存失败"), {{QStringLiteral("OK")}}}, [](int) {});
+}
+
+constexpr std::int64_t kShowHandoverDetailsRight = 1369619075620681065LL; // 交接班显示明细
+constexpr std::int64_t kConfirmPurchaseRight = 1356752396878970742LL;     // 确认进货
+
+} // namespace retailmodes_detail
+
+using namespace retailmodes_detail;
+using namespace retailprompts;
+
+// ---------------------------------------------------------------------------
+// Working modes
+
+void VQNRetailMainViewModel::switchModeWithModeStatus(std::int64_t mode)
+{
+    // A scale reading or price answer still on its way belongs to the old mode.
+    ++pickSerial_;
+    modeStatus.set(mode);
+    VQModeStatusHelper::setModeStatus(mode);
+    if (showCurrentCashierBlock)
+        showCurrentCashierBlock();
+    processStockUpdateWithModeStatus(mode);
+}
+
+void VQNRetailMainViewModel::processStockUpdateWithModeStatus(std::int64_t mode)
+{
+    if (mode != 3 && mode != 6 && mode != 8)
+        return;
+    QPointer<VQNRetailMainViewModel> self(this);
+    // After a failure too: the question then works on the stock already held.
+    VQNMainHttpManager::getAllProductsStockWithCompletionBlock([self, mode] {
+        if (!self)
+            return;
+        if (mode == 3)
+            self->processCountStock();
+    });
+}
+
+void VQNRetailMainViewModel::processCountStock()
+{
+    VQNCountControl::loadModifyStocks();
+    const QMap<std::int64_t, VQNCountControl::ModifyStock> pending = VQNCountControl::modifyStocks();
+    if (pending.isEmpty())
+        return;
+    QList<PendingCount> datas;
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it)
+        datas.append({QString::number(it.key()), QString::number(it.value().productUnitUid),
+                      it.value().quantity.doubleValue()});
+    QPointer<VQNRetailMainViewModel> self(this);
+    ask(text("提示"), text("有未完成的盘点，是否继续盘点或重新盘点"), text("重新盘点"), {text("继续盘点")},
+        [self, datas](int index) {
+            if (!self)
+                return;
+            if (index == 1) {
+                self->joinInCountDataToShoppingCart(datas);
+                return;
+            }
+            if (index != 0)
+                return;
+            // The cart panel shares the controller's list: emptying one empties both.
+            if (self->shoppingCartManager)
+                self->shoppingCartManager->removeAllForNoSaleMode();
+            if (self->shoppingCartViewModel && self->shoppingCartViewModel->modeDataList)
+                self->shoppingCartViewModel->modeDataList->clear();
+            VQNCountControl::removeAll();
+            self->refreshCart();
+        });
+}
+
+void VQNRetailMainViewModel::joinInCountDataToShoppingCart(const QList<PendingCount>& datas)
+{
+    if (!shoppingCartManager)
+        return;
+    for (const PendingCount& change : datas) {
+        const std::shared_ptr<VQProduct> product = VQProductDao::findByUid(change.productUidStr.toLongLong());
+        if (!product)
+            continue;
+        const std::shared_ptr<VQProductUnit> unit = VQProductUnitDao::findByUid(change.productUnitUidStr.toLongLong());
+        shoppingCartManager->addShoppingCartData(product, modeStatus.get(), lfDecimal(change.modifyStock),
+                                                 platform::Decimal(), unit, nullptr, nullptr);
+    }
+}
+
+void VQNRetailMainViewModel::tapProductForBooking(const ProductPtr& product)
+{
+    if (!product || !shoppingCartManager)
+        return;
+    double quantity = 0;
+    double giftQuantity = 0;
+    const std::shared_ptr<VQModeDataList> list = shoppingCartManager->modeDataList();
+    VQModeDatasHelper::getNoSaleModeQuantityWithProduct(*product, &quantity, &giftQuantity, nullptr,
+                                                        list ? *list : VQModeDataList());
+    quantity += 1;
+    std::shared_ptr<VQProductUnit> unit;
+    if (const std::shared_ptr<VQBookingItem> line = shoppingCartManager->getBookingItemWithProductUid(product->uid))
+        unit = VQProductUnitDao::findByUid(line->productUnitUid);
+    shoppingCartManager->addShoppingCartData(product, modeStatus.get(), lfDecimal(quantity), lfDecimal(giftQuantity),
+                                             unit, nullptr, nullptr);
+}
+
+void VQNRetailMainViewModel::purchasing()
+{
+    if (!shoppingCartViewModel)
+        return;
+    const VQModeDataList lines = shoppingCartViewModel->modeDataList ? *shoppingCartViewModel->modeDataList
+                                                                     : VQModeDataList();
+    QString message;
+    if (shoppingCartViewModel->pendingServices)
+        message = shoppingCartViewModel->pendingServices->totalInfoStringWithFlowIns(lines);
+    QPointer<VQNRetailMainViewModel> self(this);
+    ask(text("再次确认"), message, text("取消"), {text("确定")}, [self, lines](int index) {
+        if (!self)
+            return;
+        if (index != 1) {
+            resetAdvancePaymentAndRemarks();
+            return;
+        }
+        platform::Decimal paid;
+        QString remarks;
+        getAdvancePayment(&paid, &remarks);
+        const bool confirmationRequired = !VQCashierAuthControl::hasCashierAuthWithAuthID(kConfirmPurchaseRight);
+        QList<std::shared_ptr<VQFlowIn>> flowIns;
+        for (const VQModeDataEntry& entry : lines)
+            if (const auto* flowIn = std::get_if<std::shared_ptr<VQFlowIn>>(&entry))
+                flowIns.append(*flowIn);
+        VQNMainHttpManager::requestFlowInWithStoreAccount(
+            QString(), confirmationRequired ? 1 : 0, paid, remarks, flowIns,
+            [self] {
+                resetAdvancePaymentAndRemarks();
+                if (!self)
+                    return;
+                if (self->shoppingCartManager)
+                    self->shoppingCartManager->actualClearForNOSale();
+                self->switchModeWithModeStatus(1);
+            },
+            // A failure keeps the list and the mode, so the cashier can send again.
+            [](const VQError&) {});
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Settings and handover
+
+void VQNRetailMainViewModel::processPushSettingWithComplete(std::function<void()> complete)
+{
+    if (VQAppContext::getIsSelfHelp()) {
+        ask(QString(), text("请输入收银员工号密码"), text("取消"), {text("确定")}, [complete](int index) {
+            if (index == 1)
+                VQCashierAuthControl::popupSettingAlertViewWithMessage(text("请输入收银员工号密码"), complete);
+        });
+        return;
+    }
+    const std::shared_ptr<const VQCashier> cashier = VQAppContext::getCashier();
+    if (cashier && cashier->authBackend) {
+        if (complete)
+            complete();
+        return;
+    }
+    QPointer<VQNRetailMainViewModel> self(this);
+    ask(QString(), text("您没有后台管理权限，是否输入有该权限的工号"), text("取消"), {text("确定")},
+        [self, complete](int index) {
+            if (self && index == 1)
+                self->showNoticeWithMessage(text("请输入有后台管理权限的工号和密码"),
+                                            VQCashierAuthControl::kLoginAndPasswordInput, complete);
+        });
+}
+
+void VQNRetailMainViewModel::showNoticeWithMessage(const QString& message, std::int64_t alertViewStyle,
+                                                   std::function<void()> complete)
+{
+    QPointer<VQNRetailMainViewModel> self(this);
+    Prompts::shared().credentialsPrompt(
+        QString(), message, [self, alertViewStyle, complete](std::optional<Prompts::Credentials> credentials) {
+            if (!self || !credentials)
+                return;
+            const QString prompt = text("请输入有后台管理权限的工号和密码");
+            // Each reason stands before the one prompt text; it does not pile up.
+            auto again = [&](const char* reason) {
+                self->showNoticeWithMessage(QStringLiteral("%1,%2").arg(text(reason), prompt), alertViewStyle,
+                                            complete);
+            };
+            const std::shared_ptr<VQCashier> cashier = VQCashierDao::findByCode(credentials->account);
+            if (!cashier) {
+                again("收银员不存在");
+                return;
+            }
+            if (!cashier->passwordMatches(credentials->password)) {
+                again("密码错误");
+                return;
+            }
+            if (!cashier->authBackend) {
+                again("权限不足");
+                return;
+            }
+            if (complete)
+                complete();
+        });
+}
+
+void VQNRetailMainViewModel::processPushHandoverWithBlock(std::function<void(bool handoverStatus)> block)
+{
+    if (CMCashierAuth::hasCashierAuthForCurrCashier(kShowHandoverDetailsRight)) {
+        actualHandoverWithBlock(std::move(block), true);
+        return;
+    }
+    QPointer<VQNRetailMainViewModel> self(this);
+    ask(QString(), text("是否交接班退出"), text("取消"), {text("确定")}, [self, block](int index) {
+        if (self && index == 1)
+            self->actualHandoverWithBlock(block, false);
+    });
+}
+
+void VQNRetailMainViewModel::actualHandoverWithBlock(std::function<void(bool handoverStatus)> block, bool handoverStatus)
+{
+    if (isOrderComplete()) {
+        if (block)
+            block(handoverStatus);
+        return;
+    }
+    VQSoundService::playSound(VQSoundService::Disable);
+    Prompts::shared().alert({QString(), text("有未结束交易,不能交班"), {{text("确定"), Prompts::ButtonStyle::Cancel}}},
+                            [](int) {});
+}
