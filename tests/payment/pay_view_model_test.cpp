@@ -157,6 +157,18 @@ TEST_F(PayViewModelTest, PrepaidCardsSummingToZeroHideTheExtraLine)
     EXPECT_EQ(vm->prepaidCardLabelTitle(), QStringLiteral("(预付卡:￥12.5)"));
 }
 
+TEST_F(PayViewModelTest, EveryChangeOfMethodsIsHandledOnceHoweverOftenSetUpRuns)
+{
+    store();
+    product(1, "10");
+    auto vm = open(cart({{1, 1}}));
+    vm->initData();
+    vm->initData();
+    blocks.clear();
+    vm->limitPayments();
+    EXPECT_EQ(blocks, QStringList{QStringLiteral("focus received")});
+}
+
 // ---- Selection ----
 
 TEST_F(PayViewModelTest, SelectionRulesBetweenPlainWalletAndTerminalMethods)
@@ -425,6 +437,10 @@ TEST_F(PayViewModelTest, CashRoundingLeavesRefundsUnrounded)
     EXPECT_EQ(sale->info->deductAmount, dec("0.5"));
     auto refund = open(cart({{1, 1}}), true);
     EXPECT_EQ(refund->info->amount, dec("86.5"));
+    // Clearing the prepaid cards (as switching combined payment does) keeps
+    // the rounded due.
+    sale->didTapCheckBox(true);
+    EXPECT_EQ(sale->info->amount, dec("86"));
     VQDecimalPlaceControl::setRoundingOptionsSource({});
 }
 
@@ -464,10 +480,15 @@ TEST_F(PayViewModelTest, RateZeroLeavesExcludedLinesPayableAndOriginalSteady)
     auto vm = open(cart({{1, 1}, {2, 1}}));
     vm->changeAmountWithDiscountRate(QStringLiteral("0"));
     EXPECT_EQ(vm->info->amount, dec("20"));
+    // With an extra charge in the amounts, refreshing never adds it twice.
+    tap(*vm, Row::Gift);
+    ASSERT_EQ(vm->info->extraCharge, dec("0.3"));
+    EXPECT_EQ(vm->info->amount, dec("20.3"));
     const auto original = vm->info->originalAmount;
     for (int i = 0; i < 10; ++i)
         vm->refreshPayInfo(*vm->info, vm->tmpOrderDiscount);
     EXPECT_EQ(vm->info->originalAmount, original);
+    EXPECT_EQ(vm->info->amount, dec("20.3"));
 }
 
 TEST_F(PayViewModelTest, OnlineShopFeesAreAddedAfterTheDiscount)
