@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/VQObject.h"
+#include "platform/decimal/Decimal.h"
 #include "orders/VQProductOrderItem.h"
 
 #include <QJsonObject>
@@ -25,6 +26,10 @@ public:
     std::int64_t logisticsOrderUid = 0; // uid of its delivery order; 0 when none
     QString logisticsPlatform;    // the delivery platform's name; null when none
     std::int64_t cargoType = 0;   // not stored: chosen for a delivery request
+    // Not stored: the online shop's package and shipping fees of an order
+    // cashiered at the counter; added after the whole-order discount.
+    platform::Decimal packageFee;
+    platform::Decimal shippingFee;
     QList<std::shared_ptr<VQProductOrderItem>> orderItems;
 
     static std::shared_ptr<VQProductOrder> initWithResultSet(DBResultSet& rs, DBConnection& db);

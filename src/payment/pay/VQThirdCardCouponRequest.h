@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/decimal/Decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+// The partner's card and voucher payment chosen on the pay screen: the least
+// the pay screen reads of it (the partner subsystem completes it).
+class VQThirdCardCouponRequest {
+public:
+    bool isPay = false;
+    bool isAutomaticPay = false;
+    QString rsOrderNo;
+    // Yuan.
+    platform::Decimal amount;
+    // The card numbers the customer's pay code named; empty when the cards
+    // were picked in the screen's card list.
+    QStringList requestCardList;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/decimal/Decimal.h"
+
+#include <QString>
+
+// The partner platform's member-code payment chosen on the pay screen: the
+// least the pay screen reads of it (the partner subsystem completes it).
+class VQThirdPayRequest {
+public:
+    bool isPay = false;
+    bool isAutomaticPay = false;
+    QString rsOrderNo;
+    // What the member code pays in all.
+    platform::Decimal amount;
+};
