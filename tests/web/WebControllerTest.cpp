@@ -210,9 +210,12 @@ TEST_F(WebControllerTest, APageOfAnotherOriginCannotCallAndOtherSchemesNeverReac
     run(screen, QStringLiteral("location.href = '%1/elsewhere';").arg(other.base()));
     ASSERT_TRUE(shows(screen, QStringLiteral("Elsewhere")));
 
-    run(screen, call("print"));
-    run(screen, QStringLiteral("location.href = 'localcall://finishPage';"));
-    run(screen, QStringLiteral("location.href = 'mailto:someone@example.test';"));
+    // One at a time: a navigation started at once after another would cancel it.
+    for (const QString& script : {call("print"), QStringLiteral("location.href = 'localcall://finishPage';"),
+                                  QStringLiteral("location.href = 'mailto:someone@example.test';")}) {
+        run(screen, script);
+        QTest::qWait(500);
+    }
     // Back on the cloud's page a call is honoured: the calls above came first and did nothing.
     run(screen, QStringLiteral("location.href = '%1/h5/second';").arg(server.base()));
     ASSERT_TRUE(shows(screen, QStringLiteral("Second")));

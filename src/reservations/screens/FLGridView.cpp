@@ -183,10 +183,15 @@ void FLGridView::setActiveItem(std::shared_ptr<FLGridItem> item)
 void FLGridView::calculateForDisplay()
 {
     // The views of the last run go, an open editing field too.
+    // They wait for deletion (one of them may be handling the tap that asked
+    // for this layout) under one hidden holder: thousands of parentless views
+    // would each be a window, and every later window change would visit them all.
+    if (!removedViews_)
+        removedViews_ = std::make_unique<QWidget>();
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         child->hide();
+        child->setParent(removedViews_.get());
         child->deleteLater();
-        child->setParent(nullptr);
     }
     while (rowHeightArray_.size() < qsizetype(numberOfRow_))
         rowHeightArray_.append(std::nullopt);

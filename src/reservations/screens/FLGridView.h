@@ -104,4 +104,5 @@ private:
     QList<std::optional<double>> rowHeightArray_;
     QList<std::optional<double>> manualSetRowHeightArray_;
     std::shared_ptr<FLGridItem> activeItem_;
+    std::unique_ptr<QWidget> removedViews_;
 };
