@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-connectivity-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-connectivity-dev qt6-webengine-dev
   libsqlcipher-dev libssl-dev libicu-dev zlib1g-dev libminizip-dev
   libqrencode-dev libzxing-dev libboost-dev openssl
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -15,6 +15,8 @@
 
 class QPainter;
 class QWidget;
+class VQNReservationDepositTimeGroupList;
+struct VQNReservationDeposit;
 
 namespace platform::ui {
 class TextField;
@@ -56,6 +58,9 @@ public:
     std::function<void()> clickHandleBlock;
     std::function<void(FLPosition position, QRectF frame)> clickHandleItemFrameBlock;
     std::function<void(platform::ui::TextField* field)> clickHandleItemHasTextFieldBlock;
+    // Timetable cells: a tap on the cell's free area, and on a reservation's block.
+    std::function<void(const std::shared_ptr<VQNReservationDepositTimeGroupList>& cell)> clickHandleTimeGroupListBlock;
+    std::function<void(const std::shared_ptr<VQNReservationDeposit>& deposit)> clickHandleOrderBlock;
 
     QSizeF stringSize{0, 0}; // zero until measured
     FLPosition position;

@@ -1,10 +1,16 @@
 #include "reservations/screens/FLGridView.h"
 
+#include "foundation/time/DateFormats.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/uikit/TextField.h"
 #include "platform/uikit/ViewTag.h"
+#include "reservations/VQNReservationDepositTime.h"
+#include "reservations/screens/VQNTimeGroupListView.h"
+#include "reservations/screens/VQNTimeView.h"
+#include "reservations/screens/VQNewReservationDepositOrderView.h"
 #include "staff/VQGuider.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +21,7 @@
 namespace {
 
 constexpr int EditingFieldTag = 999;
+constexpr double SubSlotWidth = 120;
 
 float single(double v)
 {
@@ -176,10 +183,15 @@ void FLGridView::setActiveItem(std::shared_ptr<FLGridItem> item)
 void FLGridView::calculateForDisplay()
 {
     // The views of the last run go, an open editing field too.
+    // They wait for deletion (one of them may be handling the tap that asked
+    // for this layout) under one hidden holder: thousands of parentless views
+    // would each be a window, and every later window change would visit them all.
+    if (!removedViews_)
+        removedViews_ = std::make_unique<QWidget>();
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         child->hide();
+        child->setParent(removedViews_.get());
         child->deleteLater();
-        child->setParent(nullptr);
     }
     while (rowHeightArray_.size() < qsizetype(numberOfRow_))
         rowHeightArray_.append(std::nullopt);
@@ -210,7 +222,22 @@ void FLGridView::calculateForDisplay()
             const double w = widthAtColumn(c);
             if (const auto item = gridItemAtPosition({r, c})) {
                 item->frame = QRectF(x, y, w, h);
-                if (auto guider = std::dynamic_pointer_cast<VQGuider>(item->data)) {
+                if (auto time = std::dynamic_pointer_cast<VQNReservationDepositTime>(item->data)) {
+                    // "HH:mm" of the row's end.
+                    (new VQNTimeView(item->frame, time->endTime.mid(11, 5), this))->show();
+                } else if (auto cell = std::dynamic_pointer_cast<VQNReservationDepositTimeGroupList>(item->data)) {
+                    const std::weak_ptr<FLGridItem> weak = item;
+                    auto* strip = new VQNTimeGroupListView(
+                        item->frame, SubSlotWidth, cell,
+                        [weak](const std::shared_ptr<VQNReservationDepositTimeGroupList>& tapped) {
+                            const auto owner = weak.lock();
+                            if (owner && owner->clickHandleTimeGroupListBlock)
+                                owner->clickHandleTimeGroupListBlock(tapped);
+                        },
+                        this);
+                    strip->show();
+                    creatrOrderViews(cell, strip, item);
+                } else if (auto guider = std::dynamic_pointer_cast<VQGuider>(item->data)) {
                     auto* label = new QLabel(QStringLiteral("%1 %2").arg(guider->jobNumber, guider->name), this);
                     QFont bold = label->font();
                     bold.setPixelSize(14);
@@ -226,6 +253,61 @@ void FLGridView::calculateForDisplay()
         }
         y += h;
     }
+}
+
+void FLGridView::creatrOrderViews(const std::shared_ptr<VQNReservationDepositTimeGroupList>& cell,
+                                  VQNTimeGroupListView* superView, const std::shared_ptr<FLGridItem>& gridItem)
+{
+    if (!cell || !superView)
+        return;
+    const auto place = [&](const std::shared_ptr<VQNReservationDeposit>& deposit, qsizetype index) {
+        const auto& slot = superView->models[index];
+        VQNewReservationDepositOrderView* block =
+            creatrOrderViewFrame(slot->frame, deposit, cell->beginTime, gridItem);
+        if (!block)
+            return false;
+        slot->view = block;
+        block->setParent(superView);
+        block->show();
+        return true;
+    };
+    for (const auto& deposit : cell->timeGourp) {
+        // A sub-slot the strip does not have gets no block.
+        if (deposit && deposit->initIndex >= 0 && deposit->initIndex < superView->models.size())
+            place(deposit, qsizetype(deposit->initIndex));
+    }
+    for (const auto& deposit : cell->timeGourp) {
+        if (!deposit || deposit->initIndex != -1)
+            continue;
+        for (qsizetype i = 0; i < superView->models.size(); ++i) {
+            if (!superView->models[i]->view) {
+                if (place(deposit, i))
+                    deposit->initIndex = i;
+                break;
+            }
+        }
+    }
+}
+
+VQNewReservationDepositOrderView* FLGridView::creatrOrderViewFrame(const QRectF& frame,
+                                                                  const std::shared_ptr<VQNReservationDeposit>& deposit,
+                                                                  const QString& beginTime,
+                                                                  const std::shared_ptr<FLGridItem>& gridItem)
+{
+    if (!deposit)
+        return nullptr;
+    const QDateTime cellBegins = DateFormats::dateFromString(beginTime);
+    const QDateTime began = DateFormats::dateFromString(deposit->beginDateTime);
+    const bool continues = cellBegins.isValid() && began.isValid() && began < cellBegins;
+    auto* block = new VQNewReservationDepositOrderView;
+    block->refreshFrame(continues ? frame.adjusted(0, -4, 0, 0) : frame, deposit, continues);
+    const std::weak_ptr<FLGridItem> weak = gridItem;
+    block->tapBlock = [weak](const platform::ui::IndexPath&, const std::shared_ptr<VQNReservationDeposit>& tapped) {
+        const auto owner = weak.lock();
+        if (owner && owner->clickHandleOrderBlock)
+            owner->clickHandleOrderBlock(tapped);
+    };
+    return block;
 }
 
 void FLGridView::layoutLeftRightViews()

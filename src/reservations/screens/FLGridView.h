@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reservations/VQNReservationDepositTimeGroupList.h"
 #include "reservations/screens/FLGridItem.h"
 
 #include <QColor>
@@ -17,6 +18,9 @@
 // cell, and turns a tap on a cell into the item's callbacks (after the
 // touch's event, on the main queue). It never scrolls by itself: the
 // scrolling form view holds it. Main thread only.
+class VQNTimeGroupListView;
+class VQNewReservationDepositOrderView;
+
 class FLGridView : public QWidget {
     Q_OBJECT
 public:
@@ -68,6 +72,19 @@ public:
     // The grid's size from its columns and rows, at single precision as drawn.
     QSizeF fittingSize();
 
+    // Timetable cells: the blocks of a cell's reservations on its strip. A
+    // reservation keeps the sub-slot it has; the others take the free ones
+    // from the left and keep them; one that finds none gets no block.
+    void creatrOrderViews(const std::shared_ptr<VQNReservationDepositTimeGroupList>& cell,
+                          VQNTimeGroupListView* superView, const std::shared_ptr<FLGridItem>& gridItem);
+    // One block (not yet placed) in a sub-slot; a reservation that began
+    // before the cell's half hour continues the block above: 4 higher, 4
+    // taller and without details.
+    VQNewReservationDepositOrderView* creatrOrderViewFrame(const QRectF& frame,
+                                                          const std::shared_ptr<VQNReservationDeposit>& deposit,
+                                                          const QString& beginTime,
+                                                          const std::shared_ptr<FLGridItem>& gridItem);
+
     // A line of the grid at a running sum v lies on the nearest half pixel.
     static double snapToHalfPixel(double v);
 
@@ -87,4 +104,5 @@ private:
     QList<std::optional<double>> rowHeightArray_;
     QList<std::optional<double>> manualSetRowHeightArray_;
     std::shared_ptr<FLGridItem> activeItem_;
+    std::unique_ptr<QWidget> removedViews_;
 };

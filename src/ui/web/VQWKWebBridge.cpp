@@ -18,8 +18,11 @@ bool VQWKWebBridge::isTrustedPage(const QUrl& page, const QUrl& webBase)
 {
     if (!page.isValid() || !webBase.isValid() || page.host().isEmpty())
         return false;
-    if (page.host().compare(webBase.host(), Qt::CaseInsensitive) != 0 || page.port() != webBase.port()
-        || page.scheme() != webBase.scheme())
+    // The configured base names its port even when it is the scheme's own,
+    // which the engine leaves out of the addresses it reports.
+    const int defaultPort = page.scheme() == QLatin1String("https") ? 443 : 80;
+    if (page.host().compare(webBase.host(), Qt::CaseInsensitive) != 0
+        || page.port(defaultPort) != webBase.port(defaultPort) || page.scheme() != webBase.scheme())
         return false;
     if (page.scheme() == QLatin1String("https"))
         return true;
@@ -36,7 +39,9 @@ VQWKWebBridge::Action VQWKWebBridge::getActionFromUrl(const QString& urlText, bo
     action.kind = Kind::Refused;
     if (!mainFrame || !isTrustedPage(shownPage, webBase))
         return action;
-    if (urlText.contains(QLatin1String("finishPage"))) {
+    // In "localcall://finishPage" the word is the host, which reaches us in
+    // lower case.
+    if (urlText.contains(QLatin1String("finishPage"), Qt::CaseInsensitive)) {
         action.kind = Kind::FinishPage;
         return action;
     }
