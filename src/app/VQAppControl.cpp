@@ -27,6 +27,7 @@
 static void loadStyleResource()
 {
     Q_INIT_RESOURCE(style);
+    Q_INIT_RESOURCE(appimages);
 }
 
 namespace vqappcontrol_detail {

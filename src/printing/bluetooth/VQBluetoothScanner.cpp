@@ -95,11 +95,14 @@ std::shared_ptr<VQPeripheral> VQBluetoothScanner::isThereSamePeripheralWithUUIDS
 
 void VQBluetoothScanner::discovered(const std::shared_ptr<platform::ble::Device>& device)
 {
-    if (!device || device->name().isEmpty() || isThereSamePeripheralWithUUIDString(device->identifier()))
+    if (!device || device->name().isEmpty())
         return;
-    std::shared_ptr<VQPeripheral> peripheral = factory_ ? factory_() : std::make_shared<VQPeripheral>();
-    peripheral->attach(device);
-    {
+    // A device seen again is reported again, as the same object: a screen
+    // that scans anew lists it, and the list does not grow.
+    std::shared_ptr<VQPeripheral> peripheral = isThereSamePeripheralWithUUIDString(device->identifier());
+    if (!peripheral) {
+        peripheral = factory_ ? factory_() : std::make_shared<VQPeripheral>();
+        peripheral->attach(device);
         std::lock_guard lock(mutex_);
         discovered_.append(peripheral);
     }

@@ -6,21 +6,43 @@
 #include "printing/bluetooth/VQPrintSession.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace platform {
 class DispatchQueue;
 }
 
+class VQBluetoothService;
+
+// A screen that follows the Bluetooth printers (the printer settings). Every
+// member is optional; reports arrive on the main thread.
+class VQBluetoothServiceDelegate {
+public:
+    virtual ~VQBluetoothServiceDelegate();
+    // None: Bluetooth works.
+    virtual void bluetoothServiceDidUpdateState(VQBluetoothService&, const std::optional<VQCentralError>&) {}
+    virtual void bluetoothServiceDidDiscoverNewPeripharal(VQBluetoothService&, const std::shared_ptr<VQPeripheral>&) {}
+    virtual void bluetoothServiceDidConnectedNewPeripheral(VQBluetoothService&, const std::shared_ptr<VQPeripheral>&) {}
+    virtual void bluetoothServiceForPeripheralDiscoverServicesOrCharacteristicsError(
+        VQBluetoothService&, const std::shared_ptr<VQPeripheral>&, const QString&) {}
+    // Empty error: the disconnection was asked for.
+    virtual void bluetoothServiceDidDisconnectNewPeripheralError(VQBluetoothService&,
+                                                                 const std::shared_ptr<VQPeripheral>&, const QString&) {}
+};
+
 // The link layer under the Bluetooth printers, as far as printing needs it:
 // one scanner, the session's printers are the devices it found, devices the
 // user chose (remembered as connected) are connected again when seen, and
 // each printer's role is remembered by its device identifier. Reports arrive
-// on the main thread.
+// on the main thread. Listening screens hear of each report; a failed or lost
+// connection is told to the person with an alert that offers to reconnect.
 class VQBluetoothService : public VQPrintSession,
                            public VQBluetoothScannerDelegate,
                            public VQPeripheralDelegate {
@@ -42,6 +64,15 @@ public:
     // once, here), and the printer is connected and remembered.
     void choosePeripheral(const std::shared_ptr<VQPeripheral>& peripheral, int userPrintType);
 
+    // Listeners are held weakly and keyed by address: registering again
+    // replaces the entry, one that has gone away is skipped. Any thread.
+    void registerAsListenner(const std::shared_ptr<VQBluetoothServiceDelegate>& listener);
+    void unregisterAsListenner(const VQBluetoothServiceDelegate* listener);
+
+    // Main thread. Shows "蓝牙连接中..." while a reconnection the person asked
+    // for is pending; hides only what it showed itself.
+    void hudInWindow(bool show);
+
     QHash<QString, VQKnownPeripheralInfo> getKnownBluetoothPrinterInfos() const;
     void saveKnownPrinter(const std::shared_ptr<VQPeripheral>& peripheral);
     void connectPeripheralIfNeeded(const std::shared_ptr<VQPeripheral>& peripheral);
@@ -56,6 +87,8 @@ public:
     void waitSavedForTesting();
     void resetForTesting();
 
+    void bluetoothScannerInErrorState(VQBluetoothScanner& scanner, const VQCentralError& error) override;
+    void bluetoothScannerInCorrectState(VQBluetoothScanner& scanner, const VQCentralError& error) override;
     void bluetoothScannerDidDiscoverNewPeripheral(VQBluetoothScanner& scanner,
                                                   const std::shared_ptr<VQPeripheral>& peripheral) override;
     void peripheralDidConnected(const std::shared_ptr<VQPeripheral>& peripheral) override;
@@ -70,6 +103,8 @@ protected:
 
 private:
     void publishPrinters();
+    // Calls `report` with each listener still there, over a snapshot of the registry.
+    void notifyListeners(const std::function<void(VQBluetoothServiceDelegate&)>& report);
     std::weak_ptr<VQBluetoothService> weakService();
 
     std::shared_ptr<platform::DispatchQueue> saveQueue_;
@@ -77,4 +112,7 @@ private:
     std::unique_ptr<VQBluetoothScanner> scanner_;
     mutable std::mutex knownMutex_;
     std::optional<QHash<QString, VQKnownPeripheralInfo>> knownPeripheralInfoDict_;
+    mutable std::mutex listenerMutex_;
+    QList<std::pair<const VQBluetoothServiceDelegate*, std::weak_ptr<VQBluetoothServiceDelegate>>> listenerDict_;
+    bool hudShown_ = false; // main thread
 };

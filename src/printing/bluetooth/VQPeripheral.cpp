@@ -1,5 +1,7 @@
 #include "printing/bluetooth/VQPeripheral.h"
 
+#include "foundation/text/VQInternationalControl.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -91,7 +93,8 @@ void VQPeripheral::connect()
         self->device_->disconnectFromDevice();
         self->state_ = 0;
         if (const auto delegate = self->delegate())
-            delegate->peripheralDidDisconnectError(self, QStringLiteral("连接超时"));
+            delegate->peripheralDidDisconnectError(
+                self, VQInternationalControl::localizedText(QStringLiteral("连接蓝牙小票机超时。")));
     });
 }
 

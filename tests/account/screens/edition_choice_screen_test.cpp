@@ -118,7 +118,12 @@ TEST_F(EditionChoiceTest, TheVersionButtonNamesTheVersionAndATileWithoutPictureM
     EXPECT_EQ(choice->titleLabel->text(), QStringLiteral("选择所属行业"));
     VQNSelectVersionCell* cell = tile(0);
     ASSERT_TRUE(cell);
-    // The application carries no edition pictures.
+    // Every edition has its picture; a tile whose picture is missing moves its title up.
+    EXPECT_TRUE(cell->versionImageButton->isVisible());
+    EXPECT_EQ(cell->versionTitleLabel->y(), VQNSelectVersionCell::TitleOffsetWithImage);
+    auto missing = std::make_shared<VQNSelectVersionModel>(*cell->model);
+    missing->versionImageName = QStringLiteral("no_such_picture.png");
+    cell->refreshUI(missing, 0);
     EXPECT_FALSE(cell->versionImageButton->isVisible());
     EXPECT_EQ(cell->titleLayoutConstraint, VQNSelectVersionCell::TitleOffsetWithoutImage);
     EXPECT_EQ(cell->versionTitleLabel->y(), 75);

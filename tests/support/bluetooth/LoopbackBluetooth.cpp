@@ -31,16 +31,20 @@ LinkState LoopbackPeripheral::state() const
 
 void LoopbackPeripheral::connectToDevice()
 {
+    Answer answer = Answer::Connects;
     {
         std::lock_guard lock(mutex_);
         ++connectAttempts_;
         if (state_ != LinkState::Disconnected)
             return;
         state_ = LinkState::Connecting;
+        answer = answer_;
     }
+    if (answer == Answer::Silent)
+        return;
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, answer] {
             {
                 std::lock_guard lock(mutex_);
                 if (state_ != LinkState::Connecting)
@@ -49,6 +53,11 @@ void LoopbackPeripheral::connectToDevice()
             }
             if (onConnected)
                 onConnected();
+            if (answer == Answer::DiscoveryFails) {
+                if (onDiscoveryError)
+                    onDiscoveryError(QStringLiteral("The services could not be read"));
+                return;
+            }
             // One report per service, each with everything found so far.
             QList<Characteristic> found;
             for (qsizetype i = 0; i < characteristics_.size(); ++i) {
@@ -82,6 +91,12 @@ void LoopbackPeripheral::dropLink()
     }
     if (onDisconnected)
         onDisconnected(QStringLiteral("The device went away"));
+}
+
+void LoopbackPeripheral::setAnswer(Answer answer)
+{
+    std::lock_guard lock(mutex_);
+    answer_ = answer;
 }
 
 void LoopbackPeripheral::subscribe(const Characteristic& characteristic)
@@ -168,6 +183,13 @@ LoopbackCentral::LoopbackCentral(platform::ble::CentralState state) : state_(sta
 LoopbackCentral::~LoopbackCentral() { *alive_ = false; }
 
 void LoopbackCentral::addDevice(std::shared_ptr<LoopbackPeripheral> device) { devices_.append(std::move(device)); }
+
+void LoopbackCentral::setState(platform::ble::CentralState state)
+{
+    state_ = state;
+    if (onStateChanged)
+        onStateChanged(state);
+}
 
 void LoopbackCentral::startScan()
 {

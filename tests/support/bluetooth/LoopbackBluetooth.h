@@ -31,6 +31,11 @@ public:
         Clock::time_point arrivedAt;
     };
 
+    // How the device answers a connection: as a working printer, not at all
+    // (the attempt hangs until it is given up), or with a link whose
+    // discovery fails.
+    enum class Answer { Connects, Silent, DiscoveryFails };
+
     LoopbackPeripheral(QString identifier, QString name, QList<Characteristic> characteristics);
     // A receipt printer's usual offer: service FFE0, characteristic FFE1 with
     // write, write without response and notify.
@@ -53,6 +58,8 @@ public:
     bool waitForBytes(qsizetype count, int timeoutMs = 10000) const;
     // The link goes as if the device were switched off.
     void dropLink();
+    // From the next connection attempt on.
+    void setAnswer(Answer answer);
     // Sends a notification of a characteristic's value.
     void notify(const Characteristic& characteristic, const QByteArray& value);
 
@@ -65,6 +72,7 @@ private:
     QList<Write> writes_;
     QList<Characteristic> subscriptions_;
     int connectAttempts_ = 0;
+    Answer answer_ = Answer::Connects;
 };
 
 // A central whose scan finds the given devices, each reported on the main loop.
@@ -79,6 +87,8 @@ public:
 
     void addDevice(std::shared_ptr<LoopbackPeripheral> device);
     int scans() const { return scans_; }
+    // Bluetooth is switched on or off (and so on): reported at once.
+    void setState(platform::ble::CentralState state);
 
 private:
     platform::ble::CentralState state_;
