@@ -1,11 +1,11 @@
 #include "catalog/CatalogDatabase.h"
 
-#include "catalog/CatalogNotices.h"
 #include "core/database/DBConnection.h"
 #include "core/database/DBQueue.h"
 #include "core/database/VQDBUpdateManager.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "sync/SyncNotices.h"
 
 #include <QString>
 #include <QVariantMap>

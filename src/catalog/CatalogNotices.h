@@ -13,7 +13,3 @@ inline const QString ProductStockForUpdateProductStockNotification
 
 // Pushed catalogue changes arrived: the product loader clears and rebuilds.
 inline const QString ClearCacheOnProductLoaderKey = QStringLiteral("ClearCacheOnProductLoaderKey");
-
-// Synchronised data of one kind changed; "SyncTypeKey" says which (21: categories).
-inline const QString VQSyncNotification = QStringLiteral("VQSyncNotification");
-inline const QString SyncTypeKey = QStringLiteral("SyncTypeKey");

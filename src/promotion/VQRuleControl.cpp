@@ -6,8 +6,10 @@
 #include "promotion/VQPromotionRuleDao.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 bool VQRuleControl::ruleValidateWithRule(const VQPromotionRule& rule)
@@ -27,11 +29,13 @@ bool VQRuleControl::ruleValidateWithoutIncludStartTimeWithRule(const VQPromotion
 QList<std::shared_ptr<VQPromotionComboGroup>> VQRuleControl::sortComboGroupProductWithCombos(
     const QList<std::shared_ptr<VQPromotionComboGroup>>& combos)
 {
-    // Each rule once, with its groups in input order.
+    // Each rule once, with its groups in input order; each group once.
     QList<std::pair<std::shared_ptr<VQPromotionRule>, QList<std::shared_ptr<VQPromotionComboGroup>>>> byRule;
+    QSet<std::int64_t> taken;
     for (const auto& group : combos) {
-        if (!group)
+        if (!group || taken.contains(group->uid))
             continue;
+        taken.insert(group->uid);
         const auto at = std::find_if(byRule.begin(), byRule.end(),
                                      [&](const auto& entry) { return entry.first->uid == group->ruleUid; });
         if (at != byRule.end()) {

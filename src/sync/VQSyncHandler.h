@@ -4,6 +4,7 @@
 #include "sync/VQSyncDefinition.h"
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include <vector>
 
 class DBConnection;
+class VQOrderNotice;
 class VQSync;
 
 namespace platform {
@@ -33,8 +35,7 @@ class PullRequestInput;
 // installed SyncService.
 class VQSyncHandler {
 public:
-    // One creation step of the local schema: the owner class and its
-    // operation; an entry without operation is a table not wired yet.
+    // One creation step of the local schema: the owner class and its operation.
     struct CreateStep {
         const char* owner;
         bool (*create)(DBConnection& db);
@@ -181,6 +182,12 @@ public:
     // date and the image downloads.
     void handleApiSyncData(const QJsonObject& answer);
     int getObjectCount(const QJsonObject& answer) const;
+    // Pushed web-shop order notices, on the global queue: all saved in one
+    // transaction, then the kitchen slips of each one not paid in cash.
+    static void processNetworkOrder(const QJsonArray& notices);
+    // Marks the notice's order number in "OrderNoticeIsKitchenPrint" unless
+    // it is paid in cash or has no payment method.
+    static void saveKitchenPrintWithOrderNotice(const VQOrderNotice& notice);
 
     // The operation that saves one cloud object of a legacy record class; nullptr when none does.
     using SaveOperation = bool (*)(const QJsonObject&, DBConnection&);

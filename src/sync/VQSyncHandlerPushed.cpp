@@ -10,6 +10,7 @@
 #include "catalog/VQProductDao.h"
 #include "catalog/VQProductOptionDao.h"
 #include "catalog/VQTypeDao.h"
+#include "catalog/VQTypeOptionDao.h"
 #include "core/database/DBConnection.h"
 #include "core/database/VQDatabase.h"
 #include "core/database/VQDatabaseHelpers.h"
@@ -23,6 +24,7 @@
 #include "devices/VQSocketService.h"
 #include "foundation/json/JsonHelpers.h"
 #include "foundation/text/VQUserAddressControl.h"
+#include "members/VQMemberCategoryDao.h"
 #include "orders/VQNetWorkOrderControl.h"
 #include "platform/decimal/Decimal.h"
 #include "platform/dispatch/DispatchQueue.h"
@@ -31,6 +33,7 @@
 #include "printing/VQNPhotoManager.h"
 #include "promotion/VQPromotionRuleDao.h"
 #include "restaurant/VQRestaurantAreaDao.h"
+#include "sync/SyncNotices.h"
 #include "sync/VQSync.h"
 #include "sync/VQSyncDao.h"
 #include "sync/VQSyncMappingCollection.h"
@@ -190,12 +193,14 @@ SaveOperation saveOperationOf(const QString& className)
         {QStringLiteral("VQProductDao"), &VQProductDao::saveJsonData},
         {QStringLiteral("VQProductOptionDao"), &VQProductOptionDao::saveJsonData},
         {QStringLiteral("VQTypeDao"), &VQTypeDao::saveJsonData},
+        {QStringLiteral("VQTypeOptionDao"), &VQTypeOptionDao::saveJsonData},
         {QStringLiteral("VQCashierDao"), &VQCashierDao::saveJsonData},
         {QStringLiteral("VQCashierAuthDao"), &VQCashierAuthDao::saveJsonDataFromSocket},
         {QStringLiteral("VQCaseProductDao"), &VQCaseProductDao::saveJsonData},
         {QStringLiteral("VQProductAttributeDao"), &VQProductAttributeDao::saveJsonData},
         {QStringLiteral("VQPromotionRuleDao"), &VQPromotionRuleDao::saveJsonData},
         {QStringLiteral("VQPhotoDao"), static_cast<bool (*)(const QJsonObject&, DBConnection&)>(&VQPhotoDao::saveJsonData)},
+        {QStringLiteral("VQMemberCategoryDao"), &VQMemberCategoryDao::saveJsonData},
     };
     return operations.value(className, nullptr);
 }
@@ -469,8 +474,8 @@ void VQSyncHandler::processSQLSync(const QJsonObject& definition, std::function<
         const bool product = effects.productRefresh;
         platform::dispatchMain([whole, product] {
             platform::NotificationCenter::defaultCenter().post(
-                QStringLiteral("VQSyncNotification"), nullptr,
-                {{QStringLiteral("SyncTypeKey"), 1024}, {QStringLiteral("IsWholeRefreshKey"), whole}});
+                VQSyncNotification, nullptr,
+                {{SyncTypeKey, 1024}, {IsWholeRefreshKey, whole}});
             if (product)
                 platform::NotificationCenter::defaultCenter().post(QStringLiteral("ClearCacheOnProductLoaderKey"));
         });
@@ -732,8 +737,8 @@ bool VQSyncHandler::handleLocalSyncObject(const VQSync& sync, DBConnection& db)
                         return false;
                 }
             }
-            postOnMain(QStringLiteral("VQSyncNotification"),
-                       {{QStringLiteral("SyncTypeKey"), 1024}, {QStringLiteral("IsWholeRefreshKey"), true}});
+            postOnMain(VQSyncNotification,
+                       {{SyncTypeKey, 1024}, {IsWholeRefreshKey, true}});
         }
         const QJsonValue images = value.toObject().value(QStringLiteral("sdkProductImages"));
         if (images.isArray()) {
@@ -753,9 +758,9 @@ bool VQSyncHandler::handleLocalSyncObject(const VQSync& sync, DBConnection& db)
         QStringLiteral("VQTypeDao"),          QStringLiteral("VQTypeOptionDao"),      QStringLiteral("VQPromotionCouponDao"),
         QStringLiteral("VQPromotionComboGroupDao"), QStringLiteral("VQPromotionRuleDao"), QStringLiteral("VQPrepaidcardruleDao")};
     if (cashierClasses.contains(className))
-        postOnMain(QStringLiteral("VQSyncNotification"), {{QStringLiteral("SyncTypeKey"), 41}});
+        postOnMain(VQSyncNotification, {{SyncTypeKey, 41}});
     else if (catalogueClasses.contains(className))
-        postOnMain(QStringLiteral("VQSyncNotification"), {{QStringLiteral("SyncTypeKey"), 21}});
+        postOnMain(VQSyncNotification, {{SyncTypeKey, 21}});
     return VQSyncDao::deleteSync(sync.uid, db);
 }
 

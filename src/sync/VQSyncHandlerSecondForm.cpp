@@ -5,9 +5,16 @@
 #include "core/database/VQDatabase.h"
 #include "core/options/VQUserConfigAssist.h"
 #include "foundation/json/JsonHelpers.h"
+#include "orders/VQNetWorkOrderControl.h"
+#include "orders/VQOrderNotice.h"
+#include "orders/VQOrderNoticeDao.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "printing/kitchen/VQKitchenPrint.h"
+#include "sale/order/VQOrder.h"
+#include "sale/order/VQOrderManager.h"
 #include "sync/VQLocalSyncEntityKeyRecord.h"
 #include "sync/VQLocalSyncEntityKeyRecordDao.h"
 #include "sync/VQPollSyncControl.h"
@@ -17,11 +24,13 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace vqsynchandlersecondform_detail {
@@ -59,6 +68,12 @@ QDateTime cloudTime(const QJsonValue& value)
     const QString text = value.toString();
     const QDateTime parsed = QLocale::c().toDateTime(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return parsed.isValid() ? parsed : platform::Clock::now();
+}
+
+// Notices paid in cash wait for the cashier; the others go to the kitchen at once.
+bool paidForKitchenPrint(const VQOrderNotice& notice)
+{
+    return !notice.paymentMethod.isEmpty() && notice.paymentMethod != QLatin1String("Cash");
 }
 
 } // namespace vqsynchandlersecondform_detail
@@ -106,10 +121,52 @@ void VQSyncHandler::handleSocketData(const QJsonObject& message)
         else
             processSyncMessageWithSyncData(sync);
         platform::NotificationCenter::defaultCenter().post(QStringLiteral("RefreshDataForAllocationSyncNotification"));
+    } else if (type.compare(QLatin1String("NewPendingWebOrder"), Qt::CaseInsensitive) == 0) {
+        const QJsonArray orders = content->toObject().value(QStringLiteral("orders")).toArray();
+        if (!orders.isEmpty())
+            VQNetWorkOrderControl::processSyncNetworkOrder(orders);
     } else if (type.compare(QLatin1String("UploadClientEnv"), Qt::CaseInsensitive) == 0) {
         if (foundation::longLongValue(content->toObject().value(QStringLiteral("uploadDb"))) == 1)
             VQNUploadDB::uploadDB();
     }
+}
+
+void VQSyncHandler::processNetworkOrder(const QJsonArray& notices)
+{
+    platform::dispatchGlobal([notices] {
+        (void)VQDatabase::inTransaction([&](DBConnection& db, bool&) {
+            for (const QJsonValue& notice : notices)
+                (void)VQOrderNoticeDao::saveJsonData(notice.toObject(), db);
+        });
+        platform::dispatchMain([] {
+            auto& center = platform::NotificationCenter::defaultCenter();
+            center.post(QStringLiteral("VQRefreshOrderNoticeNotification"));
+            center.post(QStringLiteral("VQNoticePendingOnlineOrdersNotification"));
+        });
+        for (const QJsonValue& value : notices) {
+            const auto stored = VQOrderNoticeDao::findByOrderNO(
+                foundation::textValue(value.toObject().value(QStringLiteral("orderNo"))));
+            if (!stored || !paidForKitchenPrint(*stored))
+                continue;
+            VQOrderManager manager;
+            manager.addItemForProductFromOrderNotice(*stored);
+            VQKitchenPrint(manager.getOrder(), nullptr, false, false, false, 0, nullptr).print();
+            saveKitchenPrintWithOrderNotice(*stored);
+        }
+    });
+}
+
+void VQSyncHandler::saveKitchenPrintWithOrderNotice(const VQOrderNotice& notice)
+{
+    if (!paidForKitchenPrint(notice))
+        return;
+    static std::mutex marking;
+    std::lock_guard lock(marking);
+    auto& defaults = platform::UserDefaults::standard();
+    QVariantMap marks = defaults.dictionary(QStringLiteral("OrderNoticeIsKitchenPrint"));
+    marks.insert(notice.orderNO, true);
+    defaults.set(QStringLiteral("OrderNoticeIsKitchenPrint"), marks);
+    (void)defaults.synchronize();
 }
 
 bool VQSyncHandler::isExitSyncEntityWithSyncData(const QJsonObject& syncMessage)

@@ -35,6 +35,9 @@
 #include "closing/VQNHandoverLocalHistoryDao.h"
 #include "closing/VQNRevolvingAmountDao.h"
 #include "core/database/VQOptionDao.h"
+#include "core/neighbours/VQCommissionForManualDao.h"
+#include "core/neighbours/VQGuiderCommissionDao.h"
+#include "core/neighbours/VQSchemeCommissionDao.h"
 #include "core/options/VQUserConfigDao.h"
 #include "core/options/VQUserOptionDao.h"
 #include "core/options/VQUserOptionExtDao.h"
@@ -52,7 +55,9 @@
 #include "members/VQCustomerPointExchangeAmountDao.h"
 #include "members/VQCustomerPointExchangeProductDao.h"
 #include "members/VQCustomerPointRuleDao.h"
+#include "members/VQCustomerTagDao.h"
 #include "members/VQCustomerTagGroupDao.h"
+#include "members/VQMemberCategoryDao.h"
 #include "members/VQMemberRechargeStatisticsDao.h"
 #include "members/VQOrderPointsLogDao.h"
 #include "members/VQPrepaidcardruleDao.h"
@@ -60,8 +65,10 @@
 #include "members/VQShoppingCardBasisDao.h"
 #include "members/VQShoppingCardProductSelectionRuleDao.h"
 #include "members/VQShoppingCardProductSelectionRuleItemDao.h"
+#include "members/VQShoppingCardRuleDao.h"
 #include "orders/VQLogisticsOrderDistributionInfoDao.h"
 #include "orders/VQNetOrderItemAttributesDao.h"
+#include "orders/VQOrderNoticeDao.h"
 #include "orders/VQProductOrderDao.h"
 #include "orders/VQProductOrderItemDao.h"
 #include "orders/VQProductOrderRequestDao.h"
@@ -128,9 +135,12 @@
 #include "restaurant/VQRestaurantAreaDao.h"
 #include "restaurant/VQRestaurantTableDao.h"
 #include "sale/order/VQOrderDao.h"
-#include "sale/order/VQUserTicketTagDao.h"
 #include "sale/order/VQOrderExtDao.h"
+#include "sale/order/VQUserTicketTagDao.h"
 #include "staff/VQGuiderDao.h"
+#include "staff/VQGuiderProductSelectionRuleItemDao.h"
+#include "staff/VQGuiderTagDao.h"
+#include "staff/VQGuiderTagMappingDao.h"
 #include "stock/VQAuditModifyStockDao.h"
 #include "stock/VQAuditStockRecordDao.h"
 #include "stock/VQBookingDao.h"
@@ -141,14 +151,14 @@
 #include "stock/VQNSupplierDao.h"
 #include "stock/VQPlaceOrderDao.h"
 #include "stock/VQPurchasingLabelOptionDao.h"
+#include "stock/VQStockFlowModifyDao.h"
 #include "sync/VQLocalSyncEntityKeyRecordDao.h"
 #include "sync/VQSyncDao.h"
 #include "sync/VQSyncHandler.h"
 
 // The local schema, in the order the tables are created at every launch. The
 // order only fixes the order in which the schema-update registry fills: no
-// table depends on another. An entry without an operation names a table whose
-// owner has not written its creation yet; it is skipped until it is wired.
+// table depends on another.
 const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
 {
     static const std::vector<CreateStep> steps = {
@@ -186,14 +196,14 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQSyncDao", &VQSyncDao::createTableWithDB},
         {"VQTypeDao", &VQTypeDao::createTableWithDB},
         {"VQTypeOptionDao", &VQTypeOptionDao::createTableWithDB},
-        {"VQOrderNoticeDao", nullptr}, // not wired yet
+        {"VQOrderNoticeDao", &VQOrderNoticeDao::createTableWithDB},
         {"VQCountDao", &VQCountDao::createTableWithDB},
         {"VQPlaceOrderDao", &VQPlaceOrderDao::createTableWithDB},
         {"VQGuiderDao", &VQGuiderDao::createTableWithDB},
-        {"VQGuiderProductSelectionRuleItemDao", nullptr}, // not wired yet
-        {"VQGuiderTagDao", nullptr}, // not wired yet
-        {"VQGuiderTagMappingDao", nullptr}, // not wired yet
-        {"VQMemberCategoryDao", nullptr}, // not wired yet
+        {"VQGuiderProductSelectionRuleItemDao", &VQGuiderProductSelectionRuleItemDao::createTableWithDB},
+        {"VQGuiderTagDao", &VQGuiderTagDao::createTableWithDB},
+        {"VQGuiderTagMappingDao", &VQGuiderTagMappingDao::createTableWithDB},
+        {"VQMemberCategoryDao", &VQMemberCategoryDao::createTableWithDB},
         {"VQRestaurantAreaDao", &VQRestaurantAreaDao::createTableWithDB},
         {"VQRestaurantTableDao", &VQRestaurantTableDao::createTableWithDB},
         {"VQProductAttributeDao", &VQProductAttributeDao::createTableWithDB},
@@ -217,7 +227,7 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQValidateOnlinePaymentDao", &VQValidateOnlinePaymentDao::createTableWithDB},
         {"VQChargeRuleDao", &VQChargeRuleDao::createTableWithDB},
         {"VQShoppingCardBasisDao", &VQShoppingCardBasisDao::createTableWithDB},
-        {"VQShoppingCardRuleDao", nullptr}, // not wired yet
+        {"VQShoppingCardRuleDao", &VQShoppingCardRuleDao::createTableWithDB},
         {"VQDiscardReasonDao", &VQDiscardReasonDao::createTableWithDB},
         {"VQDiscardInventoryDao", &VQDiscardInventoryDao::createTableWithDB},
         {"VQUserPrinterDao", &VQUserPrinterDao::createTableWithDB},
@@ -231,8 +241,8 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQProductUnitDao", &VQProductUnitDao::createTableWithDB},
         {"VQProductUnitExchangeDao", &VQProductUnitExchangeDao::createTableWithDB},
         {"VQBookingDao", &VQBookingDao::createTableWithDB},
-        {"VQStockFlowModifyDao", nullptr}, // not wired yet
-        {"VQCustomerTagDao", nullptr}, // not wired yet
+        {"VQStockFlowModifyDao", &VQStockFlowModifyDao::createTableWithDB},
+        {"VQCustomerTagDao", &VQCustomerTagDao::createTableWithDB},
         {"VQCustomerTagGroupDao", &VQCustomerTagGroupDao::createTableWithDB},
         {"VQNSupplierDao", &VQNSupplierDao::createTableWithDB},
         {"VQUserDao", &VQUserDao::createTableWithDB},
@@ -292,9 +302,9 @@ const std::vector<VQSyncHandler::CreateStep>& VQSyncHandler::createSteps()
         {"VQPurchasingLabelOptionDao", &VQPurchasingLabelOptionDao::createTableWithDB},
         {"VQOfflineRequestUnpackApiFailObjectDao", &VQOfflineRequestUnpackApiFailObjectDao::createTableWithDB},
         {"VQOfflineUnPackCaseProductDao", &VQOfflineUnPackCaseProductDao::createTableWithDB},
-        {"VQGuiderCommissionDao", nullptr}, // not wired yet
-        {"VQSchemeCommissionDao", nullptr}, // not wired yet
-        {"VQCommissionForManualDao", nullptr}, // not wired yet
+        {"VQGuiderCommissionDao", &VQGuiderCommissionDao::createTableWithDB},
+        {"VQSchemeCommissionDao", &VQSchemeCommissionDao::createTableWithDB},
+        {"VQCommissionForManualDao", &VQCommissionForManualDao::createTableWithDB},
         {"VQNReservationDepositDao", &VQNReservationDepositDao::createTableWithDB},
         {"VQNReservationDepositProductDao", &VQNReservationDepositProductDao::createTableWithDB},
         {"VQNReservationDepositProductAttributeDao", &VQNReservationDepositProductAttributeDao::createTableWithDB},

@@ -1,11 +1,11 @@
 // The category table's lists, lookups and saves, and the brand table.
 #include "catalog/CatalogFixture.h"
-#include "catalog/CatalogNotices.h"
 #include "catalog/VQProductBrandDao.h"
 #include "catalog/VQTypeDao.h"
 #include "core/database/VQDBUpdateManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "support/EventLoop.h"
+#include "sync/SyncNotices.h"
 
 #include <QJsonObject>
 #include <QStringList>

@@ -1,11 +1,11 @@
 // Per-product and per-category settings: the three small option tables.
 #include "catalog/CatalogFixture.h"
-#include "catalog/CatalogNotices.h"
 #include "catalog/VQCateSettingDao.h"
 #include "catalog/VQProductOptionDao.h"
 #include "catalog/VQTypeOptionDao.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "support/EventLoop.h"
+#include "sync/SyncNotices.h"
 
 #include <QJsonObject>
 #include <QStringList>

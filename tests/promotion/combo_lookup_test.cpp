@@ -108,7 +108,9 @@ TEST_F(ComboLookupTest, ComboTilesFollowTheirRulesSortText)
     const auto b = group(2, 1);
     const auto c = group(3, 2);
     const auto orphan = group(4, 99);
-    const auto sorted = VQRuleControl::sortComboGroupProductWithCombos({a, orphan, b, c});
+    // A group listed twice (two copies of one uid) shows once, where it came first.
+    const auto aAgain = group(1, 1);
+    const auto sorted = VQRuleControl::sortComboGroupProductWithCombos({a, orphan, b, aAgain, c});
     EXPECT_EQ(sorted, (QList<std::shared_ptr<VQPromotionComboGroup>>{c, a, b}));
 }
 

@@ -191,6 +191,44 @@ TEST_F(IntakeTest, RecordsWithoutAClassStayStoredAndAreaDeletionsTakeTheirTables
     EXPECT_EQ(strings("uid", "select `uid` from `restaurant_table`"), QStringList{"71"});
 }
 
+TEST_F(IntakeTest, PushedCatalogueSideTableChangesReachTheirTablesAndLeaveNoRecordBehind)
+{
+    exec("insert into `case_product`(`uid`,`case_product_uid`,`case_item_product_uid`,`case_item_product_quantity`)"
+         " values('72','1002','1001','12'),('73','1003','1001','24')");
+    struct Case {
+        int type;
+        QJsonObject content;
+        const char* query; // one text per row, in uid order
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {16, {{"productUid", 1001}, {"hideFromEShop", 1}, {"productOrder", 5}},
+         "select `productUid`||'|'||`hideFromEShop`||'|'||`productOrder` as r from `product_option`", {"1001|1|5"}},
+        // A category option keeps discount 100 and the category's name whatever the message carries.
+        {101,
+         {{"sdkCategory", QJsonObject{{"uid", 3}, {"name", "饮品"}}}, {"categoryOrder", 2}, {"hideFromEShop", 0},
+          {"discount", "80"}},
+         "select `categoryUid`||'|'||`categoryOrder`||'|'||`discount`||'|'||`eShopDisplayName` as r from `type_option`",
+         {"3|2|100|饮品"}},
+        {131, {{"uid", 71}, {"caseProductUid", 1002}, {"caseItemProductUid", 1001}, {"caseItemProductQuantity", 6}},
+         "select `uid`||'|'||`case_product_uid`||'|'||`case_item_product_quantity` as r from `case_product`"
+         " order by `uid`",
+         {"71|1002|6", "72|1002|12", "73|1003|24"}},
+        // Deletions of several relations, in one transaction.
+        {132, {{"uids", QJsonArray{71, 72}}},
+         "select `uid`||'|'||`case_product_uid`||'|'||`case_item_product_quantity` as r from `case_product`",
+         {"73|1003|24"}},
+    };
+    qint64 uid = 900;
+    for (const Case& c : cases) {
+        handler->processSyncMessageWithSyncData(
+            {{"syncTypeNumber", c.type}, {"uid", ++uid}, {"json", jsonText(c.content)}});
+        EXPECT_EQ(strings("r", c.query), c.rows) << "type " << c.type;
+    }
+    // Applied records are not kept for a later replay.
+    EXPECT_TRUE(strings("uid", "select `uid` from `sync`").isEmpty());
+}
+
 TEST_F(IntakeTest, PullRequestsOfAWindowStartOneDownloadAndOneStockQuery)
 {
     tables.setTable("SyncProduct", {"uid", "name"}, {{1001, "可乐"}, {1002, "雪碧"}});

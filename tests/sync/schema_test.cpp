@@ -85,8 +85,9 @@ TEST_F(SchemaTest, TheStepListNamesEveryTableOnceAndWiresEveryCreationTheProgram
     }
     EXPECT_EQ(QString::fromLatin1(steps.front().owner), QStringLiteral("VQCashierDao"));
     EXPECT_EQ(QString::fromLatin1(steps.back().owner), QStringLiteral("VQThirdDriveUniKeyDao"));
-    // The rest are written by their owners and wired as they arrive.
-    EXPECT_EQ(wiredOwners().size(), 147);
+    for (const auto& step : steps)
+        EXPECT_TRUE(step.create) << step.owner << " has no creation";
+    EXPECT_EQ(wiredOwners().size(), 158);
     // A class that registers its creation for tests must be in the launch list too.
     for (const QString& owner : localschema::owners())
         EXPECT_TRUE(wiredOwners().contains(owner)) << owner.toStdString();
@@ -129,6 +130,37 @@ TEST_F(SchemaTest, AColumnOrATableMissingFromAnOlderDatabaseIsMarkedOnceForAFull
               (QStringList{QStringLiteral("SyncCashier"), QStringLiteral("SyncFlavorProduct")}));
     relaunch();
     EXPECT_EQ(handler->cloudTableNameListForCompatibilityOldVersion(), QStringList{QStringLiteral("SyncCashier")});
+}
+
+TEST_F(SchemaTest, LaterColumnsAndGuiderCommissionTablesArePresentAfterAFirstLaunch)
+{
+    // Tables whose creation came last, with the columns their readers and the
+    // entity mapping rely on (later additions included).
+    const std::pair<const char*, const char*> tables[] = {
+        {"order_notice", "order_id is_read order_no is_sale payment_method is_delivery comment is_invalid reservationTime"},
+        {"guiderproductselectionruleitem", "id uid guiderUid entityType entityKey includeType"},
+        {"guidertag", "id uid name orderIndex"},
+        {"guidertagmapping", "id guiderUid guiderTagUid createdDateTime"},
+        {"member_category", "uid name discount"},
+        {"shopping_card_rule", "uid name durationInDays enable userId allowSell shoppingCardProductSelectionRuleUid"},
+        {"stock_flow_modify", "syncUid allocationUid productUid actualQuantity actualGiftQuantity"},
+        {"customer_tag", "uid name orderIndex groupUid"},
+        {"VQGuiderCommission", "_ID _uid _itemUid _guiderUid _guiderName _guiderJobNumber _guiderType _appendMode"},
+        {"VQSchemeCommission", "_ID _uid _guiderCommissionUid _guiderType _commissionRuleSourceType"},
+        {"VQCommissionForManual",
+         "_ID _uid _schemeCommissionUid _commissionRuleSourceType _performancePercent _performanceAmount "
+         "_commionPercent _commionAmount"},
+    };
+    for (const auto& [table, columns] : tables) {
+        const QStringList present
+            = strings(QStringLiteral("name"), QStringLiteral("pragma table_info(`%1`)").arg(QLatin1String(table)));
+        for (const QString& column : QString::fromLatin1(columns).split(QLatin1Char(' ')))
+            EXPECT_TRUE(present.contains(column)) << table << "." << column.toStdString();
+    }
+    // A second launch runs the same steps on the full tables without error
+    // and registers nothing new.
+    relaunch();
+    EXPECT_TRUE(handler->createTablesCommitted());
 }
 
 } // namespace

@@ -4,7 +4,13 @@
 #include "api/VQHttpRequest.h"
 #include "api/VQNUploadDB.h"
 #include "core/options/VQAppContext.h"
+#include "members/VQMemberCategoryDao.h"
+#include "orders/OnlineOrderService.h"
+#include "platform/decimal/Decimal.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "printing/kitchen/KitchenPrintJournal.h"
+#include "sale/order/VQOrder.h"
 #include "sync/VQLocalSyncEntityKeyRecord.h"
 #include "sync/VQLocalSyncEntityKeyRecordDao.h"
 #include "sync/VQSyncHandler.h"
@@ -12,6 +18,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
+
+#include <chrono>
+#include <memory>
 
 namespace secondformtest {
 namespace {
@@ -40,6 +50,16 @@ QJsonObject form(const QString& type, const QJsonValue& json, const QString& sta
 {
     return {{"status", status}, {"result", QJsonObject{{"msgType", type}, {"json", json}}}};
 }
+
+// The online-order side: the batches of pushed orders it was handed.
+class PushedOrdersRecorder final : public OnlineOrderService {
+public:
+    void cancelPolling() override {}
+    void followPollingSettings() override {}
+    void resetOrderNumber() override {}
+    void processSyncNetworkOrder(const QJsonArray& orders) override { batches << orders; }
+    QList<QJsonArray> batches;
+};
 
 class SecondFormTest : public CloudSyncTest {
 protected:
@@ -132,6 +152,64 @@ TEST_F(SecondFormTest, TheBulkAnswerSavesEachMemberOnceOrNothing)
     handler->handleApiSyncData({{"sdkCategories", QJsonObject{{"uid", 31}}}, {"datetime", "2026-12-18 10:00:00"}});
     EXPECT_EQ(count("type"), 1);
     EXPECT_EQ(VQAppContext::getSyncDate(), "2026-12-17 10:00:00");
+}
+
+TEST_F(SecondFormTest, PendingWebOrdersReachTheOnlineOrderSideOnlyWhenThereAreSome)
+{
+    const auto recorder = std::make_shared<PushedOrdersRecorder>();
+    OnlineOrderService::install(recorder);
+    deliver(form("NewPendingWebOrder", jsonText(QJsonObject{{"orders", QJsonArray{}}})));
+    deliver(form("newpendingweborder", jsonText(QJsonObject{{"orders", QJsonArray{QJsonObject{{"orderNo", "W1"}}}}})));
+    OnlineOrderService::install(nullptr);
+    ASSERT_EQ(recorder->batches.size(), 1);
+    EXPECT_EQ(recorder->batches.first().first().toObject().value("orderNo").toString(), "W1");
+}
+
+TEST_F(SecondFormTest, WebOrderNoticesAreSavedTogetherAndOnlyThoseNotPaidInCashGoToTheKitchen)
+{
+    kitchenprintjournal::clear();
+    const auto notice = [](int id, const char* orderNo, const char* payment) {
+        return QJsonObject{{"id", id},
+                           {"orderNo", orderNo},
+                           {"webOrderNo", orderNo},
+                           {"paymentMethod", payment},
+                           {"datetime", "2026-12-17 12:30:00"},
+                           {"totalAmount", 25.5},
+                           {"totalQuantity", 2},
+                           {"orderItems", QJsonArray{}}};
+    };
+    // The cash notice comes first: by the time the other is printed it was passed over.
+    VQSyncHandler::processNetworkOrder({notice(81, "W81", "Cash"), notice(82, "W82", "Wxpay")});
+    ASSERT_TRUE(kitchenprintjournal::waitForEntries(1, std::chrono::seconds(20)));
+    wait([] {
+        return !platform::UserDefaults::standard().dictionary("OrderNoticeIsKitchenPrint").isEmpty();
+    });
+    EXPECT_EQ(strings("r", "select `order_id`||'|'||`order_no`||'|'||`payment_method`||'|'||`is_sale` as r"
+                           " from `order_notice` order by `order_id`"),
+              (QStringList{"81|W81|Cash|0", "82|W82|Wxpay|0"}));
+    const auto printed = kitchenprintjournal::entries();
+    ASSERT_EQ(printed.size(), 1);
+    ASSERT_TRUE(printed.first().order);
+    EXPECT_EQ(printed.first().order->orderNO, "W82");
+    EXPECT_EQ(platform::UserDefaults::standard().dictionary("OrderNoticeIsKitchenPrint").keys(), QStringList{"W82"});
+}
+
+TEST_F(SecondFormTest, MemberCategoriesOfTheBulkAnswerAreStoredOncePerUid)
+{
+    const auto categories = [](const char* discount) {
+        return QJsonObject{{"sdkCustomerCategories",
+                            QJsonArray{QJsonObject{{"uid", 5}, {"name", "金卡"}, {"discount", QString::fromLatin1(discount)}},
+                                       QJsonObject{{"uid", 6}, {"name", "银卡"}, {"discount", 98.5}}}}};
+    };
+    handler->handleApiSyncData(categories("95"));
+    handler->handleApiSyncData(categories("90"));
+    EXPECT_EQ(strings("r", "select `uid`||'|'||`name`||'|'||`discount` as r from `member_category` order by `uid`"),
+              (QStringList{"5|金卡|90", "6|银卡|98.5"}));
+    const auto found = VQMemberCategoryDao::findByUid(6);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->name, "银卡");
+    EXPECT_EQ(found->discount, platform::Decimal::fromString(QStringLiteral("98.5")));
+    EXPECT_FALSE(VQMemberCategoryDao::findByUid(0));
 }
 
 } // namespace

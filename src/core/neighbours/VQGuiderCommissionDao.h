@@ -13,6 +13,8 @@ class VQGuiderCommission;
 // Rows of `VQGuiderCommission` (the owning subsystem adds the rest).
 class VQGuiderCommissionDao : public VQObject {
 public:
+    // Creates the table when missing; whether it is there.
+    [[nodiscard]] static bool createTableWithDB(DBConnection& db);
     [[nodiscard]] static bool deleteAllWithDB(DBConnection& db);
     // The commissions stored for one sale line, on the caller's connection;
     // empty when there are none or the table does not exist yet.
