@@ -13,7 +13,7 @@
 #include "members/VQMember.h"
 #include "members/VQPrepaidCard.h"
 #include "orders/VQProductOrder.h"
-#include "payment/VQModeStatusHelper.h"
+#include "sale/menu/VQModeStatusHelper.h"
 #include "payment/VQPayInfo.h"
 #include "payment/VQPayMethodHelper.h"
 #include "payment/VQTicketPayment.h"

@@ -3,7 +3,7 @@
 #include "account/VQCashier.h"
 #include "account/VQCashierDao.h"
 #include "account/VQWipeData.h"
-#include "catalog/CatalogNotices.h"
+#include "sync/SyncNotices.h"
 #include "catalog/VQCaseProductManager.h"
 #include "catalog/VQCurrentProductManager.h"
 #include "catalog/VQNProductAttributePackageManager.h"

@@ -1,7 +1,7 @@
 #include "RetailFixture.h"
 
 #include "account/rights/VQCashierAuthIDs.h"
-#include "catalog/CatalogNotices.h"
+#include "sync/SyncNotices.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "stock/VQCount.h"
 
