@@ -103,6 +103,9 @@ void VQNRepastShoppingCartViewModel::initBind()
     if (bound_)
         return;
     bound_ = true;
+    // Made first, so that the layout the mode observer runs at once finds it.
+    hangOrderManager_ = std::make_shared<VQNHangOrderManager>();
+    hangOrderManager_->shoppingCartViewModel = this;
     modeDataList = std::make_shared<VQModeDataList>();
     QPointer<VQNRepastShoppingCartViewModel> self(this);
     if (const auto manager = shoppingCartManager_) {
@@ -133,13 +136,11 @@ void VQNRepastShoppingCartViewModel::initBind()
             self->refreshPromotionCoupons(std::nullopt);
         });
     }
-    // Re-assigning the current mode rebuilds nothing.
-    auto lastMode = std::make_shared<std::int64_t>(modeStatus.get());
-    modeStatus.changes()->subscribe(
-        [self, lastMode](const std::int64_t& value) {
-            if (!self || *lastMode == value)
+    // The current mode at once, then each new one; re-assigning the current mode rebuilds nothing.
+    modeStatus.observeDistinct(
+        [self](const std::int64_t&) {
+            if (!self)
                 return;
-            *lastMode = value;
             self->refreshModeData();
             self->refreshFetchCount();
         },
@@ -151,8 +152,6 @@ void VQNRepastShoppingCartViewModel::initBind()
                 self->runRefreshCycle();
         },
         this);
-    hangOrderManager_ = std::make_shared<VQNHangOrderManager>();
-    hangOrderManager_->shoppingCartViewModel = this;
 }
 
 std::shared_ptr<platform::ValueStream<bool>> VQNRepastShoppingCartViewModel::tableReloadRequests()
@@ -372,6 +371,8 @@ void VQNRepastShoppingCartViewModel::resetShoppingCart()
     resetOtherData();
     refreshPromotionCoupons(std::nullopt);
     clearMemberData();
+    // The coupons were refreshed while the member was still attached: grey them now it is gone.
+    refreshPromotionCoupons(std::nullopt);
     resetManagerData();
     platform::UserDefaults::standard().set(QStringLiteral("ResetOrderDataAfterOrderCompleted"), QStringLiteral("1"));
 }

@@ -67,15 +67,25 @@ QString twoPlaces(const platform::Decimal& value)
 void VQNRepastShoppingCartViewModel::fetchOrder()
 {
     if (mode() == 2 || mode() == 9) {
-        QStringList uids;
-        if (const auto engine = orderManager.get(); engine && engine->getOrder()) {
-            for (const auto& item : engine->getOrder()->items) {
-                if (item)
-                    uids << QString::number(item->productUid);
-            }
-        }
-        VQPackAndUnpackControl::clearOfflineUnPackCaseProductWithProductUids(uids);
-        clearForSale();
+        // The button reads "清空": the unpacking records of the cart's products
+        // go only with the lines, after "确定".
+        QPointer<VQNRepastShoppingCartViewModel> self(this);
+        platform::Prompts::shared().alert(
+            {QString(), repastcartorders_detail::tr("是否清空列表"),
+             {{repastcartorders_detail::tr("取消")}, {repastcartorders_detail::tr("确定")}}},
+            [self](int index) {
+                if (!self || index != 1)
+                    return;
+                QStringList uids;
+                if (const auto engine = self->orderManager.get(); engine && engine->getOrder()) {
+                    for (const auto& item : engine->getOrder()->items) {
+                        if (item)
+                            uids << QString::number(item->productUid);
+                    }
+                }
+                VQPackAndUnpackControl::clearOfflineUnPackCaseProductWithProductUids(uids);
+                self->clearOrder();
+            });
         return;
     }
     if (hangOrderManager_)
