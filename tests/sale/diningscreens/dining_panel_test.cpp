@@ -1,6 +1,7 @@
 #include "DiningScreensFixture.h"
 
 #include "core/options/VQNConfigControl.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/uikit/Control.h"
 #include "promotion/VQNLockPromotionComboGroup.h"
 #include "sale/cartpanel/screens/VQNShoppingCartSaleCellNewHeaderView.h"
@@ -223,6 +224,52 @@ TEST_F(DiningPanelTest, ClearingASaleNeedsTheRightAndACancelKeepsTheCart)
     ASSERT_FALSE(alerts().isEmpty());
     EXPECT_TRUE(alerts().first().contains(QStringLiteral("权限"))) << alerts().first().toStdString();
     EXPECT_EQ(engine->itemCount(), 1);
+}
+
+TEST_F(DiningPanelTest, ALanguageChangeRereadsTheCaptions)
+{
+    makePanel(1);
+    EXPECT_EQ(panel->receiptButton->text(), QStringLiteral("收银"));
+    VQInternationalControl::sharedInstance().setBundle(std::make_shared<VQLanguageBundle>(
+        QStringLiteral("en"), QHash<QString, QString>{{QStringLiteral("收银"), QStringLiteral("Pay")},
+                                                      {QStringLiteral("取单"), QStringLiteral("Fetch")}}));
+    platform::UserDefaults::standard().set(QStringLiteral("vq_local_language"), QStringLiteral("1"));
+    platform::NotificationCenter::defaultCenter().post(QString::fromLatin1(ChangeLanguageNotification));
+    settle();
+    settle();
+    EXPECT_EQ(panel->receiptButton->text(), QStringLiteral("Pay"));
+    EXPECT_EQ(panel->fetchOrderButton->text(), QStringLiteral("Fetch"));
+}
+
+// Cell buttons and swipes reach the view model, whose guard asks the right.
+TEST_F(DiningPanelTest, CellEditsAndSwipesPassTheReduceGuard)
+{
+    setConfig(181, QStringLiteral("1")); // the flat list
+    VQNTradeVersionControl::setVersion(1);
+    addLine(addProduct(1, QStringLiteral("10")), 1);
+    makePanel(1);
+    ASSERT_EQ(model->listKind(), VQNRepastShoppingCartViewModel::ListKind::Flat);
+    const IndexPath first = IndexPath::forRow(0, 0);
+    auto* cell = qobject_cast<VQNShoppingCartSaleCell*>(panel->tableView->cellForRowAtIndexPath(first));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(panel->canEditRowAtIndexPath(first));
+    EXPECT_EQ(panel->titleForDeleteConfirmationButton(), QStringLiteral("删除"));
+
+    right(kCashier, cashierauth::kReduceCartLines, 0);
+    prompts->answerAlert(0); // 取消
+    QTest::mouseClick(cell->editButton, Qt::LeftButton);
+    settle();
+    prompts->answerAlert(0);
+    panel->commitEditingStyle(first);
+    settle();
+    EXPECT_EQ(alerts().size(), 2);
+    EXPECT_EQ(engine->itemCount(), 1);
+
+    VQDatabase::inDatabase([](DBConnection& db) { ASSERT_TRUE(db.executeUpdate(QStringLiteral("delete from `cashier_auth`"))); });
+    QTest::mouseClick(cell->editButton, Qt::LeftButton);
+    settle();
+    settle();
+    EXPECT_EQ(engine->itemCount(), 0);
 }
 
 TEST_F(DiningPanelTest, TheMessageButtonOpensAndClosesThePopup)
