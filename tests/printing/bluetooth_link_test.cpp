@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 namespace bluetooth_link_test {
@@ -223,6 +224,34 @@ TEST_F(BluetoothLinkTest, ATimedOutOrFailedSetUpIsToldAndNotRememberedAsConnecte
     service->waitSavedForTesting();
     EXPECT_EQ(storedState(silent), 0);
     EXPECT_NE(storedState(broken), 2);
+}
+
+TEST_F(BluetoothLinkTest, ChunksNeverLeaveAheadOfTheirSlotAndNoEmptyWriteFollows)
+{
+    using namespace std::chrono_literals;
+    setOption(QStringLiteral("OptionBluetoothPrintTimeInterval"), QStringLiteral("20"));
+    const Device device = printerDevice(QStringLiteral("00:00:00:00:00:0A"), 1);
+    connectedService(1);
+    const struct {
+        qsizetype bytes;
+        QList<qsizetype> writes;
+    } cases[] = {{45, {20, 20, 5}}, {40, {20, 20}}, {61, {20, 20, 20, 1}}};
+    for (const auto& c : cases) {
+        device->clearWrites();
+        // A raw label job: the bytes go out as they stand.
+        service->printWithType(1, {QString(c.bytes, QLatin1Char('x'))}, true);
+        ASSERT_TRUE(device->waitForBytes(c.bytes));
+        service->waitIdleForTesting();
+        testsupport::processEvents();
+        const auto writes = device->writes();
+        QList<qsizetype> sizes;
+        for (const auto& w : writes)
+            sizes << w.bytes.size();
+        EXPECT_EQ(sizes, c.writes) << c.bytes;
+        // Write k leaves no earlier than k pauses after the first.
+        for (qsizetype k = 1; k < writes.size(); ++k)
+            EXPECT_GE(writes.at(k).sentAt - writes.first().sentAt, k * 20ms) << c.bytes << " write " << k;
+    }
 }
 
 } // namespace bluetooth_link_test

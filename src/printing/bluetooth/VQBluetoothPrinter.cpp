@@ -84,11 +84,23 @@ void VQBluetoothPrinter::write(const QByteArray& bytes)
         target = writingCharacteristicSet_.first();
     }
     const platform::ble::WriteMode mode = getCharacteristicWriteType(target.properties);
-    const auto pause = std::chrono::duration<double, std::milli>(writePauseMs());
+    using Clock = std::chrono::steady_clock;
+    const auto pause = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(writePauseMs()));
+    // Each write waits for its own slot, one pause after the one before,
+    // counted from the first write: a sleep that wakes late is made up by the
+    // next one instead of pushing every later write back (on a busy machine
+    // that added several per cent to a long receipt). No write leaves earlier
+    // than its slot, so the printer never gets more than one chunk per pause
+    // on average; after a stall longer than a pause the schedule restarts
+    // rather than sending the backlog in a burst.
+    Clock::time_point slot;
     for (qsizetype offset = 0; offset < bytes.size(); offset += kWriteChunk) {
         device->write(target, bytes.mid(offset, kWriteChunk), mode);
-        if (pause.count() > 0)
-            std::this_thread::sleep_for(pause);
+        if (pause <= Clock::duration::zero())
+            continue;
+        const Clock::time_point now = Clock::now();
+        slot = offset == 0 ? now + pause : std::max(slot + pause, now);
+        std::this_thread::sleep_until(slot);
     }
 }
 
