@@ -40,20 +40,30 @@ void VQPollSyncConfigSetting::restartPollSync()
 void VQPollSyncConfigSetting::initBind()
 {
     restartPollSync();
-    static std::once_flag observed;
-    std::call_once(observed, [this] {
-        observer_ = platform::NotificationCenter::defaultCenter().addObserver(
-            QStringLiteral("UserConfigPollSyncNotification"), nullptr, [this](const platform::Notification&) {
-                // A burst of notices yields one restart, 0.1 s after the last.
-                const std::uint64_t mine = ++generation_;
-                platform::dispatchGlobalAfter(0.1, [this, mine] {
-                    if (generation_ != mine)
-                        return;
-                    restartPollSync();
-                    VQNewNotificationService::stop();
-                    QThread::msleep(100);
-                    VQNewNotificationService::serve();
-                });
+    std::lock_guard lock(bindMutex_);
+    if (observer_)
+        return;
+    observer_ = platform::NotificationCenter::defaultCenter().addObserver(
+        QStringLiteral("UserConfigPollSyncNotification"), nullptr, [this](const platform::Notification&) {
+            // A burst of notices yields one restart, 0.1 s after the last.
+            const std::uint64_t mine = ++generation_;
+            platform::dispatchGlobalAfter(0.1, [this, mine] {
+                if (generation_ != mine)
+                    return;
+                restartPollSync();
+                VQNewNotificationService::stop();
+                QThread::msleep(100);
+                VQNewNotificationService::serve();
             });
-    });
+        });
+}
+
+void VQPollSyncConfigSetting::cancelBind()
+{
+    std::lock_guard lock(bindMutex_);
+    if (observer_)
+        platform::NotificationCenter::defaultCenter().removeObserver(observer_);
+    observer_ = {};
+    // A restart already waiting for its 0.1 s does not run.
+    ++generation_;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/foundation/NotificationCenter.h"
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 // Whether the poll sync runs: the cloud configuration 506 "1". A restart
 // cancels both poll timers and starts them again only while it is on; a
@@ -16,6 +19,8 @@ public:
     static void initBindShared();
 
     void initBind();
+    // Stops following the configuration (a restart already waiting is dropped).
+    void cancelBind();
     void fetchDataFromDB();
     void restartPollSync();
     bool isPollSync() const { return isPollSync_; }
@@ -24,5 +29,6 @@ private:
     VQPollSyncConfigSetting() = default;
     std::atomic<bool> isPollSync_{false};
     std::atomic<std::uint64_t> generation_{0};
-    std::shared_ptr<void> observer_;
+    std::mutex bindMutex_;
+    platform::NotificationCenter::Token observer_;
 };

@@ -7,6 +7,7 @@
 #include "core/options/VQUserConfigAssist.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
+#include "push/PushChannelService.h"
 #include "support/LogGuard.h"
 #include "support/cloud/PollSyncRoutes.h"
 #include "sync/CloudSyncService.h"
@@ -19,6 +20,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 namespace polltest {
 namespace {
@@ -53,6 +58,15 @@ QJsonObject definitionChange(const QString& key, const QString& uid, const QStri
             {"json", QString::fromUtf8(QJsonDocument(definition).toJson(QJsonDocument::Compact))}};
 }
 
+// Counts the restarts of the push channel.
+class CountingPushChannel final : public PushChannelService {
+public:
+    void serve() override { ++serves; }
+    void stop() override { ++stops; }
+    std::atomic<int> serves{0};
+    std::atomic<int> stops{0};
+};
+
 class PollTest : public CloudSyncTest {
 protected:
     void SetUp() override
@@ -66,6 +80,7 @@ protected:
     }
     void TearDown() override
     {
+        VQPollSyncConfigSetting::sharedInstance().cancelBind();
         VQPollSyncControl::cancelQuerySyncEntityKeys();
         VQPollSyncControl::cancelAddSyncConfirmed();
         handler->waitForSQLSync();
@@ -258,6 +273,43 @@ TEST_F(PollTest, TimersFollowTheConfigurationAndLogOffStartsAfresh)
     VQPollSyncControl::querySyncEntityKeysCycle();
     wait([&] { return cloud->requestCount(kKeys) == 1 && !busy(); });
     EXPECT_EQ(paths().first(), "getSyncPollInitData");
+}
+
+TEST_F(PollTest, AConfigurationNoticeBurstRestartsPollSyncAndThePushChannelOnce)
+{
+    const auto channel = std::make_shared<CountingPushChannel>();
+    PushChannelService::install(channel);
+    exec("insert into `user_config`(`configTypeNumber`,`configValue`) values(506,'0')");
+    VQUserConfigAssist::clearCache();
+    auto& setting = VQPollSyncConfigSetting::sharedInstance();
+    setting.initBind();
+    EXPECT_FALSE(VQPollSyncSourceTimer::sharedInstance().isQuerySyncEntityKeysRunning());
+
+    // Switched on by a pushed configuration: three notices in a row, one restart.
+    exec("update `user_config` set `configValue`='1' where `configTypeNumber`=506");
+    VQUserConfigAssist::clearCache();
+    poll.setKeyPages({{}});
+    for (int i = 0; i < 3; ++i)
+        platform::NotificationCenter::defaultCenter().post("UserConfigPollSyncNotification");
+    wait([&] { return channel->serves == 1 && cloud->requestCount(kKeys) == 1 && !busy(); });
+    EXPECT_TRUE(VQPollSyncSourceTimer::sharedInstance().isQuerySyncEntityKeysRunning());
+    EXPECT_TRUE(VQPollSyncSourceTimer::sharedInstance().isAddSyncConfirmedRunning());
+    EXPECT_EQ(channel->stops, 1);
+
+    // Switched off again: the next notice stops both timers.
+    exec("update `user_config` set `configValue`='0' where `configTypeNumber`=506");
+    VQUserConfigAssist::clearCache();
+    platform::NotificationCenter::defaultCenter().post("UserConfigPollSyncNotification");
+    wait([&] { return channel->serves == 2; });
+    EXPECT_FALSE(VQPollSyncSourceTimer::sharedInstance().isQuerySyncEntityKeysRunning());
+    EXPECT_FALSE(VQPollSyncSourceTimer::sharedInstance().isAddSyncConfirmedRunning());
+
+    // No longer followed: a notice restarts nothing.
+    setting.cancelBind();
+    platform::NotificationCenter::defaultCenter().post("UserConfigPollSyncNotification");
+    QThread::msleep(400);
+    EXPECT_EQ(channel->serves, 2);
+    PushChannelService::install(nullptr);
 }
 
 } // namespace
