@@ -459,9 +459,14 @@ TEST_F(PayViewModelTest, RateIsCutForDisplayAndAppliedWhole)
     EXPECT_FALSE(vm->totalAmountLineViewHidden());
     EXPECT_EQ(lines(*vm), QStringList{QStringLiteral("现金=85.678")});
 
-    // Not a number, or outside 0 to 100: rate and amounts stay.
+    // Not a number, or outside 0 to 100: rate and amounts stay; points
+    // money and chosen prepaid cards are cleared all the same.
     for (const char* typed : {"abc", "120", "-5"}) {
+        vm->memberPointExchangeAmount = dec("3");
+        vm->prepaidCardList = {std::make_shared<VQPrepaidCard>()};
         vm->changeAmountWithDiscountRate(QString::fromUtf8(typed));
+        EXPECT_EQ(vm->memberPointExchangeAmount, dec("0")) << typed;
+        EXPECT_TRUE(vm->prepaidCardList.isEmpty()) << typed;
         EXPECT_EQ(vm->tmpOrderDiscount, dec("85.678")) << typed;
         EXPECT_EQ(vm->info->amount, dec("85.678")) << typed;
     }

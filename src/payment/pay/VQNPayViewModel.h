@@ -302,6 +302,9 @@ private:
     void refreshPayInfoIn(VQPayInfo& target, const VQPayInfo* current, const std::optional<Decimal>& orderDiscount);
 
     std::optional<PayMethods> totalVariablePayMethodList_;
+    // Set while a rate is applied with one chosen method: that method's
+    // extra charge is worked out once, at the end, not twice.
+    bool extraChargeFollows_ = false;
     QList<IndexPath> refreshIndexPaths_;
     std::shared_ptr<platform::ValueStream<int>> limitPaymentsSubject_;
     bool limitPaymentsSubscribed_ = false;

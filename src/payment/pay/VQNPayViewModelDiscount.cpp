@@ -79,7 +79,9 @@ void VQNPayViewModel::changeAmountWithDiscountRate(const QString& text)
     refreshPayInfo(*info, tmpOrderDiscount);
     discountedAmountTextFieldText.set(
         plain(VQDecimalPlaceControl::notRounding(info->amount, Decimal::RoundingMode::Plain, 2)));
+    extraChargeFollows_ = selectedPaymentRows.size() == 1 && methodAtRow(selectedPaymentRows.first());
     updatessWithDiscountedAmount(info->amount, *rate);
+    extraChargeFollows_ = false;
     info->pay = VQPayMethodHelper::getInfoPayWithTicketpayments(ticketpayments);
     if (selectedPaymentRows.size() == 1)
         processPaymentExtraChargeWithUniversalPayMethod(methodAtRow(selectedPaymentRows.first()).get());
@@ -137,7 +139,7 @@ void VQNPayViewModel::updatessWithDiscountedAmount(const Decimal& amount, const 
     const Payments paying = payingLines();
     for (qsizetype i = 0; i < paying.size(); ++i)
         paying.at(i)->amount = i == 0 ? amount : Decimal(0);
-    if (orderManager) {
+    if (orderManager && !extraChargeFollows_) {
         const auto method =
             paying.size() == 1 ? universalPayMethodWithPayMethodCode(paying.first()->payMethodCode) : nullptr;
         if (method)
@@ -214,7 +216,9 @@ void VQNPayViewModel::refreshUI()
     if (!info)
         return;
     const QString due = plain(info->amount);
-    if (orderManager)
+    // Only the shopping cards' matching outlives this run; without cards it
+    // would be a copy of the lines thrown away.
+    if (orderManager && !orderManager->loadShoppingCardList().isEmpty())
         (void)orderManager->preFinalizeOrder(*info, tmpOrderDiscount.value_or(Decimal(100)));
     receiveAmountTextFieldText.set(due);
     changeReceiveAmountTextField(due);

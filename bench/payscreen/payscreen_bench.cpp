@@ -1,0 +1,194 @@
+// The pay screen's two costly inputs on a cart of 200 lines with 50 active
+// promotions and tagged products: one keystroke in the rate field (the order
+// pre-finalised, its total reset with tax and service fee, the extra charge
+// of the chosen method worked out again), target median below 8 ms; and a tap
+// on another pay method, which reruns the promotions for the chosen methods.
+#include "catalog/VQProductDao.h"
+#include "core/database/DBConnection.h"
+#include "core/database/VQDBManager.h"
+#include "core/database/VQDatabase.h"
+#include "fees/VQNUniversalPayMethod.h"
+#include "payment/pay/OCPayMethodHelper.h"
+#include "payment/pay/VQNPayViewModel.h"
+#include "platform/decimal/Decimal.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/uikit/IndexPath.h"
+#include "promotion/VQPromotionCacheOper.h"
+#include "promotion/VQPromotionTypes.h"
+#include "sale/cart/VQSummaryItem.h"
+#include "sale/order/VQOrderManager.h"
+#include "sync/VQSyncHandler.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTime>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kLines = 200;
+constexpr int kRules = 50;
+constexpr int kTags = 10;
+// Rows of the pay-method list made below.
+constexpr int kCashRow = 0;
+constexpr int kCardRow = 1;
+constexpr int kSurchargedRow = 2;
+
+bool run(DBConnection& db, const QString& sql, const QVariantList& args = {})
+{
+    return db.executeUpdate(sql, args);
+}
+
+void createStore()
+{
+    VQDatabase::inDatabase([](DBConnection& db) { VQSyncHandler::createTablesWithDB(db); });
+    const bool ok = VQDatabase::inTransaction([](DBConnection& db, bool& rollback) {
+        // Cash, bank card and a custom method with a 1.5 % extra charge that
+        // excludes the products of one tag.
+        rollback = !run(db, QStringLiteral("insert into `userfixedpaymethod`(`uid`,`code`,`name`,`showInClient`,"
+                                           "`useForRecharge`,`surcharge`,`orderNum`,`enable`) values"
+                                           "('1001',1,'m1',1,1,'0',1,1),('1002',2,'m2',0,1,'0',2,1),"
+                                           "('1003',3,'m3',1,1,'0',3,1)"));
+        rollback = !run(db, QStringLiteral("insert into `custom_pay_method`(`uid`,`code`,`name`,`enable`,`datetime`,"
+                                           "`useForRecharge`,`orderNum`,`surcharge`) values"
+                                           "('8',151,'礼券',1,NULL,1,5,'1.5')"))
+            || rollback;
+        rollback = !run(db, QStringLiteral("insert into `VQNExtraChargeExcludeProductLabel`(`_ID`,`_paymentCode`,"
+                                           "`_productLabelUid`) values('1','151','3')"))
+            || rollback;
+        const QString types[] = {promotiontypes::Gift, promotiontypes::ProductDiscount, promotiontypes::CashBack,
+                                 promotiontypes::GradientDiscount, promotiontypes::SecondProductHalfPrice};
+        for (int i = 0; i < kRules; ++i) {
+            // Every fifth rule only for cash, every seventh for cash or bank card.
+            const QString paymethods = i % 5 == 0 ? QStringLiteral("1") : i % 7 == 0 ? QStringLiteral("1,3") : QString();
+            rollback = !run(db,
+                            QStringLiteral("insert into `promotion_rule`(`uid`,`type`,`name`,`start_date`,`end_date`,"
+                                           "`enabled`,`paymethods`) values(?,?,'rule','2000-01-01 00:00:00',"
+                                           "'2099-12-31 23:59:59',1,?)"),
+                            {QString::number(1000 + i), types[i % 5], paymethods})
+                || rollback;
+            if (types[i % 5] == promotiontypes::ProductDiscount)
+                rollback = !run(db,
+                                QStringLiteral("insert into `promotion_discount`(`uid`,`rule_uid`,`product_uid`,"
+                                               "`discount`,`promotionProductSelectionRuleUid`) values(?,?,?,'90','0')"),
+                                {QString::number(5000 + i), QString::number(1000 + i), QString::number(500 + i * 4)})
+                    || rollback;
+        }
+        for (int i = 0; i < kLines; ++i) {
+            rollback = !run(db,
+                            QStringLiteral("insert into `product`(`uid`,`name`,`code`,`selling_price`,`buying_price`,"
+                                           "`stock`,`enabled`) values(?,'商品',?,'12','7','1000',1)"),
+                            {QString::number(500 + i), QStringLiteral("69%1").arg(500 + i)})
+                || rollback;
+            rollback = !run(db,
+                            QStringLiteral("insert into `producttagmapping`(`productUid`,`productTagUid`,"
+                                           "`createdDateTime`) values(?,?,'2026-01-01 00:00:00')"),
+                            {QString::number(500 + i), QString::number(i % kTags)})
+                || rollback;
+        }
+    });
+    if (!ok)
+        std::fprintf(stderr, "creating the store failed\n");
+    VQPromotionCacheOper::clearMemory();
+}
+
+std::shared_ptr<VQOrderManager> fullCart()
+{
+    auto engine = std::make_shared<VQOrderManager>();
+    for (int i = 0; i < kLines; ++i) {
+        VQSummaryItem request;
+        request.product = VQProductDao::findByUid(500 + i);
+        request.productUid = 500 + i;
+        request.quantity = 1;
+        request.discount = platform::Decimal(i % 5 == 0 ? 85 : 100);
+        engine->actualAddToSalesListFromSummaryItem(request);
+    }
+    return engine;
+}
+
+// One pay screen for every repetition: filling the cart reprices it 200 times.
+VQNPayViewModel& payScreen()
+{
+    static const std::unique_ptr<VQNPayViewModel> vm = [] {
+        auto made = std::make_unique<VQNPayViewModel>();
+        made->orderManager = fullCart();
+        made->initViewModel();
+        made->initData();
+        return made;
+    }();
+    return *vm;
+}
+
+double median(const std::vector<double>& values)
+{
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0 : sorted[sorted.size() / 2];
+}
+
+double percentile95(const std::vector<double>& values)
+{
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0 : sorted[static_cast<std::size_t>(0.95 * double(sorted.size() - 1))];
+}
+
+void BM_RateKeystroke(benchmark::State& state)
+{
+    VQNPayViewModel& vm = payScreen();
+    // The surcharged method alone, so that each keystroke works its charge out again.
+    if (!vm.selectedPaymentRows.contains(kSurchargedRow))
+        vm.selectAtIndexPath(platform::ui::IndexPath::forRow(kSurchargedRow, 0));
+    const QString rates[] = {QStringLiteral("9"), QStringLiteral("90"), QStringLiteral("85"), QStringLiteral("85.5")};
+    static int i = 0;
+    for (auto _ : state)
+        vm.changeAmountWithDiscountRate(rates[i++ % 4]);
+}
+
+void BM_PayMethodTap(benchmark::State& state)
+{
+    VQNPayViewModel& vm = payScreen();
+    static int i = 0;
+    for (auto _ : state)
+        vm.selectAtIndexPath(platform::ui::IndexPath::forRow(i++ % 2 == 0 ? kCardRow : kCashRow, 0));
+}
+
+const auto kMedian = [](const std::vector<double>& v) { return median(v); };
+const auto kP95 = [](const std::vector<double>& v) { return percentile95(v); };
+BENCHMARK(BM_RateKeystroke)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(100)
+    ->ComputeStatistics("med", kMedian)->ComputeStatistics("p95", kP95)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PayMethodTap)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(40)
+    ->ComputeStatistics("med", kMedian)->ComputeStatistics("p95", kP95)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/ledrix-bench-XXXXXX"));
+    qputenv("LEDRIX_HOME", home.path().toLocal8Bit());
+    QCoreApplication app(argc, argv);
+    VQDBManager::initDB();
+    platform::Clock::setManual(QDateTime(QDate(2026, 6, 1), QTime(12, 0, 0)));
+    createStore();
+
+    std::printf("target: one rate keystroke on %d lines with %d rules, median < 8 ms; a pay-method tap reruns the "
+                "promotions (no target)\n",
+                kLines, kRules);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    OCPayMethodHelper::sharedInstance().setCurrentPayMethodList({});
+    VQPromotionCacheOper::resetForTesting();
+    VQDatabase::resetForTesting();
+    return 0;
+}
