@@ -12,6 +12,7 @@
 #include <memory>
 
 class VQItem;
+class VQMember;
 
 // The area and tables a parked order is on, as the parked order holds them.
 struct VQSArea {
@@ -42,4 +43,7 @@ public:
     QList<std::shared_ptr<VQSTable>> tableList;
     QString showName; // its suffix among the orders of its table; the first is "01"
     QString tabletNO; // plate number
+    // The member the order was parked with, whose prices the order is
+    // computed at; none for an order without member. Deep copies share it.
+    std::shared_ptr<VQMember> member;
 };
