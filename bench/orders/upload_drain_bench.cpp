@@ -9,6 +9,7 @@
 #include "api/VQTokenAccesser.h"
 #include "catalog/VQProductDao.h"
 #include "catalog/unpack/VQOfflineUnPackCaseProductDao.h"
+#include "closing/VQCashierSigninAndSignoutSubmission.h"
 #include "core/database/DBConnection.h"
 #include "core/database/VQDBManager.h"
 #include "core/database/VQDatabase.h"
@@ -23,7 +24,6 @@
 #include "sale/cart/VQItem.h"
 #include "sale/order/VQOrder.h"
 #include "sale/order/VQOrderDao.h"
-#include "sale/upload/VQCashierSigninAndSignoutSubmission.h"
 #include "support/cloud/StandinCloud.h"
 #include "support/cloud/TicketRoutes.h"
 

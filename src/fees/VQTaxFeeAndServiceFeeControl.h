@@ -12,6 +12,7 @@
 class VQItem;
 class VQNRefundData;
 class VQObject;
+class VQUserOption;
 
 // The tax fee and service fee of a sale's (or a refund's) lines and the net
 // amount after them. One instance per computation: compute once, read the
@@ -26,6 +27,10 @@ public:
 
     // Sale lines: the base of a line is its net amount.
     void computeTaxFeeAndServiceFeeWithoObjs(const Items& items, const platform::Decimal& originalNetAmount);
+    // The same with the store option row the caller has already read (none:
+    // no rates), so that a pricing run reads it once.
+    void computeTaxFeeAndServiceFeeWithoObjs(const Items& items, const platform::Decimal& originalNetAmount,
+                                             const std::shared_ptr<VQUserOption>& userOption);
     // Refund lines: the base is the refunded share of the sold line (its net
     // amount x quantity / the line's quantity).
     void computeTaxFeeAndServiceFeeWithoObjs(const RefundDatas& refundDatas,
@@ -38,6 +43,10 @@ public:
     // without a taxed tag.
     static platform::Decimal taxFeeRateWithProductUid(std::int64_t productUid,
                                                       const platform::Decimal& defaultTaxFeeRate);
+    // The same for many products at once, each uid asked once, all in one
+    // database block: product uid -> rate.
+    static QHash<std::int64_t, platform::Decimal> taxFeeRatesWithProductUids(const QList<std::int64_t>& productUids,
+                                                                           const platform::Decimal& defaultTaxFeeRate);
     // Sets serviceFee and taxFee; netAmount becomes the amount the fees are
     // added to (the pre-tax sum when prices include tax).
     void computeItemTaxFeesAndServiceFeeToNetAmount(platform::Decimal& netAmount);
@@ -62,6 +71,10 @@ public:
     // each line's `taxFeeRate` and `taxFee` written (on a refund line's copy
     // of its sold line). The caller's own lines are never changed.
     QList<std::shared_ptr<VQObject>> objs;
+    // Off: sale lines are only read, no copies are made and `objs` stays
+    // empty (for callers that want the three amounts only). Refund lines are
+    // always copied.
+    bool makeWorkingCopies = true;
     // Product uid as decimal text -> tax rate as a fraction.
     QHash<QString, platform::Decimal> productUidAndTaxFeeRateMap;
     platform::Decimal taxFeeRate = platform::Decimal::zero();
@@ -71,5 +84,18 @@ public:
     platform::Decimal originalNetAmount = platform::Decimal::notANumber();
 
 private:
-    void computeCopies(const platform::Decimal& netAmount);
+    // A line as the sums see it: the sale line read, the amount it adds and
+    // where its rate and fee are written (none when only read).
+    struct WorkLine {
+        const VQItem* sold = nullptr;
+        platform::Decimal base;
+        VQItem* target = nullptr;
+    };
+    void computeLines(const platform::Decimal& netAmount, const std::shared_ptr<VQUserOption>* userOption);
+    void fillProductTaxFeeRates(const platform::Decimal& defaultTaxFeeRate);
+    void takeItems(const Items& items);
+    void collectLines();
+
+    Items readOnlyItems_;
+    QList<WorkLine> lines_;
 };

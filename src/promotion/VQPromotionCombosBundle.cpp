@@ -4,7 +4,7 @@
 #include "core/database/VQDatabase.h"
 #include "foundation/money/DecimalHelpers.h"
 #include "promotion/VQPromotionCombos.h"
-#include "promotion/VQPromotionCombosDao.h"
+#include "promotion/VQPromotionCacheOper.h"
 #include "promotion/VQPromotionProcessor.h"
 #include "promotion/VQPromotionResult.h"
 #include "promotion/VQPromotionUtil.h"
@@ -15,7 +15,9 @@
 #include "sale/order/VQOrderExt.h"
 #include "sale/order/VQOrderExtDao.h"
 
+#include <QHash>
 #include <QLoggingCategory>
+#include <QPair>
 #include <QVariantMap>
 
 Q_LOGGING_CATEGORY(lcCombosBundle, "ledrix.promotion.combos")
@@ -35,6 +37,16 @@ void VQPromotionResult::applyCombosBundles(const QList<std::shared_ptr<VQPromoti
         return;
     const QString comboCode = QString::fromLatin1(promotioncodes::kCombo);
     const platform::Decimal hundred(100);
+    // The rows' surcharges from the promotion cache, which holds every row
+    // of the valid combo rules, instead of one database read per line.
+    QHash<QPair<std::int64_t, std::int64_t>, platform::Decimal> additionMoney;
+    if (const auto rows = VQPromotionCacheOper::promotionsByClass<VQPromotionCombos>()) {
+        for (const auto& row : *rows) {
+            // The first row of a product in a group counts, as a lookup would find it.
+            if (row && !additionMoney.contains(qMakePair(row->comboGroupUid, row->productUid)))
+                additionMoney.insert(qMakePair(row->comboGroupUid, row->productUid), row->additionMoney);
+        }
+    }
     QVariantMap multiples;
     for (const auto& bundle : bundles) {
         multiples.insert(QString::number(static_cast<long long>(bundle->comboGroupUid)),
@@ -54,8 +66,9 @@ void VQPromotionResult::applyCombosBundles(const QList<std::shared_ptr<VQPromoti
         platform::Decimal units;
         for (const auto& piece : pieces) {
             const platform::Decimal quantity = foundation::toDecimalNumber(piece->quantity);
-            if (const auto row = VQPromotionCombosDao::findByComboGroupUidProductUid(piece->comboGroupUid, piece->productUid))
-                payable = payable + comboOrZero(row->additionMoney) * quantity;
+            const auto addition = additionMoney.constFind(qMakePair(piece->comboGroupUid, piece->productUid));
+            if (addition != additionMoney.cend())
+                payable = payable + comboOrZero(*addition) * quantity;
             for (const auto& detail : piece->discountDetails) {
                 if (detail && detail->discountType != comboCode)
                     others = others + comboOrZero(detail->discountAmount) * quantity;

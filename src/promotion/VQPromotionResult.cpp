@@ -53,7 +53,8 @@ VQPromotionResult::VQPromotionResult()
 
 void VQPromotionResult::initTaxFeeRateAndServiceFeeRate()
 {
-    const auto option = VQUserOptionDao::getUserOption();
+    userOption_ = VQUserOptionDao::getUserOption();
+    const auto& option = userOption_;
     if (!option)
         return;
     if (!option->taxFeeRate.isNaN())
@@ -488,7 +489,8 @@ void VQPromotionResult::summaryAmount()
         netAmount = netAmount + orderNoticeAmount;
     filterZeroQuantityItems();
     VQTaxFeeAndServiceFeeControl fees;
-    fees.computeTaxFeeAndServiceFeeWithoObjs(appliedItems, netAmount);
+    fees.makeWorkingCopies = false; // only the three amounts are kept
+    fees.computeTaxFeeAndServiceFeeWithoObjs(appliedItems, netAmount, userOption_);
     taxFee = fees.taxFee;
     serviceFee = fees.serviceFee;
     netAmount = fees.resNetAmount;
@@ -547,7 +549,9 @@ void VQPromotionResult::applyForOrderNotice(const VQOrderNotice* orderNotice)
     if (!orderNotice)
         return;
     VQTaxFeeAndServiceFeeControl fees;
-    fees.computeTaxFeeAndServiceFeeWithoObjs(appliedItems, foundation::toDecimalNumber(orderNotice->totalAmount));
+    fees.makeWorkingCopies = false;
+    fees.computeTaxFeeAndServiceFeeWithoObjs(appliedItems, foundation::toDecimalNumber(orderNotice->totalAmount),
+                                             userOption_);
     if (order) {
         // The order's two fee fields carry the amounts here.
         order->taxFeeRate = fees.taxFee;

@@ -30,6 +30,7 @@ class VQPromotionMemberBundle;
 class VQPromotionRedemptionBundle;
 class VQPromotionSecondDiscountsBundle;
 class VQShoppingCard;
+class VQUserOption;
 
 // A line the cashier discounted by hand, at the rate to pay.
 class VQPromotionManualBundle {
@@ -189,4 +190,6 @@ public:
 private:
     std::optional<Items> groupedItems_;
     std::optional<QMap<QString, std::shared_ptr<VQCustomerPriceExt>>> productUidAndCustomerPriceExtMap_;
+    // The store option row read at construction; the fee step reuses it.
+    std::shared_ptr<VQUserOption> userOption_;
 };

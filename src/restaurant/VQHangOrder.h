@@ -12,6 +12,7 @@
 #include <memory>
 
 class VQItem;
+class VQMember;
 
 // The area and tables a parked order is on, as the parked order holds them.
 struct VQSArea {
@@ -49,4 +50,7 @@ public:
     std::int64_t guiderUid = 0;
     QString remarks;
     std::int32_t peoples = 0; // diners
+    // The member the order was parked with, whose prices the order is
+    // computed at; none for an order without member. Deep copies share it.
+    std::shared_ptr<VQMember> member;
 };

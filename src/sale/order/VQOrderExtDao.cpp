@@ -1,6 +1,7 @@
 #include "sale/order/VQOrderExtDao.h"
 
 #include "core/database/DBConnection.h"
+#include "core/database/DBResultSet.h"
 #include "core/database/LocalDataWipe.h"
 #include "core/database/LocalSchema.h"
 #include "core/database/VQDatabase.h"
@@ -48,8 +49,21 @@ bool VQOrderExtDao::saveData(const VQOrderExt& ext, DBConnection& db)
     QByteArray blob("");
     if (ext.comboGroupUidAndMultipleMap && !ext.comboGroupUidAndMultipleMap->isEmpty())
         blob = QJsonDocument(QJsonObject::fromVariantMap(*ext.comboGroupUidAndMultipleMap)).toJson(QJsonDocument::Indented);
-    const auto count = db.intForQuery(QStringLiteral("select count(1) from `OrderExt` where `orderUid`=?"), key);
-    if (count && *count > 0)
+    // Every pricing run saves the row: a write costs a disk sync, so a row
+    // that already holds these counts is left as it is.
+    bool exists = false;
+    if (const auto rs = db.executeQuery(
+            QStringLiteral("select `comboGroupUidAndMultipleMap` from `OrderExt` where `orderUid`=? limit 1"), key)) {
+        if (rs->next()) {
+            exists = true;
+            const QByteArray stored = rs->dataForColumnIndex(0);
+            if (!stored.isNull() && stored == blob)
+                return true;
+        }
+        if (rs->failed())
+            return false;
+    }
+    if (exists)
         return db.executeUpdate(QStringLiteral("update `OrderExt` set `comboGroupUidAndMultipleMap`=? where `orderUid`=?"),
                                 blob, key);
     return db.executeUpdate(QStringLiteral("insert into `OrderExt`(`orderUid`,`comboGroupUidAndMultipleMap`) values(?,?)"),

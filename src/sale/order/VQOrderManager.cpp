@@ -1000,7 +1000,17 @@ std::shared_ptr<VQOrder> VQOrderManager::priceParkedLines(const Items& lines)
 
 std::shared_ptr<VQOrder> VQOrderManager::computeHangOrder(const VQHangOrder& hangOrder)
 {
-    return priceParkedLines(hangOrder.items);
+    // Taken up as the sale screen takes a parked order up (its member, then
+    // its lines and combos), on an engine of its own and a copy, so the
+    // parked order stays as it is.
+    const auto parked = hangOrder.deepcopy();
+    VQOrderManager pricing;
+    pricing.computeRuleStatus = true;
+    if (parked->member)
+        pricing.setMember(parked->member);
+    pricing.addItemForHangOrder(*parked);
+    pricing.updateOrderAmount(*pricing.order);
+    return pricing.order->copy();
 }
 
 void VQOrderManager::deleteLastSetPromotionWithGroupUid(std::int64_t comboGroupUid)
