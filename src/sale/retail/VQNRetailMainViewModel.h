@@ -98,6 +98,7 @@ public:
         double modifyStock = 0;
     };
     void joinInCountDataToShoppingCart(const QList<PendingCount>& datas);
+    void processAuditStock();
     void tapProductForBooking(const ProductPtr& product);
     void purchasing();
 
