@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class VQMember;
 class VQNItem;
@@ -98,6 +99,7 @@ public:
         double modifyStock = 0;
     };
     void joinInCountDataToShoppingCart(const QList<PendingCount>& datas);
+    void processAuditStock();
     void tapProductForBooking(const ProductPtr& product);
     void purchasing();
 

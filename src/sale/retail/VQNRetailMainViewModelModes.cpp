@@ -21,6 +21,11 @@
 #include "sale/cartpanel/VQNRetailCartPendingServices.h"
 #include "sale/cartpanel/VQNRetailShoppingCartViewModel.h"
 #include "sale/menu/VQModeStatusHelper.h"
+#include "core/database/DBConnection.h"
+#include "core/database/DBResultSet.h"
+#include "core/database/VQDatabase.h"
+#include "stock/VQAuditStockRecord.h"
+#include "stock/VQAuditStockRecordDao.h"
 #include "stock/VQBookingItem.h"
 #include "stock/VQFlowIn.h"
 #include "stock/VQModeDatasHelper.h"
@@ -67,6 +72,25 @@ void resetAdvancePaymentAndRemarks()
 constexpr std::int64_t kShowHandoverDetailsRight = 1369619075620681065LL; // 交接班显示明细
 constexpr std::int64_t kConfirmPurchaseRight = 1356752396878970742LL;     // 确认进货
 
+// The saved sold-out estimate, one record per product.
+QList<std::shared_ptr<VQAuditStockRecord>> savedAuditStockRecords()
+{
+    QList<std::shared_ptr<VQAuditStockRecord>> records;
+    VQDatabase::inDatabase([&](DBConnection& db) {
+        auto rs = db.executeQuery(QStringLiteral("select `productUid`, `isAuditStock`, `auditStock`, `productUnitUid` "
+                                                 "from `audit_stock_record`"));
+        while (rs && rs->next()) {
+            auto record = std::make_shared<VQAuditStockRecord>();
+            record->productUid = rs->stringForColumnIndex(0).toLongLong();
+            record->isAuditStock = rs->intForColumnIndex(1);
+            record->auditStock = platform::Decimal::fromString(rs->stringForColumnIndex(2));
+            record->productUnitUid = rs->stringForColumnIndex(3).toLongLong();
+            records.append(record);
+        }
+    });
+    return records;
+}
+
 } // namespace retailmodes_detail
 
 using namespace retailmodes_detail;
@@ -97,6 +121,8 @@ void VQNRetailMainViewModel::processStockUpdateWithModeStatus(std::int64_t mode)
             return;
         if (mode == 3)
             self->processCountStock();
+        else if (mode == 6)
+            self->processAuditStock();
     });
 }
 
@@ -129,6 +155,39 @@ void VQNRetailMainViewModel::processCountStock()
             VQNCountControl::removeAll();
             self->refreshCart();
         });
+}
+
+void VQNRetailMainViewModel::processAuditStock()
+{
+    QList<std::shared_ptr<VQAuditStockRecord>> records = savedAuditStockRecords();
+    if (records.isEmpty())
+        return;
+    for (const auto& record : records) {
+        // The stock just downloaded; a product no longer there has none.
+        const std::shared_ptr<VQProduct> product = VQProductDao::findByUid(record->productUid);
+        record->product = product;
+        record->stock = product ? product->stock : platform::Decimal::notANumber();
+    }
+    QPointer<VQNRetailMainViewModel> self(this);
+    ask(text("估清"), text("是否恢复估清数据？"), text("取消"), {text("恢复"), text("清空")}, [self, records](int index) {
+        if (!self)
+            return;
+        if (index == 1) {
+            // Filled in place: the cart panel and the cart controller share this list.
+            if (self->shoppingCartViewModel && self->shoppingCartViewModel->modeDataList) {
+                VQModeDataList& list = *self->shoppingCartViewModel->modeDataList;
+                list.clear();
+                for (const auto& record : records)
+                    list.append(record);
+            }
+            self->refreshCart();
+        } else if (index == 2) {
+            const bool deleted = VQDatabase::inTransaction(
+                [](DBConnection& db, bool& rollback) { rollback = !VQAuditStockRecordDao::deleteAllWithDB(db); });
+            if (!deleted)
+                Prompts::shared().alert({QString(), text("保存失败"), {{QStringLiteral("OK")}}}, [](int) {});
+        }
+    });
 }
 
 void VQNRetailMainViewModel::joinInCountDataToShoppingCart(const QList<PendingCount>& datas)

@@ -6,6 +6,7 @@
 #include "api/VQAPITokenOperation.h"
 #include "api/VQTokenAccesser.h"
 #include "core/database/VQOptionDao.h"
+#include "stock/VQAuditStockRecord.h"
 #include "stock/VQBookingItem.h"
 #include "stock/VQCount.h"
 #include "stock/VQFlowIn.h"
@@ -196,6 +197,34 @@ TEST_F(NoSaleModesTest, WhichModesDownload)
     }
     EXPECT_EQ(cloud->requests(kStock).size(), 1);
     EXPECT_EQ(VQModeStatusHelper::getModeStatus(), 2);
+}
+
+// A saved sold-out estimate is offered after the download, with the stock just downloaded.
+TEST_F(NoSaleModesTest, SoldOutEstimateIsOfferedAgainUntilRestoredOrCleared)
+{
+    for (const char* uid : {"1001", "9999"})
+        ASSERT_TRUE(insertRow(QStringLiteral("audit_stock_record"),
+                              {{QStringLiteral("productUid"), QString::fromLatin1(uid)}, {QStringLiteral("auditStock"), 3}}));
+    manager->setModeStatus(6);
+    enter(6); // "取消": nothing changes
+    EXPECT_EQ(prompts->requests(Kind::Alert).last().buttons,
+              (QStringList{QStringLiteral("取消"), QStringLiteral("恢复"), QStringLiteral("清空")}));
+    EXPECT_TRUE(vm->modeDataList->isEmpty());
+
+    prompts->answerAlert(1);
+    enter(6);
+    ASSERT_EQ(vm->modeDataList->size(), 2);
+    EXPECT_EQ(vm->modeDataList.get(), manager->modeDataList().get());
+    const auto& restored = std::get<std::shared_ptr<VQAuditStockRecord>>(vm->modeDataList->first());
+    EXPECT_EQ(restored->productUid, 1001);
+    EXPECT_EQ(restored->stock.stringValue(), QStringLiteral("7"));
+    EXPECT_TRUE(std::get<std::shared_ptr<VQAuditStockRecord>>(vm->modeDataList->last())->stock.isNaN());
+
+    prompts->answerAlert(2);
+    enter(6);
+    const int asked = prompts->requests(Kind::Alert).size();
+    enter(6);
+    EXPECT_EQ(prompts->requests(Kind::Alert).size(), asked);
 }
 
 TEST_F(NoSaleModesTest, GoodsOrderTapsAddOneEach)
