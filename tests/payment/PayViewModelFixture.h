@@ -3,6 +3,7 @@
 #include "PaymentFixture.h"
 
 #include "account/VQCashier.h"
+#include "core/database/VQOptionDao.h"
 #include "core/options/VQAppContext.h"
 #include "core/options/VQUserConfigAssist.h"
 #include "core/options/VQUserOption.h"
