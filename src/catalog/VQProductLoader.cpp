@@ -159,7 +159,12 @@ void VQProductLoader::loadProductLoader()
 void VQProductLoader::clear()
 {
     auto& self = sharedInstance();
-    self.onQueue([&self] { self.clearFields(); });
+    // A rebuild still waiting for its second is dropped with what it would
+    // rebuild: after a log-off the tables it reads are gone.
+    self.onQueue([&self] {
+        ++self.clearNotices_;
+        self.clearFields();
+    });
 }
 
 void VQProductLoader::invalidProductsCache()

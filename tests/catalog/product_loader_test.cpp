@@ -162,6 +162,18 @@ TEST_F(ProductLoaderTest, ABurstOfClearNoticesRebuildsOnceASecondAfterTheLast)
     EXPECT_TRUE(testsupport::waitUntil(rebuilt));
 }
 
+TEST_F(ProductLoaderTest, AClearDropsTheRebuildStillWaitingForItsSecond)
+{
+    // After a log-off or at the end of a test the rebuild would read tables
+    // that are gone.
+    platform::Clock::setManual(QDateTime(QDate(2026, 6, 1), QTime(12, 0)));
+    VQProductLoader::loadProductLoader();
+    platform::NotificationCenter::defaultCenter().post(ClearCacheOnProductLoaderKey);
+    VQProductLoader::clear();
+    platform::Clock::advanceSeconds(1.5);
+    EXPECT_FALSE(testsupport::waitUntil([] { return VQProductLoader::getTypes().has_value(); }, 300));
+}
+
 TEST_F(ProductLoaderTest, HandedOutProductsAreCopies)
 {
     exec(QStringLiteral("insert into `product`(`uid`,`name`,`enabled`,`type_uid`,`stock`,`attribute9`) values"

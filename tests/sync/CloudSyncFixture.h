@@ -7,6 +7,7 @@
 #include "api/VQAPISettings.h"
 #include "api/VQAPITokenOperation.h"
 #include "api/VQTokenAccesser.h"
+#include "catalog/VQProductLoader.h"
 #include "core/options/VQAppContext.h"
 #include "platform/prompts/Prompts.h"
 #include "support/EventLoop.h"
@@ -63,6 +64,7 @@ protected:
         VQAPISettings::clearOverrides();
         VQAPIDispatcher::resetForTesting();
         VQTokenAccesser::resetForTesting();
+        VQProductLoader::clear(); // a pushed change's rebuild must not reach the next test's tables
         SyncTest::TearDown();
     }
 
