@@ -4,7 +4,7 @@
 #include "platform/uikit/CollectionView.h"
 #include "ui/base/VQNCollectionView.h"
 #include "ui/base/VQNCollectionViewCell.h"
-#include "ui/base/VQNCollectionViewCellModel.h"
+#include "core/models/VQNCollectionViewCellModel.h"
 #include "ui/base/VQNCollectionViewFlowLayout.h"
 
 #include <benchmark/benchmark.h>

@@ -2,6 +2,7 @@
 
 #include "catalog/VQProductTagMapping.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -20,5 +21,9 @@ public:
     static QList<std::shared_ptr<VQProductTagMapping>> findByProductTagUid(std::int64_t productTagUid);
     // The tags of a product, in table order.
     static QList<std::shared_ptr<VQProductTagMapping>> findByProductUid(std::int64_t productUid);
+    // The tag uids of each of the products, in table order, read in one
+    // database block (a cart asks this on every repricing); a product
+    // without tags has no entry.
+    static QHash<std::int64_t, QList<std::int64_t>> tagUidsByProductUids(const QList<std::int64_t>& productUids);
     [[nodiscard]] static bool deleteAllWithDB(DBConnection& db);
 };

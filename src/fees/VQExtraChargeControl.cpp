@@ -12,6 +12,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -67,6 +68,17 @@ platform::Decimal VQExtraChargeControl::computeExtraCharge(const platform::Decim
             labels.insert(foundation::leadingLongLong(row.productLabelUid));
     }
 
+    // The tags of all the cart's products in one read, not one per line.
+    QHash<std::int64_t, QList<std::int64_t>> tagsOfProduct;
+    if (!labels.isEmpty()) {
+        QList<std::int64_t> productUids;
+        for (const auto& item : items) {
+            if (item)
+                productUids.append(item->productUid);
+        }
+        tagsOfProduct = VQProductTagMappingDao::tagUidsByProductUids(productUids);
+    }
+
     // A line counts once, however many rules exclude it.
     QSet<std::int64_t> counted;
     platform::Decimal excluded = platform::Decimal::zero();
@@ -79,8 +91,8 @@ platform::Decimal VQExtraChargeControl::computeExtraCharge(const platform::Decim
             exclude = product && categories.contains(product->typeUid);
         }
         if (!exclude && !labels.isEmpty()) {
-            for (const auto& mapping : VQProductTagMappingDao::findByProductUid(item->productUid)) {
-                if (mapping && labels.contains(mapping->productTagUid)) {
+            for (const std::int64_t tag : tagsOfProduct.value(item->productUid)) {
+                if (labels.contains(tag)) {
                     exclude = true;
                     break;
                 }

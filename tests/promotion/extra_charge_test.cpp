@@ -107,3 +107,20 @@ TEST_F(ExtraChargeTest, ChargeIsScaledByTheGoodsNotExcluded)
         EXPECT_EQ(charge, dec(c.charge)) << c.name << ": " << charge.toStdString();
     }
 }
+
+TEST_F(ExtraChargeTest, TheTagsOfACartAreReadInOneStatementWhateverItsSize)
+{
+    setTaxInclusive(true);
+    Items lines;
+    for (int i = 0; i < 60; ++i)
+        lines.append(sold(i % 3 + 1, 1, "10")); // products 2 and 3 carry tag 80
+    StatementCounter counter;
+    const platform::Decimal charge
+        = VQExtraChargeControl::computeExtraCharge(dec("5"), dec("600"), 11, lines, dec("0"), dec("0"));
+    int tagReads = 0;
+    for (const QString& sql : counter.statements())
+        tagReads += sql.contains(QLatin1String("producttagmapping")) ? 1 : 0;
+    EXPECT_EQ(tagReads, 1);
+    // A line counts once by its uid: of uids 1, 2 and 3 only 2 and 3 are left out, 20 of 600.
+    EXPECT_EQ(charge, dec("29")) << charge.toStdString();
+}
