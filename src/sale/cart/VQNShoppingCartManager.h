@@ -67,6 +67,32 @@ public:
     void setOrderManager(std::shared_ptr<VQOrderManager> value) { orderManager_ = std::move(value); }
     std::shared_ptr<VQMember> member() const { return member_; }
     void setMember(std::shared_ptr<VQMember> value) { member_ = std::move(value); }
+    // Keeps the controller following a cart view model's mode, engine and
+    // member (its observable `modeStatus`, `orderManager` and `member`), for
+    // as long as both live.
+    template <class CartViewModel>
+    static void followViewModel(const std::shared_ptr<VQNShoppingCartManager>& manager, CartViewModel& viewModel)
+    {
+        const std::weak_ptr<VQNShoppingCartManager> weak = manager;
+        viewModel.modeStatus.observe(
+            [weak](const std::int64_t& value) {
+                if (const auto m = weak.lock())
+                    m->setModeStatus(value);
+            },
+            &viewModel);
+        viewModel.orderManager.observe(
+            [weak](const std::shared_ptr<VQOrderManager>& value) {
+                if (const auto m = weak.lock())
+                    m->setOrderManager(value);
+            },
+            &viewModel);
+        viewModel.member.observe(
+            [weak](const std::shared_ptr<VQMember>& value) {
+                if (const auto m = weak.lock())
+                    m->setMember(value);
+            },
+            &viewModel);
+    }
     // The list shared with the cart panel (the same object on both sides).
     std::shared_ptr<VQModeDataList> modeDataList() const { return modeDataList_; }
     void setModeDataList(std::shared_ptr<VQModeDataList> value) { modeDataList_ = std::move(value); }

@@ -110,25 +110,7 @@ void VQNRepastShoppingCartViewModel::initBind()
     QPointer<VQNRepastShoppingCartViewModel> self(this);
     if (const auto manager = shoppingCartManager_) {
         manager->setModeDataList(modeDataList);
-        const std::weak_ptr<VQNShoppingCartManager> weak = manager;
-        modeStatus.observe(
-            [weak](const std::int64_t& value) {
-                if (const auto m = weak.lock())
-                    m->setModeStatus(value);
-            },
-            this);
-        orderManager.observe(
-            [weak](const std::shared_ptr<VQOrderManager>& value) {
-                if (const auto m = weak.lock())
-                    m->setOrderManager(value);
-            },
-            this);
-        member.observe(
-            [weak](const std::shared_ptr<VQMember>& value) {
-                if (const auto m = weak.lock())
-                    m->setMember(value);
-            },
-            this);
+        VQNShoppingCartManager::followViewModel(manager, *this);
         manager->setUpdateMemberBlock([self](std::shared_ptr<VQMember> chosen, std::shared_ptr<VQObject>) {
             if (!self)
                 return;
