@@ -96,10 +96,14 @@ bool launchProbe(const QStringList& arguments)
     return arguments.contains(QStringLiteral("--launch-probe"));
 }
 
-int run(int& argc, char** argv)
+int run(int& argc, char** argv, const Options& options)
 {
     platform::Folders::restrictNewFiles();
+    if (options.beforeApplication)
+        options.beforeApplication();
     ADSupportApplication application(argc, argv);
+    if (options.afterApplication)
+        options.afterApplication();
     ADSupportApplication::setOrganizationName(QStringLiteral("LedRix"));
     ADSupportApplication::setApplicationName(QStringLiteral("LedRix"));
     ADSupportApplication::setApplicationDisplayName(QStringLiteral("LedRix"));

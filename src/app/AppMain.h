@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace app {
@@ -20,6 +21,13 @@ bool launchProbe(const QStringList& arguments);
 // the event loop; returns when the last window has closed and the queues have
 // shut down (see VQAppDelegate::willTerminate). The hidden test switches of
 // ShutdownProbe work together with --quit-after-ms.
-int run(int& argc, char** argv);
+// beforeApplication runs before the application object is made (settings
+// that must precede it), afterApplication right after it (forms installed by
+// the program, such as its web page).
+struct Options {
+    std::function<void()> beforeApplication;
+    std::function<void()> afterApplication;
+};
+int run(int& argc, char** argv, const Options& options = {});
 
 } // namespace app
