@@ -6,11 +6,11 @@
 
 #include <QFile>
 #include <QFont>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <algorithm>
 
@@ -21,17 +21,42 @@ QColor hex(const char* text, double alpha = 1)
     return foundation::colorWithHexString(QString::fromLatin1(text), alpha);
 }
 
-void setTextColor(QLabel* label, const QColor& color)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color.isValid() ? color : QPalette().color(QPalette::WindowText));
-    label->setPalette(palette);
-}
-
 QPixmap image(const QString& name)
 {
     const QString path = QStringLiteral(":/images/%1.png").arg(name);
     return QFile::exists(path) ? QPixmap(path) : QPixmap();
+}
+
+QFont font(int pixelSize, bool bold)
+{
+    QFont f;
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+QFont nameFont()
+{
+    return font(14, true);
+}
+
+QFont productFont()
+{
+    return font(12, false);
+}
+
+// One line of text, vertically centred in its box and cut at its right edge.
+void drawLine(QPainter& painter, const QRect& box, const QStaticText& line, const QFont& font, const QColor& color)
+{
+    if (line.text().isEmpty() || box.width() <= 0)
+        return;
+    painter.save();
+    painter.setClipRect(box);
+    painter.setFont(font);
+    painter.setPen(color);
+    const double top = box.top() + (box.height() - line.size().height()) / 2;
+    painter.drawStaticText(QPointF(box.left(), top), line);
+    painter.restore();
 }
 
 } // namespace neworderview_detail
@@ -41,22 +66,8 @@ using namespace neworderview_detail;
 VQNewReservationDepositOrderView::VQNewReservationDepositOrderView(QWidget* parent)
     : QWidget(parent)
 {
-    nameLabel_ = new QLabel(this);
-    QFont nameFont = nameLabel_->font();
-    nameFont.setPixelSize(14);
-    nameFont.setBold(true);
-    nameLabel_->setFont(nameFont);
-    peopleImg_ = new QLabel(this);
-    peopleImg_->setScaledContents(true);
-    for (auto& label : productLabels_) {
-        label = new QLabel(this);
-        QFont font = label->font();
-        font.setPixelSize(12);
-        label->setFont(font);
-    }
-    completeImg_ = new QLabel(this);
-    completeImg_->setScaledContents(true);
-    completeImg_->setPixmap(image(QStringLiteral("n_done")));
+    for (QStaticText* line : {&nameLine_, &productLines_[0], &productLines_[1], &productLines_[2]})
+        line->setPerformanceHint(QStaticText::AggressiveCaching);
     setPeopleImage(QStringLiteral("user"));
 }
 
@@ -68,29 +79,38 @@ void VQNewReservationDepositOrderView::refreshFrame(const QRectF& frame,
     setDeposit(deposit);
     hiddenViews(hidden);
     setGeometry(frame.toRect());
-    layoutLabels();
 }
 
 void VQNewReservationDepositOrderView::setDeposit(const std::shared_ptr<VQNReservationDeposit>& deposit)
 {
     deposit_ = deposit;
-    nameLabel_->setText(deposit_ ? deposit_->customerName : QString());
+    name_ = deposit_ ? deposit_->customerName : QString();
+    setLine(nameLine_, name_);
     setBackColor();
     setProducts();
 }
 
+void VQNewReservationDepositOrderView::setLine(QStaticText& line, const QString& text)
+{
+    if (line.text() != text)
+        line.setText(text);
+    line.prepare(QTransform(), &line == &nameLine_ ? nameFont() : productFont());
+}
+
+QStringList VQNewReservationDepositOrderView::productTexts() const
+{
+    return {products_[0], products_[1], products_[2]};
+}
+
 void VQNewReservationDepositOrderView::hiddenViews(bool hidden)
 {
-    for (QLabel* label : {productLabels_[0].data(), productLabels_[1].data(), productLabels_[2].data(),
-                          nameLabel_.data(), peopleImg_.data(), completeImg_.data()})
-        label->setHidden(hidden);
-    if (!deposit_ || deposit_->status != 1)
-        completeImg_->setHidden(true);
+    detailsHidden_ = hidden;
+    update();
 }
 
 void VQNewReservationDepositOrderView::setBackColor()
 {
-    completeImg_->setHidden(true);
+    completeShown_ = false;
     setPeopleImage(QStringLiteral("user"));
     QColor background;
     QColor products;
@@ -106,7 +126,9 @@ void VQNewReservationDepositOrderView::setBackColor()
         background = hex("F0F0F3");
         products = hex("333333", 0.8);
         name = hex("333333");
-        completeImg_->setHidden(false);
+        completeShown_ = true;
+        if (completeImage_.isNull())
+            completeImage_ = image(QStringLiteral("n_done"));
         break;
     case 2:
     case -1:
@@ -120,61 +142,63 @@ void VQNewReservationDepositOrderView::setBackColor()
         break; // transparent, default text colours
     }
     backgroundColor_ = background;
-    setTextColor(nameLabel_, name);
-    for (QLabel* label : productLabels_)
-        setTextColor(label, products);
+    nameColor_ = name;
+    productColor_ = products;
     update();
 }
 
 void VQNewReservationDepositOrderView::setProducts()
 {
-    for (QLabel* label : productLabels_)
-        label->clear();
-    if (!deposit_ || !deposit_->products)
-        return;
-    const auto& list = *deposit_->products;
-    for (qsizetype k = 0; k < std::min<qsizetype>(list.size(), 3); ++k) {
-        if (!list[k])
-            continue;
-        // Positions do not close up: a product not found leaves its own line empty.
-        if (const auto product = VQProductDao::findByUid(list[k]->productUid.toLongLong()))
-            productLabels_[k]->setText(QStringLiteral("・%1").arg(product->name));
+    for (QString& text : products_)
+        text.clear();
+    if (deposit_ && deposit_->products) {
+        const auto& list = *deposit_->products;
+        for (qsizetype k = 0; k < std::min<qsizetype>(list.size(), 3); ++k) {
+            if (!list[k])
+                continue;
+            // Positions do not close up: a product not found leaves its own line empty.
+            if (const auto product = VQProductDao::findByUid(list[k]->productUid.toLongLong()))
+                products_[k] = QStringLiteral("・%1").arg(product->name);
+        }
+        if (list.size() > 3)
+            products_[2] += QStringLiteral("...");
     }
-    if (list.size() > 3)
-        productLabels_[2]->setText(productLabels_[2]->text() + QStringLiteral("..."));
+    for (int k = 0; k < 3; ++k)
+        setLine(productLines_[k], products_[k]);
+    update();
 }
 
 void VQNewReservationDepositOrderView::setPeopleImage(const QString& name)
 {
+    if (peopleImageName_ == name)
+        return;
     peopleImageName_ = name;
-    peopleImg_->setPixmap(image(name));
-}
-
-void VQNewReservationDepositOrderView::layoutLabels()
-{
-    const int w = width();
-    nameLabel_->setGeometry(6, 4, std::max(0, w - 32), 18);
-    peopleImg_->setGeometry(std::max(0, w - 22), 5, 16, 16);
-    for (int k = 0; k < 3; ++k)
-        productLabels_[k]->setGeometry(6, 24 + 16 * k, std::max(0, w - 12), 16);
-    completeImg_->setGeometry(std::max(0, w - 30), std::max(0, height() - 30), 26, 26);
-}
-
-void VQNewReservationDepositOrderView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    layoutLabels();
+    peopleImage_ = image(name);
 }
 
 void VQNewReservationDepositOrderView::paintEvent(QPaintEvent*)
 {
-    if (!backgroundColor_.isValid())
-        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 2, 2);
-    painter.fillPath(path, backgroundColor_);
+    const int w = width();
+    if (backgroundColor_.isValid()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 2, 2);
+        painter.fillPath(path, backgroundColor_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    if (detailsHidden_)
+        return;
+    const QColor text = palette().color(QPalette::WindowText);
+    drawLine(painter, QRect(6, 4, std::max(0, w - 32), 18), nameLine_, nameFont(), nameColor_.isValid() ? nameColor_ : text);
+    const QFont products = productFont();
+    for (int k = 0; k < 3; ++k)
+        drawLine(painter, QRect(6, 24 + 16 * k, std::max(0, w - 12), 16), productLines_[k], products,
+                 productColor_.isValid() ? productColor_ : text);
+    if (!peopleImage_.isNull())
+        painter.drawPixmap(QRect(std::max(0, w - 22), 5, 16, 16), peopleImage_);
+    if (completeShown_ && !completeImage_.isNull())
+        painter.drawPixmap(QRect(std::max(0, w - 30), std::max(0, height() - 30), 26, 26), completeImage_);
 }
 
 void VQNewReservationDepositOrderView::mousePressEvent(QMouseEvent* event)

@@ -8,6 +8,7 @@
 #include "reservations/screens/VQNTimeView.h"
 #include "reservations/screens/VQNewReservationDepositOrderView.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -69,27 +70,42 @@ TEST(TimetableCellsTest, BlocksTakeTheirStatusLookAndAContinuationShowsOnlyItsCo
         {2, "#eef9f5", "#00a94d", "user 2", false}, {-1, "#eef9f5", "#00a94d", "user 2", false},
         {-2, "#eef9f5", "#00a94d", "user 2", false}, {7, "", "", "user", false},
     };
-    const QColor defaultText = QPalette().color(QPalette::WindowText);
     for (const Case& c : cases) {
         VQNewReservationDepositOrderView block;
         block.refreshFrame(QRectF(1, 1, 118, 93), deposit("王芳", c.status), false);
         EXPECT_EQ(block.backgroundColor().isValid() ? block.backgroundColor().name() : QString(),
                   QString::fromLatin1(c.background))
             << c.status;
-        EXPECT_EQ(block.nameLabel()->palette().color(QPalette::WindowText).name(),
-                  *c.name ? QString::fromLatin1(c.name) : defaultText.name())
+        EXPECT_EQ(block.nameColor().isValid() ? block.nameColor().name() : QString(), QString::fromLatin1(c.name))
             << c.status;
         EXPECT_EQ(block.peopleImageName(), QString::fromUtf8(c.icon)) << c.status;
-        EXPECT_EQ(!block.completeImg()->isHidden(), c.mark) << c.status;
-        EXPECT_EQ(block.nameLabel()->text(), QStringLiteral("王芳"));
+        EXPECT_EQ(block.completeMarkShown(), c.mark) << c.status;
+        EXPECT_EQ(block.nameText(), QStringLiteral("王芳"));
         EXPECT_EQ(block.geometry(), QRect(1, 1, 118, 93));
     }
     VQNewReservationDepositOrderView continued;
     continued.refreshFrame(QRectF(1, -3, 118, 97), deposit("王芳", 1), true);
     EXPECT_EQ(continued.backgroundColor().name(), QStringLiteral("#f0f0f3"));
-    for (QLabel* label : {continued.nameLabel(), continued.peopleImg(), continued.completeImg(), continued.product1Label(),
-                          continued.product2Label(), continued.product3Label()})
-        EXPECT_TRUE(label->isHidden());
+    EXPECT_TRUE(continued.detailsHidden());
+    EXPECT_FALSE(continued.completeMarkShown());
+
+    // What is drawn: the name in its colour on the background; a continuation only the background.
+    const auto namePixels = [](VQNewReservationDepositOrderView& block) {
+        QImage image(block.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        block.render(&image);
+        int count = 0;
+        for (int y = 4; y < 22; ++y)
+            for (int x = 6; x < block.width() - 32; ++x)
+                count += QColor(image.pixel(x, y)).red() > 200 && QColor(image.pixel(x, y)).green() < 150;
+        return count;
+    };
+    VQNewReservationDepositOrderView reserved;
+    reserved.refreshFrame(QRectF(1, 1, 118, 93), deposit("王芳", 0), false);
+    EXPECT_GT(namePixels(reserved), 10);
+    VQNewReservationDepositOrderView tail;
+    tail.refreshFrame(QRectF(1, 1, 118, 93), deposit("王芳", 0), true);
+    EXPECT_EQ(namePixels(tail), 0);
 }
 
 class TimetableProductsTest : public CoreTest {
@@ -125,7 +141,7 @@ protected:
 
     static QStringList lines(const VQNewReservationDepositOrderView& block)
     {
-        return {block.product1Label()->text(), block.product2Label()->text(), block.product3Label()->text()};
+        return block.productTexts();
     }
 };
 
@@ -223,8 +239,8 @@ TEST_F(TimetableGridTest, RowsAreLabelledWithTheirEndAndReservationsKeepTheirSub
     EXPECT_EQ(blockIn(second, 1)->deposit(), held);
     EXPECT_EQ(blockIn(second, 0)->deposit(), long_);
     EXPECT_EQ(blockIn(second, 0)->geometry(), QRect(1, -3, 118, 97));
-    EXPECT_TRUE(blockIn(second, 0)->nameLabel()->isHidden());
-    EXPECT_FALSE(blockIn(second, 1)->nameLabel()->isHidden());
+    EXPECT_TRUE(blockIn(second, 0)->detailsHidden());
+    EXPECT_FALSE(blockIn(second, 1)->detailsHidden());
     EXPECT_EQ(late->initIndex, -1);
     EXPECT_EQ(children<VQNewReservationDepositOrderView>(second).size(), 2);
 
