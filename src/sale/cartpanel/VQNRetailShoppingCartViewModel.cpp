@@ -22,6 +22,7 @@
 #include "sale/cart/VQItem.h"
 #include "sale/cart/VQNOrderAssist.h"
 #include "sale/cartpanel/CartPanelTexts.h"
+#include "sale/cartpanel/CartReceiptCheck.h"
 #include "sale/cartpanel/VQNRetailCartPendingServices.h"
 #include "sale/order/VQOrder.h"
 #include "sale/order/VQOrderManager.h"
@@ -489,17 +490,9 @@ void VQNRetailShoppingCartViewModel::ok()
 
 void VQNRetailShoppingCartViewModel::receipt()
 {
-    using retailcartviewmodel_detail::plainAlert;
-    const auto cashier = VQAppContext::getCashier();
-    if (!cashier || !cashier->authFrontend) {
-        plainAlert(QStringLiteral("没有收银权限，请到云端设置该权限，交接班退出重新登录"));
-        return;
-    }
-    const std::int64_t role = VQAppContext::getClientMode();
-    const bool mayReceive = role == 0 || role == 2
-                            || (role == 1 && VQOptionDao::statusForKey(QStringLiteral("OPTION_CAN_EXTEXSION_RECEIPT"), false));
-    if (!mayReceive) {
-        plainAlert(QStringLiteral("请进入<系统设置->总分机设置->分机允许收银>中设置"));
+    const QString refusal = cartpanel::receiptRefusal();
+    if (!refusal.isEmpty()) {
+        retailcartviewmodel_detail::plainAlert(refusal);
         return;
     }
     actualReceipt();

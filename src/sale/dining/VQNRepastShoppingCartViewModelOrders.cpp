@@ -30,6 +30,7 @@
 #include "sale/cart/VQItem.h"
 #include "sale/cart/VQNShoppingCartManager.h"
 #include "sale/cartpanel/CartPanelTexts.h"
+#include "sale/cartpanel/CartReceiptCheck.h"
 #include "sale/dining/VQNRepastCartPendingServices.h"
 #include "sale/order/VQOrder.h"
 
@@ -48,9 +49,15 @@ QString tr(const char* text)
     return VQInternationalControl::localizedText(QString::fromUtf8(text));
 }
 
+void plainAlert(const QString& message)
+{
+    platform::Prompts::shared().alert({QString(), VQInternationalControl::localizedText(message), {{tr("OK")}}},
+                                      [](int) {});
+}
+
 void plainAlert(const char* message)
 {
-    platform::Prompts::shared().alert({QString(), tr(message), {{tr("OK")}}}, [](int) {});
+    plainAlert(QString::fromUtf8(message));
 }
 
 // Exactly two decimals of a decimal (through its double, as the bar shows it).
@@ -316,17 +323,9 @@ void VQNRepastShoppingCartViewModel::receipt()
         }
         return;
     }
-    const auto cashier = VQAppContext::getCashier();
-    if (!cashier || !cashier->authFrontend) {
-        repastcartorders_detail::plainAlert("没有收银权限，请到云端设置该权限，交接班退出重新登录");
-        return;
-    }
-    const std::int64_t deviceMode = VQAppContext::getClientMode();
-    const bool allowed =
-        deviceMode == 0 || deviceMode == 2
-        || (deviceMode == 1 && VQOptionDao::statusForKey(QStringLiteral("OPTION_CAN_EXTEXSION_RECEIPT"), false));
-    if (!allowed) {
-        repastcartorders_detail::plainAlert("请进入<系统设置->总分机设置->分机允许收银>中设置");
+    const QString refusal = cartpanel::receiptRefusal();
+    if (!refusal.isEmpty()) {
+        repastcartorders_detail::plainAlert(refusal);
         return;
     }
     actualReceipt();
