@@ -175,4 +175,23 @@ TEST_F(MainListsTest, ArtTrainingCardCategoryListsOnlyPassProducts)
     EXPECT_EQ(grid(indexOf(4)), (QList<std::int64_t>{70, 71}));
 }
 
+// With no categories stored the bar holds only the add-category tile, which
+// is never a chosen category to come back to.
+TEST_F(MainTest, OnlyTheAddCategoryTileLeavesNothingChosenBefore)
+{
+    setConfig(163, QStringLiteral("1"));
+    right(cartpaneltest::kCashier, cashierauth::kAddAndEditProducts, 1);
+    main->lastSelectedTypeIndex = 3;
+    main->loadProductTypeData();
+    ASSERT_EQ(main->types.size(), 1);
+    EXPECT_EQ(main->types.first()->uid, 0);
+    EXPECT_EQ(main->lastSelectedTypeIndex, VQNMainViewModel::kNotFound);
+    main->refreshProductTypeSelected();
+    EXPECT_EQ(main->selectedTypeIndex.get(), 0);
+    const auto entries = main->getDatasFromType();
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 1); // the add-product tile alone
+    EXPECT_EQ(std::dynamic_pointer_cast<VQProduct>(entries->first())->uid, 0);
+}
+
 } // namespace mainlists_test
