@@ -92,7 +92,7 @@ TEST_F(MainRoutingTest, SpuVariantsWithoutHiddenOnesAndChoosersPerMode)
     product(22, QString(), QStringLiteral("S1"));
     place(22, 1, 1); // hidden from the web shop
     main->didSelectProductWithProduct(tapped, 0);
-    EXPECT_TRUE(events.isEmpty()); // the only visible specification: no chooser
+    EXPECT_TRUE(events.isEmpty()); // the only variant shown: no chooser
     EXPECT_EQ(lines(), QStringList{QStringLiteral("21x1")});
 
     product(23, QString(), QStringLiteral("S1"));
@@ -117,7 +117,7 @@ TEST_F(MainRoutingTest, SpuVariantsWithoutHiddenOnesAndChoosersPerMode)
     }
 }
 
-TEST_F(MainRoutingTest, StyleChoiceGoesOnToItsSpecifications)
+TEST_F(MainRoutingTest, StyleChoiceGoesOnToItsSpuVariants)
 {
     auto tapped = product(41, QStringLiteral("P-"));
     auto chosen = product(42, QStringLiteral("P-"), QStringLiteral("S4"));
