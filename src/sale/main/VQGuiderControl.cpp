@@ -1,0 +1,6 @@
+#include "sale/main/VQGuiderControl.h"
+
+bool VQGuiderControl::useNewGuideData()
+{
+    return false;
+}
