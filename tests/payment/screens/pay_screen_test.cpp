@@ -469,10 +469,11 @@ TEST_F(PayScreenTest, KeepWindowStaysFrozenUntilTheNextConfirm)
     // Coming back into view no longer asks for a member.
     pay->processViewDidAppear();
     pay->okOnDigitalKeyboardView();
+    // Confirming only leaves: no second checkout.
+    EXPECT_FALSE(vm->checkoutRequests.contains(QStringLiteral("ok")));
     waitForMoves();
     EXPECT_EQ(calls, (QStringList{QStringLiteral("complete true"), QStringLiteral("complete false")}));
     EXPECT_EQ(stack(), QStringList{QStringLiteral("VQNRetailMainController")});
-    EXPECT_TRUE(vm->checkoutRequests.filter(QStringLiteral("ok")).isEmpty());
 }
 
 TEST_F(PayScreenTest, ConfirmBeforePaymentStartsTheCheckout)
