@@ -191,6 +191,26 @@ TEST_F(PayScreenTest, ComingBackWithAnUnpaidStoredValueLineOpensTheMemberSearch)
     EXPECT_EQ(search->backToClass, &VQNPayController::staticMetaObject);
 }
 
+TEST_F(PayScreenTest, RefreshingPassProductsReadsTheOrderAgain)
+{
+    store();
+    product(1, "10");
+    product(2, "15");
+    auto engine = cart({{1, 1}});
+    VQNPayController* pay = push(engine);
+    EXPECT_EQ(pay->totalAmountTextField->text(), QStringLiteral("10"));
+    VQSummaryItem request;
+    request.product = VQProductDao::findByUid(2);
+    request.productUid = 2;
+    request.quantity = 1;
+    request.discount = platform::Decimal(100);
+    engine->actualAddToSalesListFromSummaryItem(request);
+    pay->refreshPassProductUI();
+    settle();
+    EXPECT_EQ(pay->totalAmountTextField->text(), QStringLiteral("25"));
+    EXPECT_EQ(pay->receiveAmountTextField->text(), QStringLiteral("25"));
+}
+
 TEST_F(PayScreenTest, AnEdgeSwipeDoesNotLeave)
 {
     store();
