@@ -407,6 +407,13 @@ TEST_F(PayScreenTest, AreasArePlacedOnTheScreen)
     EXPECT_EQ(strip, QRect(0, pay->view()->height() - 330 - 70, 1024, 70));
     EXPECT_EQ(pay->checkBox->geometry(), QRect(30, 10, 120, 50));
     EXPECT_EQ(pay->paymentCollectionView->x(), 160);
+    navigation->popToRootViewController(false);
+    waitForMoves();
+
+    // With the partner member card the content area is wider.
+    setConfig(1955, "1");
+    VQNPayController* partner = push(cart({{1, 1}}));
+    EXPECT_EQ(partner->contentDisplayView->geometry(), QRect((1024 - 800) / 2, 60, 800, 260));
 }
 
 // ---- Leaving and the end of payment ----
