@@ -10,7 +10,12 @@ std::optional<platform::Decimal> limit(const DBResultSet& rs, const QString& col
     const int index = rs.columnIndexForName(column);
     if (index < 0 || rs.columnIndexIsNull(index))
         return std::nullopt;
-    return decimalForColumnIndex(rs, index);
+    // A text that is no number is no limit, like a missing one (read as 0 it
+    // would forbid every price reduction).
+    const platform::Decimal value = platform::Decimal::fromString(rs.stringForColumnIndex(index).trimmed());
+    if (value.isNaN())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace vqncashierext_detail

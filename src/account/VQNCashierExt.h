@@ -20,10 +20,10 @@ public:
     std::int64_t _id = 0;
     std::int64_t cashierUid = 0;
     // The smallest discount rate (a percentage) the cashier may give; none
-    // when the column is NULL.
+    // when the column is NULL or holds no number.
     std::optional<platform::Decimal> lowestDiscount;
     // The largest price reduction (an amount) the cashier may grant; none
-    // when the column is NULL.
+    // when the column is NULL or holds no number.
     std::optional<platform::Decimal> lowestDiscountPrice;
     QString employeeRoleUid; // stored only
 };

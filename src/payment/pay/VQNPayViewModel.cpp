@@ -350,21 +350,29 @@ void VQNPayViewModel::fetchCashierLowestDiscountWithCashier(const std::shared_pt
 {
     cashierLowestDiscount.reset();
     cashierLowestPriceDiscount.reset();
+    hasCashierForLimits_ = cashier != nullptr;
     if (!cashier)
         return;
     const auto ext = VQNCashierExtDao::findByCashierUid(cashier->uid);
     if (!ext)
         return;
-    cashierLowestDiscount = ext->lowestDiscount;
-    cashierLowestPriceDiscount = ext->lowestDiscountPrice;
+    // A limit that is not a number is no limit, for every reader alike.
+    if (ext->lowestDiscount && !ext->lowestDiscount->isNaN())
+        cashierLowestDiscount = ext->lowestDiscount;
+    if (ext->lowestDiscountPrice && !ext->lowestDiscountPrice->isNaN())
+        cashierLowestPriceDiscount = ext->lowestDiscountPrice;
 }
 
 bool VQNPayViewModel::canModifyDiscount(const Decimal& rate) const
 {
+    if (!hasCashierForLimits_ || rate.isNaN())
+        return false;
     return !(cashierLowestDiscount && rate < *cashierLowestDiscount);
 }
 
 bool VQNPayViewModel::canModifyDiscountPrice(const Decimal& reduction) const
 {
-    return !(cashierLowestPriceDiscount && !cashierLowestPriceDiscount->isNaN() && reduction > *cashierLowestPriceDiscount);
+    if (!hasCashierForLimits_ || reduction.isNaN())
+        return false;
+    return !(cashierLowestPriceDiscount && reduction > *cashierLowestPriceDiscount);
 }

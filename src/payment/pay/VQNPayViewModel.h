@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,9 @@ class VQGuider;
 class VQItem;
 class VQNReservationDeposit;
 class VQNUniversalPayMethod;
+class VQMember;
+class VQNPayCompleteManager;
+class VQNThirdPartyPayPlus;
 class VQOrder;
 class VQOrderManager;
 class VQPayInfo;
@@ -62,7 +66,7 @@ public:
     std::shared_ptr<VQNReservationDeposit> reservationDeposit;
     // With a reservation deposit: 0 the deposit itself, 1 the final payment.
     std::int64_t reservationDepositOperType = 0;
-    std::function<void()> addReservationDepositCompletionBlock;
+    std::function<void(bool success, const QString& message)> addReservationDepositCompletionBlock;
 
     // ---- Collaborators and working objects ----
     std::shared_ptr<VQPayInfo> info;
@@ -294,6 +298,53 @@ public:
     // The paying lines: the payment lines without the pass-card line.
     Payments payingLines() const;
 
+    // ==== Pay screen side: controller wiring, stored-value switching,
+    // ==== cashier limits, points and card amounts (one block; the checkout
+    // ==== chain keeps its own block) ====
+    // The navigation controller the pay screen is on; never owned.
+    QPointer<QObject> navController;
+    using StepCompletion = std::function<void(bool)>;
+    std::function<void(const std::shared_ptr<VQNThirdPartyPayPlus>&, StepCompletion)> thirdPartyPayOperationBlock;
+    std::function<void(const std::shared_ptr<VQNThirdPartyPayPlus>&, StepCompletion)> tyroPayOperationBlock;
+    std::function<void(const std::shared_ptr<VQMember>&)> popupPasswordControllerBlock;
+    std::function<void(const std::shared_ptr<VQMember>&)> pushIntoMemberControllerBlock;
+    std::function<void(const Decimal& totalChange)> popupChangeAndUnloadingBlock;
+    std::function<void(const Decimal& amount, const Payments& payments,
+                       std::function<void(bool, const Payments&)> completion)>
+        subPaymentViewShowBlock;
+
+    // The pay completion of this order, made on the first read from copies of
+    // the state at that moment; later reads return the same object.
+    std::shared_ptr<VQNPayCompleteManager> payCompleteManager();
+
+    std::int64_t getDebitIndexFromAvailablePayMethods();
+    std::int64_t getFirstNoDebitIndex();
+    // Calls `complete` at once: whether the stored value is the only offered
+    // method, and its row (-1 when not offered).
+    void isOnlyDebitPayMethodWithComplete(const std::function<void(bool only, std::int64_t debitRow)>& complete);
+    // The screen came into view with an unpaid stored-value line and no member.
+    void refreshDebitPayment();
+
+    // Applies `amount` as the new amount due and answers whether the cashier's
+    // lowest discount allows it; the amount stays applied either way.
+    bool canModifyPriceWithAmount(const Decimal& amount);
+    // False while no cashier is signed in: every change of price or rate is
+    // then refused.
+    bool hasCashierForLimits() const { return hasCashierForLimits_; }
+
+    void okUsePointExchangeMoneyWithPoint(const Decimal& point, const Decimal& amount);
+    void processMemberPointExchangeWithPoint(const Decimal& point, const Decimal& amount);
+    void resetPointExchangeAndRefreshPaymentWithHiddenPointExchange(bool hidden);
+
+    // Entries of the checkout chain the screen calls: confirming the payment,
+    // preparing an online order and a reservation's final payment. Until the
+    // chain is in, each only records its name here.
+    QStringList checkoutRequests;
+    void ok();
+    void processOnlineShop();
+    void processReservationDepositReceiptFinalPayment();
+    // ==== end of the pay screen side block ====
+
 private:
     enum class Kind { Plain, Online, Terminal };
     Kind kindOfRow(int row);
@@ -308,4 +359,6 @@ private:
     QList<IndexPath> refreshIndexPaths_;
     std::shared_ptr<platform::ValueStream<int>> limitPaymentsSubject_;
     bool limitPaymentsSubscribed_ = false;
+    std::shared_ptr<VQNPayCompleteManager> payCompleteManager_;
+    bool hasCashierForLimits_ = false;
 };

@@ -392,7 +392,7 @@ void VQNPayViewModel::cancelUsePointExchangeMoneyWithUsePointButtonHidden(bool h
     processPointExchangeMoneyBgViewHidden(true);
     processUsePointButtonHidden(hidden);
     pointExchangeMoney.set(VQCurrentLocaleControl::getMoneySign() + QStringLiteral("0"));
-    clearMemberPointExchangeMoneyDatas();
+    processMemberPointExchangeWithPoint(Decimal(0), Decimal(0));
 }
 
 void VQNPayViewModel::clearMemberPointExchangeMoneyDatas()
@@ -415,6 +415,7 @@ void VQNPayViewModel::clearPrepaidCardListExchangeMoneyDatas()
 
 void VQNPayViewModel::userPrepaidCardMoney()
 {
+    resetPointExchangeAndRefreshPaymentWithHiddenPointExchange(true);
     clearMemberPointExchangeMoneyDatas();
     if (!info)
         return;
