@@ -302,11 +302,6 @@ void ProductTile::resizeEvent(QResizeEvent* event)
     placeParts();
 }
 
-void ProductTile::paintEvent(QPaintEvent* event)
-{
-    VQNCollectionViewCell::paintEvent(event);
-}
-
 void ProductTile::placeParts()
 {
     const int w = width();

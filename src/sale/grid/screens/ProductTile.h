@@ -62,7 +62,6 @@ public:
 protected:
     ProductTile(Kind kind, QWidget* parent);
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     // Places the parts of the kind inside the tile.
     virtual void placeParts();
     // The entry a refresh shows: the large tile shows a pass product's product.
