@@ -33,7 +33,9 @@
 namespace {
 
 constexpr int kProducts = 100000;
-constexpr int kInCategory = 10000;
+// Three variants of an SPU share one tile: 10,420 products give 10,000 tiles.
+constexpr int kInCategory = 10420;
+constexpr int kTiles = 10000;
 constexpr int kRounds = 41;
 constexpr double kPaintBudgetMs = 8.0;
 constexpr double kMemoryBudgetMb = 300.0;
@@ -48,8 +50,8 @@ void fill()
         for (int p = 0; p < kProducts && ok; ++p) {
             const bool inCategory = p < kInCategory;
             const QString barcode = QStringLiteral("69%1").arg(10000000000LL + p);
-            // Every fifth product of the category is one of three variants of an SPU.
-            const QString spu = inCategory && p % 5 < 3 ? QStringLiteral("SPU%1").arg(p / 5) : QString();
+            // Three of every fifty products of the category are the variants of one SPU.
+            const QString spu = inCategory && p % 50 < 3 ? QStringLiteral("SPU%1").arg(p / 50) : QString();
             ok = db.executeUpdate(
                 QStringLiteral("insert into `product`(`uid`,`name`,`code`,`enabled`,`type_uid`,`selling_price`,"
                                "`stock`,`attribute5`) values(?,?,?,1,?,?,?,?)"),
@@ -128,7 +130,7 @@ void gridFigures(const VQProductLoader::Elements& entries)
     std::vector<double> frame, filled, repaint;
     int tiles = 0;
     const qreal rowHeight = 88;
-    const qreal middle = (kInCategory / 5 / 2) * rowHeight;
+    const qreal middle = (kTiles / 5 / 2) * rowHeight;
     for (int round = 0; round < kRounds; ++round) {
         // Each round jumps to rows no tile showed in the round before.
         const qreal offset = middle + (round % 2 == 0 ? 1 : -1) * (round * 12 % 600) * rowHeight;
@@ -148,8 +150,8 @@ void gridFigures(const VQProductLoader::Elements& entries)
         (void)grid->grab();
         repaint.push_back(since(paint));
     }
-    std::printf("grid of %d products (small photo tiles, %d shown), %d jumps around the middle:\n", kInCategory, tiles,
-                kRounds);
+    std::printf("grid of %lld tiles (small photo tiles, %d shown), %d jumps around the middle:\n",
+                static_cast<long long>(entries.size()), tiles, kRounds);
     std::printf("  jump + layout + paint:            median %6.2f ms, worst %6.2f ms  (budget < %.0f ms)  %s\n",
                 median(frame), worst(frame), kPaintBudgetMs, median(frame) < kPaintBudgetMs ? "within budget" : "OVER BUDGET");
     std::printf("  repaint with the content filled:  median %6.2f ms, worst %6.2f ms  %s\n", median(repaint),
@@ -158,11 +160,11 @@ void gridFigures(const VQProductLoader::Elements& entries)
                 worst(filled));
 }
 
-void contentFigures(const VQProductLoader::Elements& entries)
+void contentFigures(const VQProductLoader::Elements& entries, const char* label)
 {
     std::vector<double> shared, fresh;
     for (int round = 0; round < kRounds; ++round) {
-        const int first = (kInCategory / 2 + round * 50) % (kInCategory - 50);
+        const int first = (kTiles / 2 + round * 50) % (kTiles - 50);
         QElapsedTimer timer;
         timer.start();
         ProductCellLookups lookups;
@@ -179,7 +181,7 @@ void contentFigures(const VQProductLoader::Elements& entries)
         }
         fresh.push_back(since(timer));
     }
-    std::printf("content and picture address of 50 tiles (sale mode, stock limiting on), one thread:\n");
+    std::printf("content and picture address of 50 tiles (sale mode, stock limiting on), one thread, %s:\n", label);
     std::printf("  shared lookups:          median %6.2f ms, worst %6.2f ms\n", median(shared), worst(shared));
     std::printf("  fresh lookups per tile:  median %6.2f ms, worst %6.2f ms\n", median(fresh), worst(fresh));
 }
@@ -209,11 +211,20 @@ int main(int argc, char** argv)
                 "(budget < %.0f MB)  %s\n\n",
                 kProducts, static_cast<long long>(entries.size()), loaded, before, kMemoryBudgetMb,
                 loaded < kMemoryBudgetMb ? "within budget" : "OVER BUDGET");
-    if (entries.size() < kInCategory)
-        std::fprintf(stderr, "the category holds %lld products\n", static_cast<long long>(entries.size()));
+    if (entries.size() < kTiles) {
+        std::fprintf(stderr, "the category shows only %lld tiles\n", static_cast<long long>(entries.size()));
+        return 1;
+    }
 
-    contentFigures(entries);
+    contentFigures(entries, "the catalogue's own indexes");
     gridFigures(entries);
+    // For comparison only: the photo and SPU reads with an index each (the
+    // catalogue's tables have none for them).
+    VQDatabase::inDatabase([](DBConnection& db) {
+        (void)db.executeUpdate(QStringLiteral("create index if not exists `bench_photo_barcode` on `photo`(`barcode`)"));
+        (void)db.executeUpdate(QStringLiteral("create index if not exists `bench_product_spu` on `product`(`attribute5`)"));
+    });
+    contentFigures(entries, "with indexes on photo.barcode and product.attribute5");
     std::printf("resident memory after the grid ran: %.1f MB\n\n", residentMegabytes());
     std::fflush(stdout);
 

@@ -397,14 +397,14 @@ QString VQNProductCellManager::thumbnailUrl(const QString& base, const QString& 
         return QString();
     const QString encoded = pcm::encodedPath(path);
     if (encoded.isNull()) {
-        qCInfo(lcProductCell) << "picture path refused";
+        qCDebug(lcProductCell) << "picture path refused";
         return QString();
     }
     const QUrl baseUrl(base, QUrl::StrictMode);
     const bool https = baseUrl.scheme() == QLatin1String("https");
     const bool loopbackHttp = baseUrl.scheme() == QLatin1String("http") && pcm::isLoopbackHost(baseUrl.host());
     if (!baseUrl.isValid() || baseUrl.host().isEmpty() || !baseUrl.userInfo().isEmpty() || !(https || loopbackHttp)) {
-        qCInfo(lcProductCell) << "picture base address refused";
+        qCDebug(lcProductCell) << "picture base address refused";
         return QString();
     }
     // img/p/123.jpg -> img/p/123_200x200.jpg; no extension -> img/p/123_200x200.
