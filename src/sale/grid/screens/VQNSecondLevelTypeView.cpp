@@ -1,6 +1,7 @@
 #include "sale/grid/screens/VQNSecondLevelTypeView.h"
 
 #include "catalog/VQType.h"
+#include "platform/uikit/CollectionView.h"
 #include "platform/uikit/EdgeInsets.h"
 #include "sale/grid/screens/VQNSecondLevelTypeCell.h"
 #include "ui/base/VQNCollectionView.h"
@@ -130,6 +131,11 @@ void VQNSecondLevelTypeView::refreshProductTypeView()
         models << type;
     productTypesCollectionView->setModelList(models);
     productTypesCollectionView->setupCollectionView();
+    // The list paints its own background: it takes the grid's colour.
+    if (QWidget* list = productTypesCollectionView->collectonView()) {
+        list->setAutoFillBackground(true);
+        list->setPalette(productTypesCollectionView->palette());
+    }
     productTypesCollectionView->show();
     productTypesCollectionView->reloadData();
 }
