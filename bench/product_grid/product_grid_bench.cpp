@@ -127,7 +127,7 @@ void gridFigures(const VQProductLoader::Elements& entries)
     grid->reloadData();
     QApplication::processEvents();
 
-    std::vector<double> frame, filled, repaint;
+    std::vector<double> frame, layoutOnly, filled, repaint;
     int tiles = 0;
     const qreal rowHeight = 88;
     const qreal middle = (kTiles / 5 / 2) * rowHeight;
@@ -138,6 +138,7 @@ void gridFigures(const VQProductLoader::Elements& entries)
         timer.start();
         grid->collectonView()->setContentOffset(QPointF(0, offset));
         QApplication::sendPostedEvents();
+        layoutOnly.push_back(since(timer));
         (void)grid->grab();
         frame.push_back(since(timer));
         const auto shown = visibleTiles(grid);
@@ -154,6 +155,7 @@ void gridFigures(const VQProductLoader::Elements& entries)
                 static_cast<long long>(entries.size()), tiles, kRounds);
     std::printf("  jump + layout + paint:            median %6.2f ms, worst %6.2f ms  (budget < %.0f ms)  %s\n",
                 median(frame), worst(frame), kPaintBudgetMs, median(frame) < kPaintBudgetMs ? "within budget" : "OVER BUDGET");
+    std::printf("    of which the jump and layout (tiles rebound, requests sent): median %6.2f ms\n", median(layoutOnly));
     std::printf("  repaint with the content filled:  median %6.2f ms, worst %6.2f ms  %s\n", median(repaint),
                 worst(repaint), median(repaint) < kPaintBudgetMs ? "within budget" : "OVER BUDGET");
     std::printf("  jump until every tile's content arrived: median %6.2f ms, worst %6.2f ms\n", median(filled),
