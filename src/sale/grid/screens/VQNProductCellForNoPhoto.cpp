@@ -1,0 +1,6 @@
+#include "sale/grid/screens/VQNProductCellForNoPhoto.h"
+
+VQNProductCellForNoPhoto::VQNProductCellForNoPhoto(QWidget* parent)
+    : ProductTile(Kind::NoPhoto, parent)
+{
+}
