@@ -97,10 +97,10 @@ VQNRetailShoppingCartView::VQNRetailShoppingCartView(QWidget* parent)
 
     topView = retailcartview_detail::view(this, "topView", "#FFFFFF");
     topView->resize(1024, retailcartview_detail::kTopHeight);
-    scanButton = retailcartview_detail::button(topView, "scanButton", QStringLiteral("⌁"));
+    scanButton = retailcartview_detail::button(topView, "scanButton", QStringLiteral("[ ]"));
     scanButton->setGeometry(retailcartview_detail::kSideInset, 20, 50, 50);
 
-    memberBgView = retailcartview_detail::view(this, "memberBgView", "#FFFFFF");
+    memberBgView = retailcartview_detail::view(this, "memberBgView");
     memberBgView->resize(retailcartview_detail::kMemberWidth, kNibHeight);
     chooseMemberView = retailcartview_detail::control(memberBgView, "chooseMemberView");
     chooseMemberLabel = retailcartview_detail::label(chooseMemberView, "chooseMemberLabel");
@@ -116,7 +116,7 @@ VQNRetailShoppingCartView::VQNRetailShoppingCartView(QWidget* parent)
     couponQuantityLabel = retailcartview_detail::label(memberBgView, "couponQuantityLabel", Qt::AlignCenter);
     couponQuantityLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    noSaleBgView = retailcartview_detail::view(this, "noSaleBgView", "#FFFFFF");
+    noSaleBgView = retailcartview_detail::view(this, "noSaleBgView");
     noSaleBgView->resize(retailcartview_detail::kNoSaleWidth, kNibHeight);
     printLabelBgView = retailcartview_detail::control(noSaleBgView, "printLabelBgView");
     printLabelButton = retailcartview_detail::button(printLabelBgView, "printLabelButton");
@@ -127,9 +127,13 @@ VQNRetailShoppingCartView::VQNRetailShoppingCartView(QWidget* parent)
 
     tableView = new VQNTableView(VQNTableView::Style::Plain, this);
     tableView->setObjectName(QStringLiteral("tableView"));
+    // The table lies over the lower part of the member and purchasing areas;
+    // what shows of them is the part beside the search field.
+    memberBgView->stackUnder(tableView);
+    noSaleBgView->stackUnder(tableView);
 
     bottomView = retailcartview_detail::view(this, "bottomView", "#FFFFFF");
-    totalView = retailcartview_detail::view(bottomView, "totalView");
+    totalView = retailcartview_detail::view(bottomView, "totalView", "#FFFFFF");
     totalView->setGeometry(90, 0, 380, retailcartview_detail::kBottomHeight);
     quantityTitleLabel = retailcartview_detail::label(totalView, "quantityTitleLabel");
     quantityLabel = retailcartview_detail::label(totalView, "quantityLabel");
@@ -147,13 +151,14 @@ VQNRetailShoppingCartView::VQNRetailShoppingCartView(QWidget* parent)
     totalViewForNoSale->setGeometry(90, 0, 380, retailcartview_detail::kBottomHeight);
     amountTitleLabelForNoSale = retailcartview_detail::label(totalViewForNoSale, "amountTitleLabelForNoSale");
     amountLabelForNoSale = retailcartview_detail::label(totalViewForNoSale, "amountLabelForNoSale");
+    // The sale totals cover the no-sale ones, whose visibility is not bound.
+    totalView->raise();
     clearView = retailcartview_detail::view(bottomView, "clearView", "#EEEEEE");
     clearButton = retailcartview_detail::button(clearView, "clearButton");
     clearLabel = retailcartview_detail::label(clearView, "clearLabel", Qt::AlignCenter);
     clearLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     receiptView = retailcartview_detail::view(bottomView, "receiptView");
     receiptButton = retailcartview_detail::button(receiptView, "receiptButton");
-    receiptButton->setAutoFillBackground(true);
     receiptTitleLabel = retailcartview_detail::label(receiptView, "receiptTitleLabel");
     receiptLabel = retailcartview_detail::label(receiptView, "receiptLabel", Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* l : {receiptTitleLabel.data(), receiptLabel.data()}) {
@@ -315,12 +320,9 @@ void VQNRetailShoppingCartView::initBind()
     text(vm->receiptText, receiptLabel);
     vm->receiptButtonBackgroundColor.observe(
         [this](const QColor& value) {
-            QPalette palette = receiptButton->palette();
-            palette.setColor(QPalette::Button, value);
-            receiptButton->setPalette(palette);
-            receiptView->setAttribute(Qt::WA_StyledBackground);
-            receiptView->setStyleSheet(
-                QStringLiteral("#receiptView { background-color: %1; border-radius: 4px; }").arg(value.isValid() ? value.name() : QStringLiteral("#FF5454")));
+            // No colour yet: the button keeps the default one.
+            const QString colour = value.isValid() ? value.name() : QStringLiteral("#FF5454");
+            receiptButton->setStyleSheet(QStringLiteral("#receiptButton { background-color: %1; border: none; }").arg(colour));
         },
         this);
 
@@ -490,19 +492,18 @@ void VQNRetailShoppingCartView::layoutSubviews()
     receiptView->setGeometry(w - 24 - 250, 10, 250, retailcartview_detail::kBottomHeight);
     clearView->setGeometry(receiptView->x() - 30 - 140, receiptView->y(), 140, receiptView->height());
 
-    // Inside the areas.
     const int mw = memberBgView->width();
-    chooseMemberView->setGeometry(0, 0, mw, retailcartview_detail::kTopHeight);
-    chooseMemberLabel->setGeometry(20, 0, mw - 80, retailcartview_detail::kTopHeight);
-    chooseMemberButton->setGeometry(mw - 60, 20, 50, 50);
-    memberView->setGeometry(0, 0, mw, retailcartview_detail::kTopHeight);
-    memberButton->setGeometry(mw - 60, 20, 50, 50);
-    memberNameLabel->setGeometry(20, 5, mw - 90, 26);
-    memberPointLabel->setGeometry(20, 31, mw - 90, 26);
-    memberBalanceLabel->setGeometry(20, 57, mw - 90, 26);
-    couponButton->setGeometry(20, retailcartview_detail::kTopHeight + 10, 120, 40);
-    couponButtonImageView->setGeometry(0, 0, 40, 40);
-    couponQuantityLabel->setGeometry(140, retailcartview_detail::kTopHeight + 10, 40, 40);
+    chooseMemberView->setGeometry(0, 0, mw - 90, retailcartview_detail::kTopHeight);
+    chooseMemberLabel->setGeometry(10, 0, mw - 160, retailcartview_detail::kTopHeight);
+    chooseMemberButton->setGeometry(mw - 150, 20, 50, 50);
+    memberView->setGeometry(0, 0, mw - 90, retailcartview_detail::kTopHeight);
+    memberButton->setGeometry(mw - 150, 20, 50, 50);
+    memberNameLabel->setGeometry(10, 5, mw - 160, 26);
+    memberPointLabel->setGeometry(10, 31, mw - 160, 26);
+    memberBalanceLabel->setGeometry(10, 57, mw - 160, 26);
+    couponButton->setGeometry(mw - 90, 20, 50, 50);
+    couponButtonImageView->setGeometry(5, 5, 40, 40);
+    couponQuantityLabel->setGeometry(mw - 40, 20, 36, 50);
     const int nw = noSaleBgView->width();
     printLabelBgView->setGeometry(0, 20, nw, 50);
     printLabelButton->setGeometry(0, 0, nw, 50);

@@ -514,7 +514,8 @@ void VQPromotionComboView::tapScrollView()
 
 bool VQPromotionComboView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (scrollView && watched == scrollView->contentView() && event->type() == QEvent::MouseButtonRelease)
+    // A press that no tile took lands on the product area itself.
+    if (scrollView && watched == scrollView->contentView() && event->type() == QEvent::MouseButtonPress)
         tapScrollView();
     return QWidget::eventFilter(watched, event);
 }
