@@ -174,6 +174,20 @@ TEST_F(ComboPopupTest, ADefaultGroupTapTogglesBetweenNoneAndTheRowsPieces)
     EXPECT_EQ(popup->quantity, 1);
 }
 
+TEST_F(ComboPopupTest, AFractionalPieceCountCanNeverBeMet)
+{
+    group(44, QStringLiteral("称重套餐"), "30");
+    row(44, 1, "1.5");
+    open(44);
+    EXPECT_EQ(pieces(0), 1u);
+    EXPECT_EQ(popup->quantity, 0);
+    popup->tapPromotionComboProductView(tile(0));
+    popup->tapPromotionComboProductView(tile(0));
+    EXPECT_FALSE(popup->isFitPromotionCombo());
+    popup->add();
+    EXPECT_TRUE(added.isEmpty());
+}
+
 TEST_F(ComboPopupTest, TheAttributeChooserComesFirstAndItsCancelChangesNothing)
 {
     requireAttributes(3);
