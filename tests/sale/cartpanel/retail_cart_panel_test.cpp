@@ -295,11 +295,17 @@ TEST_F(RetailPanelTest, ASizeChangeEndsTheEditAndHidesThePad)
     field->becomeFirstResponder();
     ASSERT_TRUE(panel->digitalKeyboardControl);
     QPointer<VQNSmallDigitalKeyboardView> pad = panel->digitalKeyboardControl->smallDigitalKeyboardView.data();
+    ASSERT_TRUE(pad && pad->isVisible());
     panel->willTransitionToSize(QSize(768, 1024));
     EXPECT_FALSE(field->isFirstResponder());
-    ASSERT_TRUE(pad);
-    EXPECT_FALSE(pad->isVisible());
-    panel->removeSmallDigitalKeyboard();
+    EXPECT_TRUE(!pad || !pad->isVisible());
+    // The end of editing reached the view model, which removed the pad.
+    EXPECT_FALSE(panel->digitalKeyboardControl);
+    // The line's field still tells the view model when it is edited again.
+    field->becomeFirstResponder();
+    ASSERT_TRUE(panel->digitalKeyboardControl);
+    EXPECT_EQ(model->firstResponderForIndexPath.get(), IndexPath::forRow(1, 0));
+    field->resignFirstResponder();
     EXPECT_FALSE(panel->digitalKeyboardControl);
 }
 

@@ -11,6 +11,8 @@
 #include "platform/uikit/ImageView.h"
 #include "platform/uikit/NibLoading.h"
 #include "platform/uikit/TableViewCell.h"
+#include "platform/uikit/TextField.h"
+#include "platform/uikit/TextFieldDelegate.h"
 #include "sale/cartpanel/VQNRetailShoppingCartViewModel.h"
 #include "sale/cartpanel/screens/RetailCartListAdapter.h"
 #include "sale/cartpanel/screens/VQNRetailShoppingCartSaleCell.h"
@@ -568,8 +570,23 @@ void VQNRetailShoppingCartView::addSmallDigitalKeyboardToTextField(VQTextField* 
     } else {
         centerY = panelY + rowY - 20 + keyboard->height() / 2.0;
     }
+    platform::ui::TextFieldDelegate* owner = textField->delegate();
     keyboard->addSmallDigitalKeyboardView(textField, this, QPointF(centerX, centerY), direction,
                                           keyboard->width() / 2.0 + 50);
+    // The pad would take over the field's delegate; the line's stepper keeps
+    // it, so that its end of editing still reaches the view model (which
+    // removes the pad), and the pad follows the field's editing instead.
+    textField->setDelegate(owner);
+    const QPointer<VQNSmallDigitalKeyboardView> pad(keyboard);
+    const QPointer<VQTextField> field(textField);
+    connect(textField, &platform::ui::TextField::editingDidBegin, keyboard, [pad, field] {
+        if (pad && field)
+            pad->textFieldDidBeginEditing(field);
+    });
+    connect(textField, &platform::ui::TextField::editingDidEnd, keyboard, [pad, field] {
+        if (pad && field)
+            pad->textFieldDidEndEditing(field);
+    });
     keyboard->setParent(this);
     keyboard->hide();
     textField->setInputView(emptyInput);
