@@ -107,7 +107,23 @@ VQPromotionComboView::VQPromotionComboView(QWidget* parent)
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
-VQPromotionComboView::~VQPromotionComboView() = default;
+VQPromotionComboView::~VQPromotionComboView()
+{
+    // The product area and its tiles outlive this part of the popup while
+    // Qt deletes its children: they must not call back into it.
+    if (scrollView) {
+        scrollView->setDelegate(nullptr);
+        scrollView->contentView()->removeEventFilter(this);
+    }
+    for (const auto& tile : std::as_const(promotionComboProductViewList)) {
+        if (tile) {
+            tile->delegate = nullptr;
+            tile->tapBlock = nullptr;
+        }
+    }
+    if (comboModifyProductQuantityView)
+        comboModifyProductQuantityView->delegate = nullptr;
+}
 
 void VQPromotionComboView::initViewWithComboGroup(std::shared_ptr<VQPromotionComboGroup> group)
 {
