@@ -231,6 +231,8 @@ public:
     void scan();
     void searchProduct(const QString& keyword);
     void coupon();
+    // The print-label control: the label screen for the listed lines, or an alert without any.
+    void printLabel();
 
     // ---- Clearing ----
     void clearShoppingCart();
