@@ -46,6 +46,17 @@ std::shared_ptr<VQProductOption> VQProductOptionDao::findProductOptionByProductU
     return rows.isEmpty() ? nullptr : rows.first();
 }
 
+QSet<std::int64_t> VQProductOptionDao::findHiddenProductUids()
+{
+    QSet<std::int64_t> uids;
+    catalogdb::read([&](DBConnection& db) {
+        auto rs = db.executeQuery(QStringLiteral("select `productUid` from `product_option` where `hideFromEShop`=1"));
+        while (rs && rs->next())
+            uids.insert(uidForColumnIndex(*rs, 0));
+    });
+    return uids;
+}
+
 QHash<std::int64_t, std::shared_ptr<VQProductOption>> VQProductOptionDao::byProductUid(
     const VQProductOption::List& rows)
 {
