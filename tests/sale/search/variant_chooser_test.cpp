@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
+#include <QThreadPool>
 
 namespace variant_chooser_test {
 
@@ -39,6 +40,9 @@ public:
     }
     void TearDown() override
     {
+        // Row texts still being worked out read the database: let them end first.
+        QThreadPool::globalInstance()->waitForDone();
+        testsupport::processEvents();
         view.reset();
         SearchTest::TearDown();
     }
