@@ -180,16 +180,23 @@ void VQSearchProductsControl::searchProductsWithoutBarcodeScales(
         return;
     }
 
-    const QSet<std::int64_t> hidden = VQProductOptionDao::findHiddenProductUids();
-    Products found;
-    for (const auto& product : searchdetail::literally(VQProductDao::findByBlur(keywords), keywords)) {
-        if (!hidden.contains(product->uid))
-            found.append(product);
-    }
+    const Products listed = searchdetail::literally(VQProductDao::findByBlur(keywords), keywords);
     const auto extRows = VQProductExtBarcodesDao::findByCode(keywords);
+    Products carrying;
     for (const auto& row : extRows) {
-        const auto product = VQProductDao::findByUid(row->productUid);
-        if (product && !hidden.contains(product->uid))
+        if (auto product = VQProductDao::findByUid(row->productUid))
+            carrying.append(product);
+    }
+    // The extra barcodes' products come last, even when also listed.
+    const Products candidates = listed + carrying;
+    QList<std::int64_t> uids;
+    uids.reserve(candidates.size());
+    for (const auto& product : candidates)
+        uids.append(product->uid);
+    const QSet<std::int64_t> hidden = VQProductOptionDao::findHiddenProductUids(uids);
+    Products found;
+    for (const auto& product : candidates) {
+        if (!hidden.contains(product->uid))
             found.append(product);
     }
 
