@@ -117,6 +117,29 @@ TEST_F(ProductSearchTest, AHiddenProductIsFoundNeitherByCodeNameNorExtraBarcode)
     EXPECT_FALSE(VQSearchProductsControl::isProductHidden(*VQProductDao::findByUid(2)));
 }
 
+TEST_F(ProductSearchTest, HiddenProductsAreLeftOutOfLongListsToo)
+{
+    // More products than one statement asks about at a time.
+    ASSERT_TRUE(VQDatabase::inTransaction([](DBConnection& db, bool&) {
+        for (int p = 1; p <= 1200; ++p) {
+            ASSERT_TRUE(db.executeUpdate(
+                QStringLiteral("insert into `product`(`uid`,`name`,`code`,`enabled`,`selling_price`) values(?,?,?,1,'1')"),
+                QVariantList {QString::number(p), QStringLiteral("长列表%1").arg(p), QStringLiteral("L%1").arg(p)}));
+            if (p == 1 || p == 501 || p == 1200) {
+                ASSERT_TRUE(db.executeUpdate(
+                    QStringLiteral("insert into `product_option`(`productUid`,`hideFromEShop`) values(?,1)"),
+                    QVariantList {QString::number(p)}));
+            }
+        }
+    }));
+    const Answer answer = search(QStringLiteral("长列表"));
+    ASSERT_TRUE(answer.list);
+    EXPECT_EQ(answer.list->size(), 1197);
+    for (const std::int64_t hidden : {1, 501, 1200})
+        EXPECT_FALSE(answer.list->contains(hidden)) << hidden;
+    EXPECT_TRUE(answer.list->contains(500));
+}
+
 TEST_F(ProductSearchTest, ServicesWithoutStockLeaveTheStockDocumentsOfServiceEditions)
 {
     product(1, QStringLiteral("S1"), QStringLiteral("洗剪吹"), QStringLiteral("30"), {{QStringLiteral("noStock"), 1}});
