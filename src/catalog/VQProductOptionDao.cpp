@@ -10,6 +10,9 @@
 #include "foundation/json/JsonHelpers.h"
 
 #include <QJsonValue>
+#include <QVariantList>
+
+#include <algorithm>
 #include <QString>
 
 VQProductOption::VQProductOption(DBResultSet& rs, DBConnection&)
@@ -44,6 +47,33 @@ std::shared_ptr<VQProductOption> VQProductOptionDao::findProductOptionByProductU
             db, QStringLiteral("select * from `product_option` where `productUid`=? limit 1"), QString::number(productUid));
     });
     return rows.isEmpty() ? nullptr : rows.first();
+}
+
+QSet<std::int64_t> VQProductOptionDao::findHiddenProductUids(const QList<std::int64_t>& productUids)
+{
+    // By primary key, a few hundred at a time (below SQLite's limit of bound
+    // arguments), so a short list never reads the whole table.
+    constexpr qsizetype kPerStatement = 500;
+    QSet<std::int64_t> hidden;
+    if (productUids.isEmpty())
+        return hidden;
+    catalogdb::read([&](DBConnection& db) {
+        for (qsizetype from = 0; from < productUids.size(); from += kPerStatement) {
+            const qsizetype to = std::min(productUids.size(), from + kPerStatement);
+            QString sql = QStringLiteral(
+                "select `productUid` from `product_option` where `hideFromEShop`=1 and `productUid` in (");
+            QVariantList args;
+            for (qsizetype i = from; i < to; ++i) {
+                sql += i == from ? QStringLiteral("?") : QStringLiteral(",?");
+                args << QString::number(productUids.at(i));
+            }
+            sql += QLatin1Char(')');
+            auto rs = db.executeQuery(sql, args);
+            while (rs && rs->next())
+                hidden.insert(uidForColumnIndex(*rs, 0));
+        }
+    });
+    return hidden;
 }
 
 QHash<std::int64_t, std::shared_ptr<VQProductOption>> VQProductOptionDao::byProductUid(
