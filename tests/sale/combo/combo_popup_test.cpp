@@ -1,6 +1,7 @@
 #include "ComboFixture.h"
 
 #include "promotion/VQNLockPromotionComboGroup.h"
+#include "sale/attributes/screens/VQProductAttributeSelectView.h"
 #include "sale/cart/VQItem.h"
 #include "sale/cart/VQItemPackage.h"
 #include "sale/combo/screens/VQPromotionComboModifyProductQuantityView.h"
@@ -217,6 +218,24 @@ TEST_F(ComboPopupTest, TheAttributeChooserComesFirstAndItsCancelChangesNothing)
     EXPECT_EQ(pieces(2), 1u);
     ASSERT_TRUE(tile(2)->selectedExistingRemark.has_value());
     EXPECT_EQ(tile(2)->selectedExistingRemark->first().value(QStringLiteral("name")).toString(), QStringLiteral("热"));
+}
+
+// By default the sale screens' chooser opens over the popup's blur; its
+// cancel takes both down and chooses nothing.
+TEST_F(ComboPopupTest, TheDefaultChooserIsTheSaleScreensAndItsCancelLeavesNoBlur)
+{
+    requireAttributes(3);
+    open(41);
+    popup->tapPromotionComboProductView(tile(2));
+    auto* chooser = popup->findChild<VQProductAttributeSelectView*>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->product->uid, 3);
+    EXPECT_NE(platform::ui::viewWithTag(popup, VQBlurViewControl::RealTimeBlurTag), nullptr);
+    chooser->cancel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::ui::viewWithTag(popup, VQBlurViewControl::RealTimeBlurTag), nullptr);
+    EXPECT_EQ(popup->findChild<VQProductAttributeSelectView*>(), nullptr);
+    EXPECT_EQ(pieces(2), 0u);
 }
 
 TEST_F(ComboPopupTest, AddHandsBackOneRequestPerChosenProductInTileOrder)

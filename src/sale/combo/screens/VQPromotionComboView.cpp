@@ -6,6 +6,8 @@
 #include "catalog/VQProductServiceControl.h"
 #include "core/database/VQOptionDao.h"
 #include "core/screens/InterfaceFiles.h"
+#include "core/screens/VQViewManager.h"
+#include "core/screens/ViewHelpers.h"
 #include "foundation/money/VQCurrentLocaleControl.h"
 #include "foundation/text/VQLocalization.h"
 #include "platform/uikit/ScrollView.h"
@@ -16,6 +18,7 @@
 #include "promotion/VQPromotionCombos.h"
 #include "promotion/VQPromotionUtil.h"
 #include "sale/VQNProductAssist.h"
+#include "sale/attributes/screens/VQProductAttributeSelectView.h"
 #include "sale/cart/VQItem.h"
 #include "sale/cart/VQItemPackage.h"
 #include "sale/cart/VQNOrderAssist.h"
@@ -36,6 +39,31 @@
 #include <cmath>
 
 namespace comboview_detail {
+
+// The sale screens' attribute chooser, centred over the popup, which has
+// laid its blur already: OK hands the request on (the popup takes its blur
+// away), cancel takes the chooser down with that blur and hands nothing.
+void showAttributeChooser(QWidget* host, const std::shared_ptr<VQProduct>& product,
+                          const std::optional<QList<QJsonObject>>& selected,
+                          std::function<void(const std::shared_ptr<VQSummaryItem>& confirmed)> completion)
+{
+    auto* chooser = VQViewManager::loadViewOfClass<VQProductAttributeSelectView>();
+    if (!chooser || !host) {
+        delete chooser;
+        if (completion)
+            completion(nullptr);
+        return;
+    }
+    chooser->product = product;
+    chooser->selectedProductDictList = selected;
+    chooser->completionBlock = [completion](std::shared_ptr<VQSummaryItem> item) {
+        if (completion)
+            completion(item);
+    };
+    chooser->initData();
+    chooser->initRemarks();
+    foundation::addSubViewInCenter(host, chooser);
+}
 
 const bool registered = InterfaceFiles::registerView<VQPromotionComboView>(QStringLiteral("VQPromotionComboView"));
 
@@ -69,6 +97,7 @@ VQPromotionComboView::VQPromotionComboView(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("VQPromotionComboView"));
+    productAttributeSelectViewBlock = &comboview_detail::showAttributeChooser;
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#VQPromotionComboView { background-color: white; }"));
     resize(700, 600);

@@ -101,8 +101,8 @@ public:
     std::function<void(std::int64_t comboGroupUid)> removeBlock;
     std::function<void(const std::shared_ptr<VQPromotionComboSummaryItem>& summary)> addBlock;
     std::function<void(const std::shared_ptr<VQProduct>& product, double quantity)> showProductDetailViewBlock;
-    // The attribute chooser of the sale screens; without one a product that
-    // needs attributes cannot be chosen.
+    // The attribute chooser; the sale screens' own by default. Without one a
+    // product that needs attributes cannot be chosen.
     AttributeChooser productAttributeSelectViewBlock;
 
     // Outlets.
