@@ -220,13 +220,6 @@ int main(int argc, char** argv)
 
     contentFigures(entries, "the catalogue's own indexes");
     gridFigures(entries);
-    // For comparison only: the photo and SPU reads with an index each (the
-    // catalogue's tables have none for them).
-    VQDatabase::inDatabase([](DBConnection& db) {
-        (void)db.executeUpdate(QStringLiteral("create index if not exists `bench_photo_barcode` on `photo`(`barcode`)"));
-        (void)db.executeUpdate(QStringLiteral("create index if not exists `bench_product_spu` on `product`(`attribute5`)"));
-    });
-    contentFigures(entries, "with indexes on photo.barcode and product.attribute5");
     std::printf("resident memory after the grid ran: %.1f MB\n\n", residentMegabytes());
     std::fflush(stdout);
 

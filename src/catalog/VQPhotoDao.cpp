@@ -31,6 +31,8 @@ bool VQPhotoDao::createTableWithDB(DBConnection& db)
     (void)alterTableWithIsCover(db);
     (void)alterTableWithBarcode(db);
     (void)alterTableWithProductName(db);
+    // The grid looks up a tile's picture by barcode.
+    (void)db.executeUpdate(QStringLiteral("create index if not exists `photo_barcode` on `photo`(`barcode`)"));
     return created;
 }
 

@@ -255,6 +255,8 @@ bool VQProductDao::createTableWithDB(DBConnection& db)
     // the whole table.
     (void)db.executeUpdate(QStringLiteral("create index if not exists `product_code` on `product`(`code`)"));
     (void)db.executeUpdate(QStringLiteral("create index if not exists `product_type_uid` on `product`(`type_uid`)"));
+    // The grid's SPU lookup runs once per tile.
+    (void)db.executeUpdate(QStringLiteral("create index if not exists `product_attribute5` on `product`(`attribute5`)"));
     productkeywordindex::createWithDB(db);
     return created;
 }

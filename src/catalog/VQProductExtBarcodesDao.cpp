@@ -7,9 +7,13 @@
 
 bool VQProductExtBarcodesDao::createTableWithDB(DBConnection& db)
 {
-    return db.executeUpdate(QStringLiteral(
+    const bool created = db.executeUpdate(QStringLiteral(
         "create table if not exists `productExtBarcodes` (`id` INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
         "`uid` TEXT NOT NULL, `userId` TEXT, `productUid` TEXT, `extBarcode` TEXT, `createdDatetime` TEXT)"));
+    // A scanned code is looked up here on every search.
+    (void)db.executeUpdate(
+        QStringLiteral("create index if not exists `productExtBarcodes_extBarcode` on `productExtBarcodes`(`extBarcode`)"));
+    return created;
 }
 
 QList<std::shared_ptr<VQProductExtBarcodes>> VQProductExtBarcodesDao::findAll()
