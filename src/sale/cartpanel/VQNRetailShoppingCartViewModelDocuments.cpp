@@ -141,9 +141,9 @@ void VQNRetailShoppingCartViewModel::commit()
     VQNMainHttpManager::requestStocktakingAdd(
         3, counts,
         [self] {
-            messageAlert(tr("盘点成功"));
             if (!self)
                 return;
+            messageAlert(tr("盘点成功"));
             self->resetShoppingCartForNOSaleMode();
             if (self->resetToSaleModeBlock)
                 self->resetToSaleModeBlock();
@@ -175,11 +175,11 @@ void VQNRetailShoppingCartViewModel::requestDiscardWithRemarks(const QString& re
     VQNMainHttpManager::requestDiscardWithDatas(
         lines, remarks,
         [self] {
-            if (self) {
-                self->resetShoppingCartForNOSaleMode();
-                if (self->resetToSaleModeBlock)
-                    self->resetToSaleModeBlock();
-            }
+            if (!self)
+                return;
+            self->resetShoppingCartForNOSaleMode();
+            if (self->resetToSaleModeBlock)
+                self->resetToSaleModeBlock();
             messageAlert(tr("报损成功"));
         },
         [](const VQError&) {});
@@ -246,7 +246,10 @@ void VQNRetailShoppingCartViewModel::flowIn()
         if (self)
             self->processStoreSelectionWithStores(stores);
     };
-    auto failure = [](const VQError& error) { messageAlert(error.errorMessage); };
+    auto failure = [self](const VQError& error) {
+        if (self)
+            messageAlert(error.errorMessage);
+    };
     if (VQUserConfigAssist::isFlowinGetAllChainStoreInfos())
         VQNMainHttpManager::requestAllChainStoreInfosWithCompletionBlock(std::move(success), std::move(failure));
     else
@@ -278,6 +281,8 @@ void VQNRetailShoppingCartViewModel::requestFlowInWithStore(const std::shared_pt
     VQNMainHttpManager::requestFlowInWithStoreAccount(
         store ? store->account : QString(), confirmationRequired, paid, remarks, flowIns,
         [self, store, paid, remarks, flowIns] {
+            // The voucher belongs to the document the cloud took, with or
+            // without the panel; the rest is the panel's.
             QString message;
             if (!store) {
                 message = tr("进货成功");
@@ -288,15 +293,18 @@ void VQNRetailShoppingCartViewModel::requestFlowInWithStore(const std::shared_pt
                 VQLocalAllocationPrint(store->company, flowIns, remarks).print();
                 message = tr("调货成功");
             }
-            messageAlert(message);
             if (!self)
                 return;
+            messageAlert(message);
             self->resetShoppingCartForNOSaleMode();
             if (self->resetToSaleModeBlock)
                 self->resetToSaleModeBlock();
             VQNPurchasingHelper::resetAdvancePaymentAndRemarks();
         },
-        [](const VQError& error) { messageAlert(error.errorMessage); });
+        [self](const VQError& error) {
+            if (self)
+                messageAlert(error.errorMessage);
+        });
 }
 
 void VQNRetailShoppingCartViewModel::purchasing()
@@ -369,16 +377,17 @@ void VQNRetailShoppingCartViewModel::requestBooking(const std::shared_ptr<VQBook
     VQNMainHttpManager::requestBooking(
         booking,
         [self, booking] {
+            // Kept as sent even without the panel: an order left unsent here would be offered again.
             booking->sent = true;
             bool saved = false;
             VQDatabase::inDatabase([&](DBConnection& db) { saved = VQBookingDao::saveData(*booking, db); });
             if (!saved)
                 qCWarning(lcRetailCart) << "the sent goods order was not kept on the device";
-            if (self) {
-                self->resetShoppingCartForNOSaleMode();
-                if (self->resetToSaleModeBlock)
-                    self->resetToSaleModeBlock();
-            }
+            if (!self)
+                return;
+            self->resetShoppingCartForNOSaleMode();
+            if (self->resetToSaleModeBlock)
+                self->resetToSaleModeBlock();
             messageAlert(tr("订货成功"));
         },
         [](const VQError&) {});
