@@ -13,11 +13,13 @@
 #include "core/options/VQAppContext.h"
 #include "sale/VQNProductAssist.h"
 #include "support/cloud/StandinCloud.h"
+#include "sync/VQSyncHandler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -41,6 +43,7 @@ void waitFor(const std::function<bool()>& done)
 bool seedProducts()
 {
     return VQDatabase::inTransaction([](DBConnection& db, bool& rollback) {
+        VQSyncHandler::createTablesWithDB(db);
         for (int i = 0; i < kProducts && !rollback; ++i)
             rollback = !db.executeUpdate(QStringLiteral("insert into `product` (`uid`, `name`, `stock`, `enabled`) "
                                                         "values (?, ?, '0', 1)"),
@@ -114,12 +117,14 @@ int main(int argc, char** argv)
 
     bool ok = true;
     std::vector<double> downloadMs;
+    std::vector<double> stallMs; // per run
     for (int run = 1; run <= kRuns; ++run) {
         standin.routeJson(QStringLiteral("auth/pad/products/get/stock/"),
                           {{QStringLiteral("status"), QStringLiteral("success")},
                            {QStringLiteral("productStocks"), stocks(run)}});
         bool done = false;
         QElapsedTimer elapsed;
+        longestGapNs = 0;
         sinceTick.start();
         ticker.start();
         elapsed.start();
@@ -127,6 +132,7 @@ int main(int argc, char** argv)
         waitFor([&] { return done; });
         downloadMs.push_back(double(elapsed.nsecsElapsed()) / 1e6);
         ticker.stop();
+        stallMs.push_back(double(longestGapNs) / 1e6 - 1.0);
         const double last = stockOf(kFirstUid + kProducts - 1);
         if (last != run * 10 + (kProducts - 1) % 7 + 0.5) {
             std::fprintf(stderr, "run %d: stock not written (%f)\n", run, last);
@@ -150,7 +156,11 @@ int main(int argc, char** argv)
     std::printf("  request, answer and write (median) %.0f ms: %.0f rows/s (target >= 50000)\n", download,
                 kProducts / (download / 1e3));
     std::printf("  the one transaction alone (median) %.0f ms: %.0f rows/s\n", write, kProducts / (write / 1e3));
-    std::printf("  longest main-thread stall %.1f ms (target < 16 ms)\n", double(longestGapNs) / 1e6 - 1.0);
+    QStringList stalls;
+    for (const double stall : stallMs)
+        stalls << QString::number(stall, 'f', 1);
+    std::printf("  longest main-thread stall %.1f ms (target < 16 ms); per run: %s ms\n",
+                *std::max_element(stallMs.begin(), stallMs.end()), qPrintable(stalls.join(QStringLiteral(", "))));
     VQDatabase::resetForTesting();
     return ok ? 0 : 1;
 }
