@@ -115,6 +115,18 @@ int main(int argc, char** argv)
         sinceTick.restart();
     });
 
+    // The same ticker with nothing to do: the machine's own scheduling noise.
+    {
+        longestGapNs = 0;
+        QElapsedTimer idle;
+        sinceTick.start();
+        ticker.start();
+        idle.start();
+        waitFor([&] { return idle.elapsed() >= 3000; });
+        ticker.stop();
+    }
+    const double idleStallMs = double(longestGapNs) / 1e6 - 1.0;
+
     bool ok = true;
     std::vector<double> downloadMs;
     std::vector<double> stallMs; // per run
@@ -161,6 +173,7 @@ int main(int argc, char** argv)
         stalls << QString::number(stall, 'f', 1);
     std::printf("  longest main-thread stall %.1f ms (target < 16 ms); per run: %s ms\n",
                 *std::max_element(stallMs.begin(), stallMs.end()), qPrintable(stalls.join(QStringLiteral(", "))));
+    std::printf("  idle main thread over 3 s, same ticker: longest stall %.1f ms\n", idleStallMs);
     VQDatabase::resetForTesting();
     return ok ? 0 : 1;
 }
