@@ -98,9 +98,11 @@ void VQAPIClient::callPathWithUrl(const VQAPIRequest& request, VQAPIAnswerBlock 
     timed.deadline = VQHTTPSession::deadlineIn(timeout());
     VQAPIAnswerBlock success = [block = std::move(successBlockInMainThread)](const QJsonValue& answer,
                                                                            const std::any& object) {
-        platform::dispatchMain([block, answer, object] {
+        platform::dispatchMain([block, answer, object]() mutable {
             if (block)
                 block(answer, object);
+            // A large answer (a whole store's stock) is freed off the main thread.
+            platform::dispatchGlobal([answer = std::move(answer)] {});
         });
     };
     VQAPIFailureBlock failure = [block = std::move(failureBlock)](const VQError& error) {

@@ -5,6 +5,7 @@
 
 #include "api/VQAPIService.h"
 #include "api/VQAPIService2.h"
+#include "api/VQAPIRequestObject.h"
 #include "api/VQNMainHttpManagerSupport.h"
 #include "api/VQRecordMapping.h"
 #include "catalog/VQProduct.h"
@@ -34,6 +35,8 @@
 #include "sale/VQNProductAssist.h"
 
 #include <QJsonArray>
+
+#include <any>
 
 namespace vqnmainhttpmanagermembers_detail {
 
@@ -196,17 +199,26 @@ void VQNMainHttpManager::getProductStock(const std::shared_ptr<VQProduct>& produ
 void VQNMainHttpManager::getAllProductsStockWithCompletionBlock(VoidBlock block)
 {
     platform::assertMainThread();
-    vqfacade::callShowing(
-        "正在更新商品库存...", VQAPIService::sharedInstance(), QStringLiteral("auth/pad/products/get/stock/"),
-        {{QStringLiteral("account"), vqfacade::account()}},
-        [block](const QJsonObject& answer) {
-            if (!VQNProductAssist::updateCloudStockUseTransactionWithProductList(
-                    answer.value(QStringLiteral("productStocks")).toArray()))
+    vqfacade::showProgress("正在更新商品库存...");
+    VQAPIService::sharedInstance().callPathWithUrl(
+        QStringLiteral("auth/pad/products/get/stock/"),
+        VQAPIRequestObject(QVariantMap{{QStringLiteral("account"), vqfacade::account()}}),
+        // On the answer's worker: a whole store's stock is one long transaction,
+        // which must never hold up the screen. Only the outcome goes to the main queue.
+        [](const QJsonValue& answer) {
+            return std::any(VQNProductAssist::updateCloudStockUseTransactionWithProductList(
+                answer.toObject().value(QStringLiteral("productStocks")).toArray()));
+        },
+        [block](const std::any& object) {
+            vqfacade::hideProgress();
+            const bool* written = std::any_cast<bool>(&object);
+            if (!written || !*written)
                 qCWarning(lcDatabase) << "the products' cloud stock was not all saved";
             if (block)
                 block();
         },
         [block](const VQError&) {
+            vqfacade::hideProgress();
             if (block)
                 block();
         });

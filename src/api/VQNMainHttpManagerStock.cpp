@@ -109,11 +109,12 @@ QVariantMap flowInItem(const VQFlowIn& line)
 }
 
 // The quantity in the product's base unit: times the line unit's exchange
-// (1 without one).
+// (1 without a usable one: none, or 0, which would turn any count into 0).
 platform::Decimal inBaseUnit(const platform::Decimal& quantity, std::int64_t productUnitUid, std::int64_t productUid)
 {
     platform::Decimal exchange = platform::Decimal::one();
-    if (const auto found = VQProductUnitExchangeDao::findByProductUnitUid(productUnitUid, productUid))
+    if (const auto found = VQProductUnitExchangeDao::findByProductUnitUid(productUnitUid, productUid);
+        found && !found->exchangeQuantity.isNaN() && !found->exchangeQuantity.isZero())
         exchange = found->exchangeQuantity;
     return exchange * quantity;
 }

@@ -468,22 +468,25 @@ void VQNRetailShoppingCartViewModel::ok()
     }
     switch (mode()) {
     case 3:
-        pendingServices->count(*this);
+        count();
         break;
     case 4:
-        pendingServices->flowIn(*this);
+        flowIn();
         break;
     case 5:
     case 7:
-        pendingServices->booking(*this);
+        booking();
+        break;
+    case 6:
+        auditStock();
         break;
     case 8:
-        pendingServices->discard(*this);
+        discard();
         break;
     case 10:
-        pendingServices->purchasing(*this);
+        purchasing();
         break;
-    default: // 6 (sold-out estimate), 9 and others do nothing
+    default: // 9 and others do nothing
         break;
     }
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class VQBooking;
 class VQItem;
 class VQMember;
 class VQNLocalCoupon;
@@ -137,8 +138,8 @@ public:
         popupInputAdvancePaymentAndRemarksControllerBlock;
     std::function<void(const VQModeDataEntry& row)> selectSupplierBlock;
 
-    // What the no-sale documents of other parts of the system do for this
-    // panel; a default that does nothing until their owners install theirs.
+    // What other parts of the system do for this panel (the totals line of
+    // transfer and purchase lines); a default until their owners install theirs.
     std::shared_ptr<VQNRetailCartPendingServices> pendingServices;
 
     // ---- Wiring ----
@@ -219,6 +220,44 @@ public:
     void modifyItemQuantityWithItem(const std::shared_ptr<VQItem>& item, const platform::Decimal& quantity);
     void addSmallDigitalKeyboardToTextField(VQTextField* textField, const IndexPath& indexPath);
     void removeSmallDigitalKeyboard();
+
+    // ---- No-sale documents ----
+    // Each sends the list only after the cashier confirmed; a failure keeps
+    // the list, the pending changes and the mode, so it can be sent again.
+    // Stock count (3): confirmation, the count rights, then the cloud.
+    void count();
+    void requestCount();
+    void commit();
+    // Sold-out estimate (6): the retail cart sends none.
+    void auditStock();
+    // Discard (8): remarks, then the cloud.
+    void discard();
+    void requestDiscardWithRemarks(const QString& remarks);
+    // After any submitted no-sale document: the counted stock into the
+    // product table, the pending changes and the goods order dropped, the
+    // list emptied; then a whole product reload is announced.
+    void resetShoppingCartForNOSaleMode();
+    void updateLocalProductStock();
+    // Empties the list (a new count instead of the pending one).
+    void removeAllForNoSaleMode();
+    // Transfer-in (4): the source store, remarks, then the cloud.
+    void flowIn();
+    void processStoreSelectionWithStores(const QList<std::shared_ptr<VQNStore>>& stores);
+    // Sends a transfer-in (store given) or a purchase (no store) of the
+    // current lines; the voucher prints from the lines as sent.
+    void requestFlowInWithStore(const std::shared_ptr<VQNStore>& store, std::int32_t confirmationRequired,
+                                const platform::Decimal& paid, const QString& remarks);
+    // Purchasing (10): the screen collects amount and remarks and confirms.
+    void purchasing();
+    void printLabel();
+    // The supplier of every transfer or purchase line (0 for none).
+    void addDefineSupplier(const std::shared_ptr<VQNSupplier>& supplier);
+    // Goods ordering (5, 7): remarks, then "保存" keeps it here, "申请" sends it.
+    void booking();
+    void saveBooking(const std::shared_ptr<VQBooking>& booking);
+    void requestBooking(const std::shared_ptr<VQBooking>& booking);
+    // Loads a former goods order into the list, replacing what it held.
+    void reuseBooking(const std::shared_ptr<VQBooking>& booking);
 
     // ---- Member and coupons ----
     void processMember(const std::shared_ptr<VQMember>& member, const std::optional<Cards>& customerShoppingCardList);

@@ -30,6 +30,7 @@
 #include "stock/VQFlowIn.h"
 #include "stock/VQModeDatasHelper.h"
 #include "stock/VQNCountControl.h"
+#include "stock/VQNPurchasingHelper.h"
 
 #include <QByteArray>
 
@@ -48,25 +49,6 @@ platform::Decimal lfDecimal(double value)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%lf", value);
     return platform::Decimal::fromString(QString::fromLatin1(buffer));
-}
-
-const QString kAdvancePaymentKey = QStringLiteral("OptionPurchaseAdvancePayment");
-const QString kRemarksKey = QStringLiteral("OptionPurchaseRemarks");
-
-// The advance payment and remarks the cashier entered before a purchase.
-void getAdvancePayment(platform::Decimal* advancePayment, QString* remarks)
-{
-    const QString paid = VQOptionDao::optionValueForKey(kAdvancePaymentKey);
-    const platform::Decimal value = paid.isEmpty() ? platform::Decimal() : platform::Decimal::fromString(paid);
-    *advancePayment = value.isNaN() ? platform::Decimal() : value;
-    const QString stored = VQOptionDao::optionValueForKey(kRemarksKey);
-    *remarks = stored.isNull() ? QStringLiteral("") : stored;
-}
-
-void resetAdvancePaymentAndRemarks()
-{
-    if (!VQOptionDao::setOptionValue(QString(), kAdvancePaymentKey) || !VQOptionDao::setOptionValue(QString(), kRemarksKey))
-        platform::Prompts::shared().alert({QString(), retailprompts::text("保存失败"), {{QStringLiteral("OK")}}}, [](int) {});
 }
 
 constexpr std::int64_t kShowHandoverDetailsRight = 1369619075620681065LL; // 交接班显示明细
@@ -231,33 +213,21 @@ void VQNRetailMainViewModel::purchasing()
     if (shoppingCartViewModel->pendingServices)
         message = shoppingCartViewModel->pendingServices->totalInfoStringWithFlowIns(lines);
     QPointer<VQNRetailMainViewModel> self(this);
-    ask(text("再次确认"), message, text("取消"), {text("确定")}, [self, lines](int index) {
+    ask(text("再次确认"), message, text("取消"), {text("确定")}, [self](int index) {
         if (!self)
             return;
         if (index != 1) {
-            resetAdvancePaymentAndRemarks();
+            VQNPurchasingHelper::resetAdvancePaymentAndRemarks();
             return;
         }
         platform::Decimal paid;
         QString remarks;
-        getAdvancePayment(&paid, &remarks);
+        VQNPurchasingHelper::getAdvancePayment(&paid, &remarks);
         const bool confirmationRequired = !VQCashierAuthControl::hasCashierAuthWithAuthID(kConfirmPurchaseRight);
-        QList<std::shared_ptr<VQFlowIn>> flowIns;
-        for (const VQModeDataEntry& entry : lines)
-            if (const auto* flowIn = std::get_if<std::shared_ptr<VQFlowIn>>(&entry))
-                flowIns.append(*flowIn);
-        VQNMainHttpManager::requestFlowInWithStoreAccount(
-            QString(), confirmationRequired ? 1 : 0, paid, remarks, flowIns,
-            [self] {
-                resetAdvancePaymentAndRemarks();
-                if (!self)
-                    return;
-                if (self->shoppingCartManager)
-                    self->shoppingCartManager->actualClearForNOSale();
-                self->switchModeWithModeStatus(1);
-            },
-            // A failure keeps the list and the mode, so the cashier can send again.
-            [](const VQError&) {});
+        // The cart panel sends it, prints the voucher and clears the stored
+        // amount after success; a failure keeps the list, the mode and the amount.
+        if (self->shoppingCartViewModel)
+            self->shoppingCartViewModel->requestFlowInWithStore(nullptr, confirmationRequired ? 1 : 0, paid, remarks);
     });
 }
 

@@ -7,6 +7,14 @@
 #include "members/VQMemberUpdate.h"
 #include "members/VQRechargeResendControl.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 using testsupport::StandinCloud;
@@ -411,6 +419,63 @@ TEST_F(MembersTest, ProductStockReachesTheTableAndTheRecord)
     EXPECT_EQ(readStock(1001), 7.0);
     EXPECT_EQ(readStock(1002), 3.5);
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("show:正在更新商品库存..."), QStringLiteral("hide")}));
+}
+
+// The whole store's stock is written on the answer's worker: while another
+// thread holds the database the main thread runs on, and the completion
+// comes once the write is done.
+TEST_F(MembersTest, AllStockIsWrittenWithoutHoldingUpTheMainThread)
+{
+    exec(QStringLiteral("create table if not exists `product` (`uid` INTEGER PRIMARY KEY, `stock` TEXT)"));
+    exec(QStringLiteral("insert or replace into `product` values (1001, '0'), (1002, '0')"));
+    std::promise<void> arrived;
+    std::promise<void> held;
+    std::promise<void> release;
+    std::shared_future<void> heldFuture = held.get_future().share();
+    std::shared_future<void> releaseFuture = release.get_future().share();
+    const QJsonObject answer{
+        {QStringLiteral("status"), QStringLiteral("success")},
+        {QStringLiteral("productStocks"), QJsonArray{QJsonObject{{QStringLiteral("productUid"), 1001},
+                                                                 {QStringLiteral("stock"), 7}}}}};
+    auto arrivedOnce = std::make_shared<std::once_flag>();
+    cloud->route(QStringLiteral("auth/pad/products/get/stock/"), [&, answer, heldFuture, arrivedOnce](const auto&) {
+        std::call_once(*arrivedOnce, [&] { arrived.set_value(); });
+        // Answers only once the database is taken, so the write has to wait for it.
+        heldFuture.wait_for(std::chrono::seconds(10));
+        return testsupport::StandinCloud::Answer::json(answer);
+    });
+    std::thread holder([&, releaseFuture] {
+        arrived.get_future().wait_for(std::chrono::seconds(10));
+        VQDatabase::inDatabase([&](DBConnection&) {
+            held.set_value();
+            // Bounded, so a write on the main thread shows as a failure, not a hang.
+            releaseFuture.wait_for(std::chrono::seconds(3));
+        });
+    });
+    bool done = false;
+    VQNMainHttpManager::getAllProductsStockWithCompletionBlock([&] { done = true; });
+    ASSERT_EQ(heldFuture.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    QElapsedTimer spinning;
+    spinning.start();
+    qint64 longestTurn = 0;
+    while (spinning.elapsed() < 500) {
+        QElapsedTimer turn;
+        turn.start();
+        testsupport::processEvents();
+        longestTurn = std::max(longestTurn, turn.elapsed());
+    }
+    EXPECT_FALSE(done);
+    EXPECT_LT(longestTurn, 250);
+    release.set_value();
+    wait([&] { return done; });
+    holder.join();
+    QString stock;
+    VQDatabase::inDatabase([&](DBConnection& db) {
+        auto rs = db.executeQuery(QStringLiteral("select `stock` from `product` where `uid`=1001"));
+        if (rs && rs->next())
+            stock = rs->stringForColumnIndex(0);
+    });
+    EXPECT_EQ(stock.toDouble(), 7.0);
 }
 
 } // namespace

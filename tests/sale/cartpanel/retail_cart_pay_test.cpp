@@ -4,7 +4,6 @@
 #include "core/support/SupportSettings.h"
 #include "core/support/VQWebReportOper.h"
 #include "orders/VQOrderNotice.h"
-#include "sale/cartpanel/VQNRetailCartPendingServices.h"
 #include "stock/VQBooking.h"
 #include "stock/VQCount.h"
 #include "orders/VQOrderNoticeDao.h"
@@ -16,17 +15,6 @@ namespace cartpaytest {
 using namespace cartpaneltest;
 using coretest::FormListener;
 
-// The no-sale documents, as their owners will do them, recorded by name.
-class RecordingPending : public VQNRetailCartPendingServices {
-public:
-    void count(VQNRetailShoppingCartViewModel&) override { calls << QStringLiteral("count"); }
-    void flowIn(VQNRetailShoppingCartViewModel&) override { calls << QStringLiteral("flowIn"); }
-    void booking(VQNRetailShoppingCartViewModel&) override { calls << QStringLiteral("booking"); }
-    void discard(VQNRetailShoppingCartViewModel&) override { calls << QStringLiteral("discard"); }
-    void purchasing(VQNRetailShoppingCartViewModel&) override { calls << QStringLiteral("purchasing"); }
-    QStringList calls;
-};
-
 class CartPayTest : public CartPanelTest {
 protected:
     void SetUp() override
@@ -35,7 +23,6 @@ protected:
         SupportSettings::setOverride(QStringLiteral("LEDRIX_USAGE_REPORT_URL"), listener.baseUrl() + QLatin1Char('/'));
         VQWebReportOper::resetForTesting();
         makeViewModel();
-        vm->pendingServices = pending;
         vm->pushPayControllerBlock = [this](bool refund, const std::shared_ptr<VQOrderManager>& manager,
                                             const std::shared_ptr<VQOrderNotice>& notice) {
             pays << QStringLiteral("pay refund=%1 same=%2 notice=%3")
@@ -63,7 +50,6 @@ protected:
     }
 
     FormListener listener;
-    std::shared_ptr<RecordingPending> pending = std::make_shared<RecordingPending>();
     QStringList pays;
 };
 
@@ -150,24 +136,35 @@ TEST_F(CartPayTest, ACheckoutReportsItsFiguresAndOpensThePayScreen)
     vm->resetOtherData();
 }
 
+// Each no-sale mode starts its own document (the documents themselves are
+// tested against the stand-in cloud); none goes to the pay screen.
 TEST_F(CartPayTest, NoSaleModesHandTheirListOnByMode)
 {
+    QStringList calls;
+    vm->popupRemarksBlock = [&](std::int64_t mode, const QString&, std::function<void(const QString&, bool)>) {
+        calls << QStringLiteral("remarks %1").arg(mode);
+    };
+    vm->popupInputAdvancePaymentAndRemarksControllerBlock =
+        [&](std::function<void(const platform::Decimal&, const QString&)>) { calls << QStringLiteral("advance"); };
     vm->modeDataList->append(std::make_shared<VQCount>());
-    for (const std::int64_t mode : {3, 4, 6, 7, 8, 9, 10}) {
+    for (const std::int64_t mode : {3, 6, 8, 9, 10}) {
         vm->modeStatus.set(mode);
         vm->ok();
     }
-    EXPECT_EQ(pending->calls, (QStringList{QStringLiteral("count"), QStringLiteral("flowIn"), QStringLiteral("booking"),
-                                           QStringLiteral("discard"), QStringLiteral("purchasing")}));
-    EXPECT_TRUE(alerts().isEmpty());
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("remarks 8"), QStringLiteral("advance")}));
+    EXPECT_EQ(alerts(), QStringList{QStringLiteral("确认盘点？")});
 
     // A delivery request goes on only with a chosen goods order.
     vm->modeStatus.set(5);
     vm->ok();
-    EXPECT_EQ(alerts(), QStringList{QStringLiteral("数据为空")});
+    EXPECT_EQ(alerts().last(), QStringLiteral("数据为空"));
     manager->setSelectedbooking(std::make_shared<VQBooking>());
-    vm->ok();
-    EXPECT_EQ(pending->calls.last(), QStringLiteral("booking"));
+    for (const std::int64_t mode : {5, 7}) {
+        vm->modeStatus.set(mode);
+        vm->ok();
+    }
+    EXPECT_EQ(calls.mid(2), (QStringList{QStringLiteral("remarks 5"), QStringLiteral("remarks 7")}));
+    EXPECT_TRUE(pays.isEmpty());
 }
 
 } // namespace cartpaytest

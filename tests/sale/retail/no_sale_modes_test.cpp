@@ -262,6 +262,8 @@ TEST_F(NoSaleModesTest, PurchaseConfirmationSendsTheAdvancePayment)
     EXPECT_EQ(manager->modeDataList()->size(), 1);
 
     ASSERT_TRUE(VQOptionDao::setOptionValue(QStringLiteral("88.5"), QStringLiteral("OptionPurchaseAdvancePayment")));
+    // The cart panel sends it and asks the screen back to sale mode, as the screen wires it.
+    vm->resetToSaleModeBlock = [this] { retail->switchModeWithModeStatus(1); };
     prompts->answerAlert(1);
     retail->purchasing();
     ASSERT_TRUE(testsupport::waitUntil([&] { return retail->modeStatus.get() == 1; }, 15000));
