@@ -249,6 +249,7 @@ public:
                                 const platform::Decimal& paid, const QString& remarks);
     // Purchasing (10): the screen collects amount and remarks and confirms.
     void purchasing();
+    // The print-label control: the label screen for the listed lines, or an alert without any.
     void printLabel();
     // The supplier of every transfer or purchase line (0 for none).
     void addDefineSupplier(const std::shared_ptr<VQNSupplier>& supplier);
@@ -270,8 +271,6 @@ public:
     void scan();
     void searchProduct(const QString& keyword);
     void coupon();
-    // The print-label control: the label screen for the listed lines, or an alert without any.
-    void printLabel();
 
     // ---- Clearing ----
     void clearShoppingCart();
