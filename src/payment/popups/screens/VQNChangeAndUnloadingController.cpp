@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
@@ -178,6 +179,14 @@ void VQNChangeAndUnloadingController::localizationString()
 {
     titleLabel->setText(unloading::loc("零钱转存"));
     amountTextField->setPlaceholderText(unloading::loc("请输入要转存的零钱"));
+    // The amount's font shrinks to fit the field's width.
+    connect(amountTextField, &QLineEdit::textChanged, this, [this](const QString& text) {
+        QFont font = amountTextField->font();
+        font.setPixelSize(26);
+        while (font.pixelSize() > 10 && QFontMetrics(font).horizontalAdvance(text) > amountTextField->width() - 12)
+            font.setPixelSize(font.pixelSize() - 1);
+        amountTextField->setFont(font);
+    });
     okButton->setText(unloading::loc("确定"));
     buttonSizeToFit();
 }
