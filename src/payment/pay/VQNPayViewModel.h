@@ -6,6 +6,7 @@
 #include "platform/uikit/ValueStream.h"
 
 #include <QColor>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -16,7 +17,16 @@
 #include <memory>
 #include <optional>
 
+class JDPOSResponse;
 class VQCashier;
+class VQCustomerExt;
+class VQCustomerPassProduct;
+class VQMember;
+class VQNPayCompleteManager;
+class VQNThirdPartyPayPlus;
+class VQNThirdPartyPayResult;
+class VQPaymentJDPosInfo;
+class VQShoppingCard;
 class VQCustomerPointExchangeAmount;
 class VQGuider;
 class VQItem;
@@ -294,6 +304,107 @@ public:
     // The paying lines: the payment lines without the pass-card line.
     Payments payingLines() const;
 
+    // ==== Checkout: pay button, chain, member and online orders, cards, terminals ====
+    using StepCompletion = std::function<void(bool)>;
+    using TerminalCompletion = std::function<void(bool, const Payments&)>;
+    using Cards = QList<std::shared_ptr<VQShoppingCard>>;
+    using PrepaidCards = QList<std::shared_ptr<VQPrepaidCard>>;
+
+    // Blocks of the screen used by the chain.
+    std::function<void(const std::shared_ptr<VQMember>&)> popupPasswordControllerBlock;
+    std::function<void(const Decimal&)> popupChangeAndUnloadingBlock;
+    std::function<void(const std::shared_ptr<VQMember>&)> pushIntoMemberControllerBlock;
+    // Opens the merchant-scan payment; the screen hands its result to
+    // thirdPartyPaySuccess with the completion, or calls thirdPartyPayFail.
+    std::function<void(const std::shared_ptr<VQNThirdPartyPayPlus>&, StepCompletion)> thirdPartyPayOperationBlock;
+    // Reservation deposit hand-over; until it is built a sale with a deposit stops before the completion.
+    std::function<void()> processReservationDepositBlock;
+
+    // Pay button and order data.
+    void ok();
+    bool isPay();
+    void processOrderData();
+    void checkoutPay();
+    void thirdPartyPaySuccess(const std::shared_ptr<VQNThirdPartyPayResult>& result, StepCompletion completionBlock);
+    void thirdPartyPayFail();
+    std::int32_t getPaymethodCode();
+    void processOnlineShopCashPaymentOrder(StepCompletion completion);
+    void usePromotionCoupon();
+
+    // The chain.
+    void processMemberPasswordPay();
+    bool isDebitOrPassProductOrShoppingCard() const;
+    bool isCashOrThirdPayment() const;
+    bool isChangeAndUnloading() const;
+    void processChangeAndUnloading();
+    void actualPay();
+    Decimal getPayAmount() const;
+    void payComplete();
+    void processTicketpayments();
+    void processAddCoupon();
+    void processPayComplete();
+    void complete();
+    static void clearZeroAmountPayment(Payments& payments);
+    Payments processCustomerShoppingCard();
+    void unionPay(const std::shared_ptr<VQTicketPayment>& line);
+    void nextStepMemberTicketPayments(const Payments& payments, StepCompletion completionBlock);
+    void processLackOfBalance(const Payments& payments, const Decimal& memberAmount, StepCompletion next);
+    void processActionSheeWithTicketpayments(const Payments& payments, bool isCredit, const Decimal& memberAmount,
+                                             const std::shared_ptr<VQMember>& freshMember,
+                                             const std::shared_ptr<VQCustomerExt>& customerExt, StepCompletion next);
+    void presentActionSheetWithIsCredit(bool isCredit, std::function<void()> creditBlock,
+                                        std::function<void()> cancelBlock);
+    void nextStepOnlineShopTicketPayments(StepCompletion completion);
+    void nextStepThirdPartyTicketPayments(StepCompletion completion);
+    std::shared_ptr<VQNThirdPartyPayPlus> getThirdPartyPayPlus();
+    // Made on the first read from the state at that moment; kept for the screen's life.
+    std::shared_ptr<VQNPayCompleteManager> payCompleteManager();
+    // Ends a stopped chain: the message (when any) with "OK", and later edits are checked again.
+    void stopChain(const QString& message = QString());
+
+    // Member, shopping cards, prepaid cards and online-shop orders.
+    void refreshMemberDataWithMember(const std::shared_ptr<VQMember>& member, const Cards& shoppingCards,
+                                     const QList<QJsonObject>& promotionCoupons,
+                                     const QList<std::shared_ptr<VQCustomerPassProduct>>& customerPassProducts);
+    void refreshShoppingCardsWithMember(const std::shared_ptr<VQMember>& member, const Cards& shoppingCards);
+    void refreshShoppingCards(const Cards& shoppingCards);
+    double resetPointExchangeAndRefreshPaymentWithHiddenPointExchange(bool hide);
+    void effectShoppingCards(const Cards& shoppingCards, double delay);
+    void effectShoppingCards(const Cards& shoppingCards);
+    void setDebitPayment();
+    void clearShoppingCards();
+    bool hasPrepaidCard() const;
+    void removePrepaidPayMethod();
+    void prepaidCardPromotionWithPrepaidCards(const PrepaidCards& cards);
+    void processUsePointButton();
+    void processOnlineShop();
+    void processPayedNetworkOrder();
+    bool isCashPaymentForOnlineShop() const;
+    bool isCustomerBalancePaymentForOnlineShop() const;
+    bool isAliPaymentForOnlineShop() const;
+    bool isWXPaymentForOnlineShop() const;
+    bool isThirdPaymentWithPayMethodCode(std::int32_t code);
+    bool isTyroPayWithPayMethodCode(std::int32_t code);
+    // Both skip lines already settled and write the first open line's amount into thirdAmount.
+    bool isThirdPartyPayMethod();
+    bool isTyroPayMethod();
+    void processReservationDepositReceiptFinalPayment();
+
+    // Tyro and card terminal.
+    void tyroPay(StepCompletion completion);
+    void nextStepJDPOSPayTicketPaymentsWithAmount(const Decimal& amount, TerminalCompletion completionBlock);
+    void processJDPOSResponseWithOptionType(std::int64_t optionType, const JDPOSResponse& response,
+                                            TerminalCompletion completionBlock);
+    void processJDPOSPaymentWithTicketPayments(const Payments& payments);
+    static QList<std::shared_ptr<VQPaymentJDPosInfo>> transTicketPaymentJDPosWithPayments(const Payments& payments);
+    static QString getJDPosRemark(const QList<std::shared_ptr<VQPaymentJDPosInfo>>& records);
+    static QString getCardNoAndTransAmountFromTicketPayments(const Payments& payments);
+    static Payments conbineSameTicketPaymentWithPayments(const Payments& payments);
+    static bool isContainsObject(const std::shared_ptr<VQTicketPayment>& line, const Payments& payments);
+    // The terminal application named in the payment request ("vq_jdpos_app_id", default "jdpos").
+    static QString cardTerminalApplicationId();
+    // ==== end of the checkout block ====
+
 private:
     enum class Kind { Plain, Online, Terminal };
     Kind kindOfRow(int row);
@@ -308,4 +419,8 @@ private:
     QList<IndexPath> refreshIndexPaths_;
     std::shared_ptr<platform::ValueStream<int>> limitPaymentsSubject_;
     bool limitPaymentsSubscribed_ = false;
+    std::shared_ptr<VQNPayCompleteManager> payCompleteManager_;
+    // Bumped by every Tyro request, so a late answer of an earlier one is ignored.
+    std::uint64_t tyroRequest_ = 0;
+    bool handedOver_ = false;
 };
