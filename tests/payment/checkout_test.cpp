@@ -216,10 +216,21 @@ TEST_F(CheckoutTest, BankCardLinesArePaidOneAfterTheOther)
 {
     store();
     product(1, "20");
-    auto vm = checkout(cart({{1, 1}}));
+    setConfig(123, "1");
+    auto engine = cart({{1, 1}});
+    engine->setMember(member("0"));
+    auto vm = checkout(engine);
     vm->ticketpayments = {pay("银联卡", 3, "10"), pay("银联卡", 3, "10")};
+    // The change-into-balance popup marks each pass through the first steps.
+    int passes = 0;
+    vm->popupChangeAndUnloadingBlock = [&](const platform::Decimal&) {
+        ++passes;
+        vm->actualPay();
+    };
+    vm->changeLabelText.set(QStringLiteral("5"));
     vm->ok();
     ASSERT_TRUE(waitForCompletion());
+    EXPECT_EQ(passes, 3);
     for (const auto& line : vm->ticketpayments)
         EXPECT_TRUE(line->payStatus);
     EXPECT_EQ(vm->info->ticketpayments.size(), 2);
