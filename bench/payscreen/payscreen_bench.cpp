@@ -3,10 +3,15 @@
 // pre-finalised, its total reset with tax and service fee, the extra charge
 // of the chosen method worked out again), target median below 8 ms; and a tap
 // on another pay method, which reruns the promotions for the chosen methods.
+// Also the pay button of a 20-line cash sale up to the completion block: the
+// checkout chain, the finalisation and the one-transaction save.
 #include "catalog/VQProductDao.h"
 #include "core/database/DBConnection.h"
 #include "core/database/VQDBManager.h"
 #include "core/database/VQDatabase.h"
+#include "core/database/VQOptionDao.h"
+#include "core/options/VQAppContext.h"
+#include "account/VQCashier.h"
 #include "fees/VQNUniversalPayMethod.h"
 #include "payment/pay/OCPayMethodHelper.h"
 #include "payment/pay/VQNPayViewModel.h"
@@ -22,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -102,10 +108,10 @@ void createStore()
     VQPromotionCacheOper::clearMemory();
 }
 
-std::shared_ptr<VQOrderManager> fullCart()
+std::shared_ptr<VQOrderManager> fullCart(int lines = kLines)
 {
     auto engine = std::make_shared<VQOrderManager>();
-    for (int i = 0; i < kLines; ++i) {
+    for (int i = 0; i < lines; ++i) {
         VQSummaryItem request;
         request.product = VQProductDao::findByUid(500 + i);
         request.productUid = 500 + i;
@@ -163,9 +169,33 @@ void BM_PayMethodTap(benchmark::State& state)
         vm.selectAtIndexPath(platform::ui::IndexPath::forRow(i++ % 2 == 0 ? kCardRow : kCashRow, 0));
 }
 
+void BM_PayButtonToCompletion(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto vm = std::make_unique<VQNPayViewModel>();
+        vm->orderManager = fullCart(20);
+        bool done = false;
+        vm->payCompleteBlock = [&done] { done = true; };
+        vm->initViewModel();
+        vm->initData();
+        vm->selectAtIndexPath(platform::ui::IndexPath::forRow(kCashRow, 0));
+        state.ResumeTiming();
+        vm->ok();
+        QElapsedTimer waited;
+        waited.start();
+        while (!done && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (!done)
+            state.SkipWithError("no completion");
+    }
+}
+
 const auto kMedian = [](const std::vector<double>& v) { return median(v); };
 const auto kP95 = [](const std::vector<double>& v) { return percentile95(v); };
 BENCHMARK(BM_RateKeystroke)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(100)
+    ->ComputeStatistics("med", kMedian)->ComputeStatistics("p95", kP95)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PayButtonToCompletion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(40)
     ->ComputeStatistics("med", kMedian)->ComputeStatistics("p95", kP95)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PayMethodTap)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(40)
     ->ComputeStatistics("med", kMedian)->ComputeStatistics("p95", kP95)->ReportAggregatesOnly(true);
@@ -180,6 +210,10 @@ int main(int argc, char** argv)
     VQDBManager::initDB();
     platform::Clock::setManual(QDateTime(QDate(2026, 6, 1), QTime(12, 0, 0)));
     createStore();
+    (void)VQOptionDao::setOptionValue(QStringLiteral("0"), QStringLiteral("OPTION_IS_PRINT_RECEIPT"));
+    auto cashier = std::make_shared<VQCashier>();
+    cashier->uid = 501;
+    VQAppContext::setCashier(cashier);
 
     std::printf("target: one rate keystroke on %d lines with %d rules, median < 8 ms; a pay-method tap reruns the "
                 "promotions (no target)\n",
@@ -188,6 +222,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     OCPayMethodHelper::sharedInstance().setCurrentPayMethodList({});
+    VQAppContext::setCashier(nullptr);
     VQPromotionCacheOper::resetForTesting();
     VQDatabase::resetForTesting();
     return 0;

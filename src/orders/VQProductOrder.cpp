@@ -11,6 +11,7 @@ std::shared_ptr<VQProductOrder> VQProductOrder::fromJson(const QJsonObject& json
     order->orderID = foundation::longLongValue(json.value(QStringLiteral("id")));
     order->orderNo = foundation::textValue(json.value(QStringLiteral("orderNo")));
     order->webOrderNo = foundation::textValue(json.value(QStringLiteral("webOrderNo")));
+    order->paymentMethod = foundation::textValue(json.value(QStringLiteral("paymentMethod")));
     order->payType = foundation::intValue(json.value(QStringLiteral("payType")));
     order->state = foundation::longLongValue(json.value(QStringLiteral("state")));
     order->logisticsOrderUid = foundation::longLongValue(json.value(QStringLiteral("logisticsOrderUid")));

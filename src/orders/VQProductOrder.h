@@ -21,6 +21,7 @@ public:
     std::int64_t orderID = 0;     // `order_id`, JSON "id"
     QString orderNo;              // `order_no`: unique, the order's identity
     QString webOrderNo;           // `web_order_no`
+    QString paymentMethod;        // `payment_method`: set by the web shop ("cash", "Alipay"...)
     std::int32_t payType = 0;     // `pay_type`: 2 paid online, otherwise cash on delivery
     std::int64_t state = 0;       // `state`
     std::int64_t logisticsOrderUid = 0; // uid of its delivery order; 0 when none

@@ -215,6 +215,7 @@ std::shared_ptr<VQProductOrder> VQProductOrder::initWithResultSet(DBResultSet& r
     order->orderID = rs.longLongIntForColumn(QStringLiteral("order_id"));
     order->orderNo = rs.stringForColumn(QStringLiteral("order_no"));
     order->webOrderNo = rs.stringForColumn(QStringLiteral("web_order_no"));
+    order->paymentMethod = rs.stringForColumn(QStringLiteral("payment_method"));
     order->payType = rs.intForColumn(QStringLiteral("pay_type"));
     order->state = rs.longLongIntForColumn(QStringLiteral("state"));
     order->logisticsOrderUid = rs.longLongIntForColumn(QStringLiteral("logisticsOrderUid"));
@@ -234,4 +235,11 @@ std::shared_ptr<VQProductOrder> VQProductOrderDao::findProductOrderByOrderNo(con
             order = rows.first();
     });
     return order;
+}
+
+bool VQProductOrderDao::deleteWithOrder(const VQProductOrder& order, DBConnection& db)
+{
+    if (!db.tableExists(QStringLiteral("product_order")))
+        return true;
+    return db.executeUpdate(QStringLiteral("delete from `product_order` where `order_no`= ?"), order.orderNo);
 }

@@ -43,6 +43,9 @@ public:
     // The order with that number, or nullptr (also when the table is not
     // there yet). Opens its own database block.
     static std::shared_ptr<VQProductOrder> findProductOrderByOrderNo(const QString& orderNo);
+    // Removes the order with that order's number, on the caller's connection.
+    // Whether the delete went through (no table: nothing to delete).
+    static bool deleteWithOrder(const VQProductOrder& order, DBConnection& db);
 
     VQProductOrderDao() = delete;
 };

@@ -1,6 +1,8 @@
 #include "payment/CardTerminalService.h"
 
 #include "core/options/ServiceSlot.h"
+#include "foundation/text/VQInternationalControl.h"
+#include "platform/prompts/Prompts.h"
 
 #include <utility>
 
@@ -21,6 +23,14 @@ core::ServiceSlot<CardTerminalService>& slot()
 }
 
 } // namespace cardterminalservice_detail
+
+void CardTerminalService::start(const QString&, std::int64_t, ResponseBlock, ConnectBlock)
+{
+    // No link to a terminal: the cashier is told to set one up.
+    platform::Prompts::shared().toast(
+        QString(), VQInternationalControl::localizedText(QStringLiteral("请重扫京东POS机连接二维码")),
+        platform::Prompts::ToastStyle::Info, 2);
+}
 
 std::shared_ptr<CardTerminalService> CardTerminalService::current()
 {

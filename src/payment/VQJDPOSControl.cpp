@@ -3,7 +3,10 @@
 #include "core/database/DBConnection.h"
 #include "core/database/VQDBManager.h"
 #include "core/database/VQDatabase.h"
+#include "payment/VQJDPosAmountRecord.h"
 #include "platform/dispatch/Clock.h"
+
+#include <QVariantList>
 
 void VQJDPOSControl::deleteJDPOSAmountBeforeThreeDaysInfo()
 {
@@ -15,4 +18,32 @@ void VQJDPOSControl::deleteJDPOSAmountBeforeThreeDaysInfo()
         if (!db.executeUpdate(QStringLiteral("delete from `jd_pos_amount_record` where `transTime` < ?"), before))
             qCWarning(lcDatabase) << "old card terminal amounts not pruned";
     });
+}
+
+namespace {
+
+// Absent texts are stored as empty ones.
+QString text(const QString& value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+} // namespace
+
+bool VQJDPOSControl::saveJDPOSAmountInfo(const VQJDPosAmountRecord& record)
+{
+    bool saved = false;
+    VQDatabase::inDatabase([&](DBConnection& db) {
+        saved = db.executeUpdate(
+            QStringLiteral("insert into `jd_pos_amount_record`(`ticketUid`,`cardNo`,`ticketOriginalAmount`,"
+                           "`ticketTransAmount`,`posReturnOriginalAmount`,`posReturnTransAmount`,"
+                           "`needPayTotalAmountTemp`,`transTime`) values(?,?,?,?,?,?,?,?)"),
+            QVariantList{text(record.ticketUid), text(record.cardNo), text(record.ticketOriginalAmount),
+                         text(record.ticketTransAmount), text(record.posReturnOriginalAmount),
+                         text(record.posReturnTransAmount), text(record.needPayTotalAmountTemp),
+                         text(record.transTime)});
+    });
+    if (!saved)
+        qCWarning(lcDatabase) << "card terminal amount record not saved";
+    return saved;
 }

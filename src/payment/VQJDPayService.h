@@ -1,5 +1,10 @@
 #pragma once
 
+#include "payment/CardTerminalService.h"
+
+#include <QString>
+
+#include <cstdint>
 #include <memory>
 
 namespace platform {
@@ -15,6 +20,11 @@ public:
     static VQJDPayService& sharedInstance();
 
     std::shared_ptr<platform::DispatchQueue> clientDelegateQueue() const;
+    // One command to the terminal through the installed service. An empty
+    // command shows "操作指令为空" and calls neither block.
+    void startWithJDPayMisString(const QString& command, std::int64_t jdposOperaterType,
+                                 CardTerminalService::ResponseBlock jdPOSPeymentResponseBlock,
+                                 CardTerminalService::ConnectBlock jdPOSConnectBlock);
 
 private:
     VQJDPayService();

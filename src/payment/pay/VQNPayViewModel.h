@@ -6,6 +6,7 @@
 #include "platform/uikit/ValueStream.h"
 
 #include <QColor>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -17,7 +18,16 @@
 #include <memory>
 #include <optional>
 
+class JDPOSResponse;
 class VQCashier;
+class VQCustomerExt;
+class VQCustomerPassProduct;
+class VQMember;
+class VQNPayCompleteManager;
+class VQNThirdPartyPayPlus;
+class VQNThirdPartyPayResult;
+class VQPaymentJDPosInfo;
+class VQShoppingCard;
 class VQCustomerPointExchangeAmount;
 class VQGuider;
 class VQItem;
@@ -298,24 +308,115 @@ public:
     // The paying lines: the payment lines without the pass-card line.
     Payments payingLines() const;
 
+    // ==== Checkout: pay button, chain, member and online orders, cards, terminals ====
+    using StepCompletion = std::function<void(bool)>;
+    using TerminalCompletion = std::function<void(bool, const Payments&)>;
+    using Cards = QList<std::shared_ptr<VQShoppingCard>>;
+    using PrepaidCards = QList<std::shared_ptr<VQPrepaidCard>>;
+
+    // Blocks of the screen used by the chain.
+    std::function<void(const std::shared_ptr<VQMember>&)> popupPasswordControllerBlock;
+    std::function<void(const Decimal&)> popupChangeAndUnloadingBlock;
+    std::function<void(const std::shared_ptr<VQMember>&)> pushIntoMemberControllerBlock;
+    // Opens the merchant-scan payment; the screen hands its result to
+    // thirdPartyPaySuccess with the completion, or calls thirdPartyPayFail.
+    std::function<void(const std::shared_ptr<VQNThirdPartyPayPlus>&, StepCompletion)> thirdPartyPayOperationBlock;
+    // Reservation deposit hand-over; until it is built a sale with a deposit stops before the completion.
+    std::function<void()> processReservationDepositBlock;
+
+    // Pay button and order data.
+    void ok();
+    bool isPay();
+    void processOrderData();
+    void checkoutPay();
+    void thirdPartyPaySuccess(const std::shared_ptr<VQNThirdPartyPayResult>& result, StepCompletion completionBlock);
+    void thirdPartyPayFail();
+    std::int32_t getPaymethodCode();
+    void processOnlineShopCashPaymentOrder(StepCompletion completion);
+    void usePromotionCoupon();
+
+    // The chain.
+    void processMemberPasswordPay();
+    bool isDebitOrPassProductOrShoppingCard() const;
+    bool isCashOrThirdPayment() const;
+    bool isChangeAndUnloading() const;
+    void processChangeAndUnloading();
+    void actualPay();
+    Decimal getPayAmount() const;
+    void payComplete();
+    void processTicketpayments();
+    void processAddCoupon();
+    void processPayComplete();
+    void complete();
+    static void clearZeroAmountPayment(Payments& payments);
+    Payments processCustomerShoppingCard();
+    void unionPay(const std::shared_ptr<VQTicketPayment>& line);
+    void nextStepMemberTicketPayments(const Payments& payments, StepCompletion completionBlock);
+    void processLackOfBalance(const Payments& payments, const Decimal& memberAmount, StepCompletion next);
+    void processActionSheeWithTicketpayments(const Payments& payments, bool isCredit, const Decimal& memberAmount,
+                                             const std::shared_ptr<VQMember>& freshMember,
+                                             const std::shared_ptr<VQCustomerExt>& customerExt, StepCompletion next);
+    void presentActionSheetWithIsCredit(bool isCredit, std::function<void()> creditBlock,
+                                        std::function<void()> cancelBlock);
+    void nextStepOnlineShopTicketPayments(StepCompletion completion);
+    void nextStepThirdPartyTicketPayments(StepCompletion completion);
+    std::shared_ptr<VQNThirdPartyPayPlus> getThirdPartyPayPlus();
+    // Made on the first read from the state at that moment; kept for the screen's life.
+    std::shared_ptr<VQNPayCompleteManager> payCompleteManager();
+    // Ends a stopped chain: the message (when any) with "OK", and later edits are checked again.
+    void stopChain(const QString& message = QString());
+
+    // Member, shopping cards, prepaid cards and online-shop orders.
+    void refreshMemberDataWithMember(const std::shared_ptr<VQMember>& member, const Cards& shoppingCards,
+                                     const QList<QJsonObject>& promotionCoupons,
+                                     const QList<std::shared_ptr<VQCustomerPassProduct>>& customerPassProducts);
+    void refreshShoppingCardsWithMember(const std::shared_ptr<VQMember>& member, const Cards& shoppingCards);
+    void refreshShoppingCards(const Cards& shoppingCards);
+    double resetPointExchangeAndRefreshPaymentWithHiddenPointExchange(bool hide);
+    void effectShoppingCards(const Cards& shoppingCards, double delay);
+    void effectShoppingCards(const Cards& shoppingCards);
+    void setDebitPayment();
+    void clearShoppingCards();
+    bool hasPrepaidCard() const;
+    void removePrepaidPayMethod();
+    void prepaidCardPromotionWithPrepaidCards(const PrepaidCards& cards);
+    void processUsePointButton();
+    void processOnlineShop();
+    void processPayedNetworkOrder();
+    bool isCashPaymentForOnlineShop() const;
+    bool isCustomerBalancePaymentForOnlineShop() const;
+    bool isAliPaymentForOnlineShop() const;
+    bool isWXPaymentForOnlineShop() const;
+    bool isThirdPaymentWithPayMethodCode(std::int32_t code);
+    bool isTyroPayWithPayMethodCode(std::int32_t code);
+    // Both skip lines already settled and write the first open line's amount into thirdAmount.
+    bool isThirdPartyPayMethod();
+    bool isTyroPayMethod();
+    void processReservationDepositReceiptFinalPayment();
+
+    // Tyro and card terminal.
+    void tyroPay(StepCompletion completion);
+    void nextStepJDPOSPayTicketPaymentsWithAmount(const Decimal& amount, TerminalCompletion completionBlock);
+    void processJDPOSResponseWithOptionType(std::int64_t optionType, const JDPOSResponse& response,
+                                            TerminalCompletion completionBlock);
+    void processJDPOSPaymentWithTicketPayments(const Payments& payments);
+    static QList<std::shared_ptr<VQPaymentJDPosInfo>> transTicketPaymentJDPosWithPayments(const Payments& payments);
+    static QString getJDPosRemark(const QList<std::shared_ptr<VQPaymentJDPosInfo>>& records);
+    static QString getCardNoAndTransAmountFromTicketPayments(const Payments& payments);
+    static Payments conbineSameTicketPaymentWithPayments(const Payments& payments);
+    static bool isContainsObject(const std::shared_ptr<VQTicketPayment>& line, const Payments& payments);
+    // The terminal application named in the payment request ("vq_jdpos_app_id", default "jdpos").
+    static QString cardTerminalApplicationId();
+    // ==== end of the checkout block ====
     // ==== Pay screen side: controller wiring, stored-value switching,
     // ==== cashier limits, points and card amounts (one block; the checkout
     // ==== chain keeps its own block) ====
     // The navigation controller the pay screen is on; never owned.
     QPointer<QObject> navController;
-    using StepCompletion = std::function<void(bool)>;
-    std::function<void(const std::shared_ptr<VQNThirdPartyPayPlus>&, StepCompletion)> thirdPartyPayOperationBlock;
     std::function<void(const std::shared_ptr<VQNThirdPartyPayPlus>&, StepCompletion)> tyroPayOperationBlock;
-    std::function<void(const std::shared_ptr<VQMember>&)> popupPasswordControllerBlock;
-    std::function<void(const std::shared_ptr<VQMember>&)> pushIntoMemberControllerBlock;
-    std::function<void(const Decimal& totalChange)> popupChangeAndUnloadingBlock;
     std::function<void(const Decimal& amount, const Payments& payments,
                        std::function<void(bool, const Payments&)> completion)>
         subPaymentViewShowBlock;
-
-    // The pay completion of this order, made on the first read from copies of
-    // the state at that moment; later reads return the same object.
-    std::shared_ptr<VQNPayCompleteManager> payCompleteManager();
 
     std::int64_t getDebitIndexFromAvailablePayMethods();
     std::int64_t getFirstNoDebitIndex();
@@ -334,15 +435,8 @@ public:
 
     void okUsePointExchangeMoneyWithPoint(const Decimal& point, const Decimal& amount);
     void processMemberPointExchangeWithPoint(const Decimal& point, const Decimal& amount);
-    void resetPointExchangeAndRefreshPaymentWithHiddenPointExchange(bool hidden);
-
-    // Entries of the checkout chain the screen calls: confirming the payment,
-    // preparing an online order and a reservation's final payment. Until the
-    // chain is in, each only records its name here.
-    QStringList checkoutRequests;
-    void ok();
-    void processOnlineShop();
-    void processReservationDepositReceiptFinalPayment();
+    // Cancelling the points offer from the pay screen.
+    void resetPointExchangeWithHiddenPointExchange(bool hidden);
     // ==== end of the pay screen side block ====
 
 private:
@@ -361,4 +455,7 @@ private:
     bool limitPaymentsSubscribed_ = false;
     std::shared_ptr<VQNPayCompleteManager> payCompleteManager_;
     bool hasCashierForLimits_ = false;
+    // Bumped by every Tyro request, so a late answer of an earlier one is ignored.
+    std::uint64_t tyroRequest_ = 0;
+    bool handedOver_ = false;
 };

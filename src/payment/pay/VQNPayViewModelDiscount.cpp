@@ -379,8 +379,14 @@ void VQNPayViewModel::computePromotion()
     fresh->pay = VQPayMethodHelper::getInfoPayWithTicketpayments(ticketpayments);
     info = fresh;
     refreshTotalAmount();
-    if (selectedPaymentRows.size() == 1)
+    if (selectedPaymentRows.size() == 1) {
         processPaymentExtraChargeWithUniversalPayMethod(methodAtRow(selectedPaymentRows.first()).get());
+    } else {
+        // Without the one-row refresh the new state would lose the
+        // whole-order discount: refresh it with the rate here too.
+        refreshPayInfo(*info, tmpOrderDiscount);
+        info->pay = VQPayMethodHelper::getInfoPayWithTicketpayments(ticketpayments);
+    }
 }
 
 // ---- Points and prepaid cards ----

@@ -22,25 +22,6 @@ using payviewmodel::plain;
 
 // ---- Pay completion ----
 
-std::shared_ptr<VQNPayCompleteManager> VQNPayViewModel::payCompleteManager()
-{
-    if (payCompleteManager_)
-        return payCompleteManager_;
-    // The record copies every object it is given, so the completion works on
-    // the state of this moment whatever the screen changes afterwards.
-    VQPayCompleteInfo record(
-        0, isRefundMode, info, onlineOrder, orderManager ? orderManager->getMember() : nullptr,
-        orderManager ? orderManager->getOrder() : nullptr,
-        orderManager && orderManager->lastShoppingCardCostList ? *orderManager->lastShoppingCardCostList
-                                                                : VQPayCompleteInfo::ShoppingCardCosts{},
-        orderManager && orderManager->fetchFromHangOrderStatus,
-        orderManager && orderManager->isCustomerPointExchangeProductStatus,
-        orderManager ? orderManager->resItems() : VQPayCompleteInfo::Items{}, VQPayCompleteInfo::Items{},
-        payCompleteBlock);
-    payCompleteManager_ = std::make_shared<VQNPayCompleteManager>(record);
-    return payCompleteManager_;
-}
-
 // ---- Stored-value rows and switching ----
 
 std::int64_t VQNPayViewModel::getDebitIndexFromAvailablePayMethods()
@@ -138,7 +119,7 @@ void VQNPayViewModel::processMemberPointExchangeWithPoint(const Decimal& point, 
     }
 }
 
-void VQNPayViewModel::resetPointExchangeAndRefreshPaymentWithHiddenPointExchange(bool hidden)
+void VQNPayViewModel::resetPointExchangeWithHiddenPointExchange(bool hidden)
 {
     // Cancelling shows the points button again only when the member's points
     // still buy an offer.

@@ -2,6 +2,7 @@
 
 #include "platform/decimal/Decimal.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,4 +18,10 @@ public:
     // The card numbers the customer's pay code named; empty when the cards
     // were picked in the screen's card list.
     QStringList requestCardList;
+    // The cards and vouchers paid with: number and amount in fen (a text).
+    struct Card {
+        QString ctno;
+        QString cmoney;
+    };
+    QList<Card> getRequestCardList;
 };

@@ -13,4 +13,10 @@ public:
     QString rsOrderNo;
     // What the member code pays in all.
     platform::Decimal amount;
+    // Its parts as the partner sends them (yuan texts): coupon, member card,
+    // stored-value card, gift card.
+    QString useCouponAmount;
+    QString vipCardPayAmount;
+    QString storedValueCardPayAmount;
+    QString giftCardPayAmount;
 };

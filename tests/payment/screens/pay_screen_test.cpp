@@ -497,7 +497,7 @@ TEST_F(PayScreenTest, KeepWindowStaysFrozenUntilTheNextConfirm)
     pay->processViewDidAppear();
     pay->okOnDigitalKeyboardView();
     // Confirming only leaves: no second checkout.
-    EXPECT_FALSE(vm->checkoutRequests.contains(QStringLiteral("ok")));
+    EXPECT_FALSE(vm->isPaying);
     waitForMoves();
     EXPECT_EQ(calls, (QStringList{QStringLiteral("complete true"), QStringLiteral("complete false")}));
     EXPECT_EQ(stack(), QStringList{QStringLiteral("VQNRetailMainController")});
@@ -508,13 +508,11 @@ TEST_F(PayScreenTest, ConfirmBeforePaymentStartsTheCheckout)
     store();
     product(1, "10");
     VQNPayController* pay = push(cart({{1, 1}}));
-    EXPECT_EQ(pay->viewModel()->checkoutRequests,
-              (QStringList{QStringLiteral("processOnlineShop"),
-                           QStringLiteral("processReservationDepositReceiptFinalPayment")}));
+    // A cash sale paid in full runs the checkout to its end and returns.
     pay->okOnDigitalKeyboardView();
-    EXPECT_TRUE(pay->viewModel()->isPaying);
-    EXPECT_EQ(pay->viewModel()->checkoutRequests.last(), QStringLiteral("ok"));
-    EXPECT_EQ(navigation->topViewController(), pay);
+    waitForMoves();
+    EXPECT_EQ(calls, QStringList{QStringLiteral("complete false")});
+    EXPECT_EQ(stack(), QStringList{QStringLiteral("VQNRetailMainController")});
 }
 
 TEST_F(PayScreenTest, ViewModelIsMadeOnceAndItsCallbacksHoldTheScreenWeakly)
