@@ -20,15 +20,17 @@ void VQJDPOSControl::deleteJDPOSAmountBeforeThreeDaysInfo()
     });
 }
 
-namespace {
+namespace jdposcontrol_detail {
 
 // Absent texts are stored as empty ones.
-QString text(const QString& value)
+QString storedText(const QString& value)
 {
     return value.isNull() ? QStringLiteral("") : value;
 }
 
-} // namespace
+} // namespace jdposcontrol_detail
+
+using jdposcontrol_detail::storedText;
 
 bool VQJDPOSControl::saveJDPOSAmountInfo(const VQJDPosAmountRecord& record)
 {
@@ -38,10 +40,10 @@ bool VQJDPOSControl::saveJDPOSAmountInfo(const VQJDPosAmountRecord& record)
             QStringLiteral("insert into `jd_pos_amount_record`(`ticketUid`,`cardNo`,`ticketOriginalAmount`,"
                            "`ticketTransAmount`,`posReturnOriginalAmount`,`posReturnTransAmount`,"
                            "`needPayTotalAmountTemp`,`transTime`) values(?,?,?,?,?,?,?,?)"),
-            QVariantList{text(record.ticketUid), text(record.cardNo), text(record.ticketOriginalAmount),
-                         text(record.ticketTransAmount), text(record.posReturnOriginalAmount),
-                         text(record.posReturnTransAmount), text(record.needPayTotalAmountTemp),
-                         text(record.transTime)});
+            QVariantList{storedText(record.ticketUid), storedText(record.cardNo), storedText(record.ticketOriginalAmount),
+                         storedText(record.ticketTransAmount), storedText(record.posReturnOriginalAmount),
+                         storedText(record.posReturnTransAmount), storedText(record.needPayTotalAmountTemp),
+                         storedText(record.transTime)});
     });
     if (!saved)
         qCWarning(lcDatabase) << "card terminal amount record not saved";

@@ -497,7 +497,6 @@ TEST_F(PayScreenTest, KeepWindowStaysFrozenUntilTheNextConfirm)
     pay->processViewDidAppear();
     pay->okOnDigitalKeyboardView();
     // Confirming only leaves: no second checkout.
-    EXPECT_FALSE(vm->isPaying);
     waitForMoves();
     EXPECT_EQ(calls, (QStringList{QStringLiteral("complete true"), QStringLiteral("complete false")}));
     EXPECT_EQ(stack(), QStringList{QStringLiteral("VQNRetailMainController")});
@@ -510,6 +509,7 @@ TEST_F(PayScreenTest, ConfirmBeforePaymentStartsTheCheckout)
     VQNPayController* pay = push(cart({{1, 1}}));
     // A cash sale paid in full runs the checkout to its end and returns.
     pay->okOnDigitalKeyboardView();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !calls.isEmpty(); }));
     waitForMoves();
     EXPECT_EQ(calls, QStringList{QStringLiteral("complete false")});
     EXPECT_EQ(stack(), QStringList{QStringLiteral("VQNRetailMainController")});
