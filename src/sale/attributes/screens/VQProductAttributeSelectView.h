@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/uikit/ScrollView.h"
 #include "catalog/VQNProductAttributePackageManager.h"
 #include "catalog/VQProduct.h"
 #include "catalog/VQProductAttribute.h"
@@ -26,10 +27,6 @@
 class QLabel;
 class QResizeEvent;
 class VQAttributeButton;
-
-namespace platform::ui {
-class ScrollView;
-}
 
 // The popup in which the cashier picks a product's attributes, one titled
 // block of buttons per attribute package, before the product becomes a cart

@@ -1,5 +1,6 @@
 #include "sale/grid/screens/VQNProductCellForLargePhoto.h"
 
+#include "catalog/VQProduct.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "passes/VQLocalPassProductPromotion.h"
 #include "sale/grid/screens/ProductPictureView.h"
