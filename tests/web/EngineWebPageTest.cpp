@@ -1,6 +1,8 @@
 #include "support/EventLoop.h"
+#include "support/LogGuard.h"
 #include "support/PageServer.h"
 #include "ui/web/EngineWebPage.h"
+#include "ui/web/WebEnginePlugin.h"
 #include "ui/web/WebPage.h"
 
 #include <QTest>
@@ -40,6 +42,30 @@ TEST(EngineWebPageTest, TheInstalledFormIsTheEnginesAndABlankAddressLoadsNothing
     EXPECT_FALSE(made->load(QStringLiteral("http://127.0.0.1/pcbanner/index.html")));
     EXPECT_FALSE(made->load(QStringLiteral("file:///etc/passwd")));
     EXPECT_TRUE(engine->origin().isEmpty());
+    WebPage::installFactory(nullptr);
+}
+
+// The program loads the engine only with its first page: the plugin's page is
+// the engine's (under the same origin rule), and a plugin that cannot be
+// loaded leaves pages blank with one warning instead of failing the screen.
+TEST(EngineWebPageTest, ThePluginMakesEnginePagesAndAMissingOneBlankPages)
+{
+    webengine::installPlugin(QStringLiteral(LEDRIX_WEBENGINE_PLUGIN_PATH));
+    std::unique_ptr<WebPage> made = WebPage::make();
+    ASSERT_NE(made->view(), nullptr);
+    EXPECT_STREQ(made->view()->metaObject()->className(), "QWebEngineView");
+    EXPECT_FALSE(made->load(QStringLiteral("http://127.0.0.1/pcbanner/index.html")));
+
+    {
+        testsupport::ExpectedLog warning(QStringLiteral("ledrix.services"), QStringLiteral("web engine could not be loaded"), true);
+        webengine::installPlugin(QStringLiteral(LEDRIX_WEBENGINE_PLUGIN_PATH ".missing"));
+        for (int i = 0; i < 2; ++i) {
+            std::unique_ptr<WebPage> blank = WebPage::make();
+            ASSERT_NE(blank->view(), nullptr);
+            EXPECT_STRNE(blank->view()->metaObject()->className(), "QWebEngineView");
+        }
+        EXPECT_EQ(warning.count(), 1);
+    }
     WebPage::installFactory(nullptr);
 }
 

@@ -90,8 +90,3 @@ void EngineWebPage::prepareApplication()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
-
-void EngineWebPage::install()
-{
-    WebPage::installFactory([] { return std::make_unique<EngineWebPage>(); });
-}
