@@ -91,7 +91,9 @@ public:
         int requests = -1;
         while (requests != cloud->requestCount()) {
             requests = cloud->requestCount();
-            testsupport::waitUntil([] { return false; }, 300);
+            // An accepted upload starts the pump a second later: let it come.
+            const bool uploaded = cloud->requestCount(QStringLiteral("pos/v1/ticket/add")) > 0;
+            testsupport::waitUntil([] { return false; }, uploaded ? 1300 : 300);
             EXPECT_TRUE(VQOrderService::sharedInstance().waitUntilIdle(15000));
             VQCashierSigninAndSignoutSubmission::waitForPump();
         }

@@ -159,20 +159,36 @@ void VQOrderService::sendOrderCompleteAppointment(const QList<std::shared_ptr<VQ
     (*next)();
 }
 
-void VQOrderService::acquire()
+void VQOrderService::runExclusive(std::function<void()> work)
 {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !busy_; });
-    busy_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        if (busy_) {
+            waiting_.push_back(std::move(work));
+            return;
+        }
+        busy_ = true;
+    }
+    work();
 }
 
 void VQOrderService::release()
 {
+    std::function<void()> next;
     {
         std::lock_guard lock(mutex_);
-        busy_ = false;
+        if (waiting_.empty()) {
+            busy_ = false;
+        } else {
+            // The slot passes straight to the next batch.
+            next = std::move(waiting_.front());
+            waiting_.pop_front();
+        }
     }
-    changed_.notify_all();
+    if (next)
+        platform::DispatchQueue::global()->async(std::move(next));
+    else
+        changed_.notify_all();
 }
 
 bool VQOrderService::waitUntilIdle(int timeoutMs)
@@ -192,27 +208,29 @@ void VQOrderService::actualSendOrderWithOrderList(QList<std::shared_ptr<VQOrder>
 {
     if (orders.isEmpty())
         return;
-    platform::DispatchQueue::global()->async([this, orders] {
-        acquire();
-        const auto batch = vqorderservice_detail::stillUnsent(orders);
-        processUseCouponFeeConfig();
-        // Delivery-platform orders go up with the sum of their lines.
-        VQNetWorkOrderTool::processTotalAmountWithOrders(batch);
-        const auto body = VQOrderAndDictConverter::sdkDictFromOrder(batch);
-        if (!body) {
-            release();
-            return;
-        }
-        ++retryTimes_;
-        const auto sent = body->sent;
-        VQAPIService2::sharedInstance().callPathWithUrl(
-            QStringLiteral("pos/v1/ticket/add"), body->body.toVariantMap(),
-            [](const QJsonValue& answer) { return std::any(answer); },
-            [this, sent](const std::any&) {
-                platform::DispatchQueue::global()->async([this, sent] { accepted(sent); });
-            },
-            [this](const VQError& error) { failed(error); });
-    });
+    platform::DispatchQueue::global()->async([this, orders] { runExclusive([this, orders] { sendBatch(orders); }); });
+}
+
+void VQOrderService::sendBatch(const QList<std::shared_ptr<VQOrder>>& orders)
+{
+    const auto batch = vqorderservice_detail::stillUnsent(orders);
+    processUseCouponFeeConfig();
+    // Delivery-platform orders go up with the sum of their lines.
+    VQNetWorkOrderTool::processTotalAmountWithOrders(batch);
+    const auto body = VQOrderAndDictConverter::sdkDictFromOrder(batch);
+    if (!body) {
+        release();
+        return;
+    }
+    ++retryTimes_;
+    const auto sent = body->sent;
+    VQAPIService2::sharedInstance().callPathWithUrl(
+        QStringLiteral("pos/v1/ticket/add"), body->body.toVariantMap(),
+        [](const QJsonValue& answer) { return std::any(answer); },
+        [this, sent](const std::any&) {
+            platform::DispatchQueue::global()->async([this, sent] { accepted(sent); });
+        },
+        [this](const VQError& error) { failed(error); });
 }
 
 void VQOrderService::accepted(const QList<std::shared_ptr<VQOrder>>& orders)

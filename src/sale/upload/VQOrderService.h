@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 
 class VQError;
@@ -51,15 +52,20 @@ public:
 private:
     VQOrderService() = default;
     void actualSendOrderWithOrderList(QList<std::shared_ptr<VQOrder>> orders);
+    void sendBatch(const QList<std::shared_ptr<VQOrder>>& orders);
     void accepted(const QList<std::shared_ptr<VQOrder>>& orders);
     void failed(const VQError& error);
     static void disposeFaiOrders(const VQError& error);
     static void processUseCouponFeeConfig();
-    void acquire();
+    // One batch at a time between conversion and answer. A batch that finds
+    // another under way waits in `waiting_`, not on a pool thread: blocked
+    // pool threads would starve the answer that frees the slot.
+    void runExclusive(std::function<void()> work);
     void release();
 
     std::mutex mutex_;
     std::condition_variable changed_;
     bool busy_ = false;
+    std::deque<std::function<void()>> waiting_;
     std::atomic<int> retryTimes_{0};
 };

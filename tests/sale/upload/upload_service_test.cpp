@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
+#include <QThreadPool>
 
 namespace {
 
@@ -51,6 +52,24 @@ TEST_F(UploadServiceTest, BacklogGoesInBatchesOfTenNewestFirstOneSecondApart)
     EXPECT_EQ(sent[2], (QList<std::int64_t>{5, 4, 3, 2, 1}));
     EXPECT_EQ(book->tickets().size(), 25);
     EXPECT_EQ(notices(), (QList<bool>{true, true, true}));
+}
+
+// A till with few cores has few pool threads: batches that wait for the one
+// upload under way must not hold them, or the answer that frees it never runs.
+TEST_F(UploadServiceTest, BatchesWaitingForTheUploadHoldNoPoolThread)
+{
+    signIn();
+    storeUnsent(3);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    for (int i = 1; i <= 3; ++i)
+        VQOrderService::sendOrder(paidOrder(i, 1, i));
+    const bool allSent = testsupport::waitUntil([&] { return sentCount(1) == 3; }, 15000);
+    pool->setMaxThreadCount(threads);
+    EXPECT_TRUE(allSent);
+    EXPECT_EQ(tickets(), 3);
+    EXPECT_TRUE(VQOrderService::sharedInstance().waitUntilIdle(15000));
 }
 
 TEST_F(UploadServiceTest, LostAnswerIsResentWithoutDoublingASale)
