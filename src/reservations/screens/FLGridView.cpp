@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <cmath>
@@ -343,27 +344,43 @@ double FLGridView::snapToHalfPixel(double v)
     return a >= v ? a - 0.5 : a + 0.5;
 }
 
-void FLGridView::paintEvent(QPaintEvent*)
+void FLGridView::paintEvent(QPaintEvent* event)
 {
+    // The grid is far larger than the screen: only what lies in the exposed
+    // area is drawn, and lines are cut to it (a line across the whole grid
+    // costs the raster engine its full length on every scroll frame).
+    const QRectF exposed = QRectF(event->rect()).adjusted(-1, -1, 1, 1);
     QPainter painter(this);
     painter.setPen(QPen(gridLineColor, 0.5));
     const QSizeF size = fittingSize();
-    painter.drawLine(QPointF(0, 0.5), QPointF(size.width(), 0.5));
+    const double left = std::max(0.0, exposed.left());
+    const double right = std::min(size.width(), exposed.right());
+    const double top = std::max(0.0, exposed.top());
+    const double bottom = std::min(size.height(), exposed.bottom());
+    const auto horizontal = [&](double line) {
+        if (line >= exposed.top() && line <= exposed.bottom() && left < right)
+            painter.drawLine(QPointF(left, line), QPointF(right, line));
+    };
+    const auto vertical = [&](double line) {
+        if (line >= exposed.left() && line <= exposed.right() && top < bottom)
+            painter.drawLine(QPointF(line, top), QPointF(line, bottom));
+    };
+    horizontal(0.5);
     double y = 0;
-    for (std::uint64_t r = 0; r < numberOfRow_; ++r) {
+    for (std::uint64_t r = 0; r < numberOfRow_ && y <= exposed.bottom(); ++r) {
         y += heightAtRow(r);
-        const double line = snapToHalfPixel(y);
-        painter.drawLine(QPointF(0, line), QPointF(size.width(), line));
+        horizontal(snapToHalfPixel(y));
     }
-    painter.drawLine(QPointF(0.5, 0), QPointF(0.5, size.height()));
+    vertical(0.5);
     double x = 0;
-    for (std::uint64_t c = 0; c < numberOfcolumn_; ++c) {
+    for (std::uint64_t c = 0; c < numberOfcolumn_ && x <= exposed.right(); ++c) {
         x += widthAtColumn(c);
-        const double line = snapToHalfPixel(x);
-        painter.drawLine(QPointF(line, 0), QPointF(line, size.height()));
+        vertical(snapToHalfPixel(x));
     }
-    for (const auto& [key, item] : dataSource_)
-        item->drawWithHighlight(painter, item == activeItem_);
+    for (const auto& [key, item] : dataSource_) {
+        if (item->frame.united(item->frameForText()).intersects(exposed))
+            item->drawWithHighlight(painter, item == activeItem_);
+    }
 }
 
 void FLGridView::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,10 @@
 #include "reservations/screens/FLGridItem.h"
 #include "reservations/screens/FLGridView.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
 namespace gridviewtest {
 
 TEST(GridViewTest, RowHeightsFollowItemsManualHeightsAndTheirFloors)
@@ -55,6 +59,41 @@ TEST(GridViewTest, WidthsDefaultsFramesAndLookups)
     EXPECT_EQ(grid.atPositionGridItem(c), (FLPosition{1, 2}));
     EXPECT_EQ(grid.atPositionGridItem(std::make_shared<FLGridItem>()), (FLPosition{10000, 10000}));
     EXPECT_EQ(grid.frameForItemAtPosition({0, 0}), QRectF());
+}
+
+// A scroll exposes the grid a piece at a time: drawn in tiles whose edges
+// fall across lines and texts, it must look as when drawn whole.
+TEST(GridViewTest, DrawnInPiecesItLooksAsDrawnWhole)
+{
+    FLGridView grid;
+    grid.setNumberOfRow(6);
+    grid.setNumberOfcolumn(5);
+    for (int r = 0; r < 6; ++r)
+        grid.setHeight(37, r);
+    grid.setItem(std::make_shared<FLGridItem>(QStringLiteral("张三")), {2, 1});
+    grid.setItem(std::make_shared<FLGridItem>(QStringLiteral("10:30")), {4, 3});
+    grid.calculateForDisplay();
+    grid.sizeToFit();
+
+    QImage whole(grid.size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::white);
+    {
+        QPainter painter(&whole);
+        grid.render(&painter);
+    }
+    QImage pieces(grid.size(), QImage::Format_ARGB32_Premultiplied);
+    pieces.fill(Qt::white);
+    {
+        QPainter painter(&pieces);
+        const int step = 53; // no multiple of a row or a column
+        for (int y = 0; y < grid.height(); y += step) {
+            for (int x = 0; x < grid.width(); x += step) {
+                const QRect tile(x, y, step, step);
+                grid.render(&painter, tile.topLeft(), QRegion(tile));
+            }
+        }
+    }
+    EXPECT_EQ(whole, pieces);
 }
 
 TEST(GridViewTest, LinesSnapToHalfPixels)
