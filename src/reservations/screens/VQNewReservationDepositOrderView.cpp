@@ -181,10 +181,21 @@ void VQNewReservationDepositOrderView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const int w = width();
     if (backgroundColor_.isValid()) {
-        painter.setRenderHint(QPainter::Antialiasing);
+        // Only the rows of the rounded corners go through the smoothed path:
+        // a tall smoothed fill is handed to the raster engine's threads, a
+        // cost paid by every block on every scroll frame. The body between
+        // them is a plain rectangle.
+        constexpr int Radius = 2;
+        const QRect all = rect();
+        painter.fillRect(all.adjusted(0, Radius, 0, -Radius), backgroundColor_);
         QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 2, 2);
-        painter.fillPath(path, backgroundColor_);
+        path.addRoundedRect(QRectF(all), Radius, Radius);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const QRect& cap : {QRect(0, 0, all.width(), Radius), QRect(0, all.height() - Radius, all.width(), Radius)}) {
+            painter.setClipRect(cap);
+            painter.fillPath(path, backgroundColor_);
+        }
+        painter.setClipping(false);
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
     if (detailsHidden_)

@@ -9,8 +9,12 @@
 #include "reservations/screens/VQNewReservationDepositOrderView.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace timetablecellstest {
@@ -106,6 +110,32 @@ TEST(TimetableCellsTest, BlocksTakeTheirStatusLookAndAContinuationShowsOnlyItsCo
     VQNewReservationDepositOrderView tail;
     tail.refreshFrame(QRectF(1, 1, 118, 93), deposit("王芳", 0), true);
     EXPECT_EQ(namePixels(tail), 0);
+
+    // The background is a rectangle with smoothed corners of 2, as if drawn
+    // as one path (the corners' smoothing may differ by a shade).
+    QImage drawn(tail.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::white);
+    tail.render(&drawn);
+    QImage expected(tail.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(tail.rect()), 2, 2);
+        painter.fillPath(path, tail.backgroundColor());
+    }
+    int worst = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor a(drawn.pixel(x, y));
+            const QColor b(expected.pixel(x, y));
+            worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                              std::abs(a.blue() - b.blue())});
+        }
+    }
+    EXPECT_LE(worst, 16);
+    EXPECT_EQ(drawn.pixel(drawn.width() / 2, drawn.height() / 2), expected.pixel(drawn.width() / 2, drawn.height() / 2));
 }
 
 class TimetableProductsTest : public CoreTest {
