@@ -37,6 +37,7 @@
 #include "ui/popups/VQBlurViewControl.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -50,14 +51,15 @@ const QString kRefreshDataForFetchOrderNotification = QStringLiteral("RefreshDat
 // A notice as a stream on the main queue, for the throttled observations.
 std::shared_ptr<platform::ValueStream<bool>> noticeStream(const QString& name, QObject* context)
 {
+    // The observation keeps the stream (and the chain under it) until the context goes.
     auto stream = platform::ValueStream<bool>::create();
-    std::weak_ptr<platform::ValueStream<bool>> weak = stream;
+    QPointer<QObject> guard(context);
     platform::NotificationCenter::defaultCenter().addObserver(
         name, nullptr,
-        [weak](const platform::Notification&) {
-            platform::dispatchMain([weak] {
-                if (auto target = weak.lock())
-                    target->send(true);
+        [stream, guard](const platform::Notification&) {
+            platform::dispatchMain([stream, guard] {
+                if (guard)
+                    stream->send(true);
             });
         },
         context);

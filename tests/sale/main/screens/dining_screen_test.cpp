@@ -12,6 +12,8 @@
 #include "platform/uikit/CollectionView.h"
 #include "platform/uikit/CollectionViewFlowLayout.h"
 
+#include "platform/foundation/NotificationCenter.h"
+
 #include <QChildEvent>
 
 namespace {
@@ -134,6 +136,30 @@ TEST_F(DiningScreenTest, TheFirstReloadRequestAfterBindingIsDropped)
     screen->isRefreshProductView.set(false);
     EXPECT_EQ(gridUids(), (QList<std::int64_t>{200, 201}));
     delete screen.data();
+}
+
+TEST_F(DiningScreenTest, ANoSaleModeBringsTheModeBarOverTheMenuBar)
+{
+    push();
+    screen->viewModel->modeStatus.set(3);
+    settle();
+    EXPECT_EQ(screen->shoppingCartViewModel->modeStatus.get(), 3);
+    VQNMenuExtendView* modeBar = screen->menuExtendView();
+    EXPECT_TRUE(modeBar->isVisible());
+    EXPECT_EQ(modeBar->geometry(), QRect(0, 0, 329, 60));
+}
+
+TEST_F(DiningScreenTest, StockListNoticesReloadTheGridAfterTheirBurst)
+{
+    push();
+    // The view model moves on without telling the screen; the notice makes the grid follow.
+    screen->viewModel->selectedTypeIndex.set(2);
+    for (int i = 0; i < 3; ++i)
+        platform::NotificationCenter::defaultCenter().post(QStringLiteral("RefreshMainProductViewShowNotification"));
+    testsupport::processEvents();
+    EXPECT_EQ(gridUids(), (QList<std::int64_t>{100, 101, 102, 103, 104, 105}));
+    settle();
+    EXPECT_EQ(gridUids(), QList<std::int64_t>{300});
 }
 
 TEST_F(DiningScreenTest, TheViewModelChoosesACategoryOnlyInRange)
