@@ -162,6 +162,19 @@ TEST_F(DiningScreenTest, StockListNoticesReloadTheGridAfterTheirBurst)
     EXPECT_EQ(gridUids(), QList<std::int64_t>{300});
 }
 
+TEST_F(DiningScreenTest, BeautyEditionsUseTheTwoRowBarUnderTheHeaderRow)
+{
+    VQNTradeVersionControl::setVersion(6);
+    push();
+    settle();
+    // Three categories fit one row of 104-point tiles: 44 high, under the 60-point header row.
+    EXPECT_EQ(screen->productTypesCollectionView->geometry(), QRect(329, 60, 1037, 44));
+    EXPECT_EQ(screen->productsCollectionView->geometry(), QRect(329, 104, 1037, 664));
+    EXPECT_EQ(screen->productTypesCollectionView->flowLayout()->itemSize(), QSizeF(104, 28));
+    EXPECT_EQ(selectedType(), 0);
+    EXPECT_EQ(gridUids(), (QList<std::int64_t>{100, 101, 102, 103, 104, 105}));
+}
+
 TEST_F(DiningScreenTest, TheViewModelChoosesACategoryOnlyInRange)
 {
     push();
