@@ -13,6 +13,7 @@
 #include "platform/uikit/CollectionViewFlowLayout.h"
 
 #include "platform/foundation/NotificationCenter.h"
+#include "stock/VQModeDatasHelper.h"
 
 #include <QChildEvent>
 
@@ -173,6 +174,28 @@ TEST_F(DiningScreenTest, BeautyEditionsUseTheTwoRowBarUnderTheHeaderRow)
     EXPECT_EQ(screen->productTypesCollectionView->flowLayout()->itemSize(), QSizeF(104, 28));
     EXPECT_EQ(selectedType(), 0);
     EXPECT_EQ(gridUids(), (QList<std::int64_t>{100, 101, 102, 103, 104, 105}));
+}
+
+TEST_F(DiningScreenTest, BlocksHandedOutDoNothingOnceTheScreenIsGone)
+{
+    push();
+    const auto engine = screen->orderManager;
+    const auto cartController = screen->shoppingCartManager;
+    // While the screen lives the pass-product question is refused (its popup is not built).
+    int answers = 0;
+    bool used = true;
+    engine->popNoticeUsePassProductBlock([&](bool use) { ++answers; used = use; });
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(used);
+    navigation->setViewControllers({navigation->viewControllers().first()}, false);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(screen);
+    engine->popNoticeUsePassProductBlock([&](bool) { ++answers; });
+    cartController->popupModifyStockControllerBlock()(VQModeDataEntry());
+    cartController->setIsRefreshProductView(true);
+    settle();
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(DiningScreenTest, TheViewModelChoosesACategoryOnlyInRange)
