@@ -10,7 +10,7 @@
 #include "account/screens/IndustryVersionMenu.h"
 #include "account/screens/SignInScreens.h"
 #include "account/screens/VQAppletsCodeViewController.h"
-#include "account/screens/VQNMainController.h"
+#include "sale/main/screens/VQNMainController.h"
 #include "account/screens/VQNRetailMainController.h"
 #include "account/screens/VQNUserLoginController.h"
 #include "api/VQError.h"

@@ -1,7 +1,7 @@
 #include "account/screens/VQNRetailMainController.h"
 
 #include "account/screens/MainScreenPlaceholder.h"
-#include "account/screens/VQNMainController.h"
+#include "sale/main/screens/VQNMainController.h"
 #include "platform/uikit/NavigationController.h"
 
 #include <QPushButton>

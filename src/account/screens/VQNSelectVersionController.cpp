@@ -2,7 +2,7 @@
 
 #include "account/screens/SignInScreens.h"
 #include "account/screens/VQNCashierLoginController.h"
-#include "account/screens/VQNMainController.h"
+#include "sale/main/screens/VQNMainController.h"
 #include "account/screens/VQNRetailMainController.h"
 #include "account/screens/VQNSelectVersionCell.h"
 #include "core/options/VQAppContext.h"

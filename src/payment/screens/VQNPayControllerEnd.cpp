@@ -3,7 +3,7 @@
 #include "payment/screens/VQNPayController.h"
 
 #include "account/VQNTradeVersionControl.h"
-#include "account/screens/VQNMainController.h"
+#include "sale/main/screens/VQNMainController.h"
 #include "account/screens/VQNRetailMainController.h"
 #include "core/database/VQOptionDao.h"
 #include "core/options/VQUserConfigAssist.h"

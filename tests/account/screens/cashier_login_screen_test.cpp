@@ -7,7 +7,7 @@
 #include "payment/screens/VQNCashboxInputAmountView.h"
 #include "account/screens/VQNCashierLoginController.h"
 #include "account/screens/VQNLoadController.h"
-#include "account/screens/VQNMainController.h"
+#include "sale/main/screens/VQNMainController.h"
 #include "account/screens/VQNRetailMainController.h"
 #include "account/screens/VQNSelectVersionController.h"
 #include "core/database/VQOptionDao.h"

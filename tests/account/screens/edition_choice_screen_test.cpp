@@ -5,7 +5,7 @@
 #include "account/screens/SignInScreens.h"
 #include "account/screens/VQAppletsCodeViewController.h"
 #include "account/screens/VQNCashierLoginController.h"
-#include "account/screens/VQNMainController.h"
+#include "sale/main/screens/VQNMainController.h"
 #include "account/screens/VQNRetailMainController.h"
 #include "account/screens/VQNSelectVersionCell.h"
 #include "account/screens/VQNSelectVersionController.h"

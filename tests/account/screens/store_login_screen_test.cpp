@@ -3,7 +3,7 @@
 #include "account/VQNTradeVersionControl.h"
 #include "account/screens/VQNCashierLoginController.h"
 #include "account/screens/VQNLoadController.h"
-#include "account/screens/VQNMainController.h"
+#include "sale/main/screens/VQNMainController.h"
 #include "account/screens/VQNRetailMainController.h"
 #include "account/screens/VQNSelectVersionController.h"
 #include "core/options/VQAppContext.h"
