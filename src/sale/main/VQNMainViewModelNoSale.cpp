@@ -244,7 +244,7 @@ void VQNMainViewModel::countAtBookStock(const ProductPtr& product)
         const auto e2 = VQProductUnitExchangeDao::findByProductUnitUid(chosen->uid, product->uid);
         // An exchange of 0 or none leaves the book stock unconverted.
         if (e1 && e2 && !e1->exchangeQuantity.isNaN() && !e2->exchangeQuantity.isNaN()
-            && e1->exchangeQuantity >= platform::Decimal(0) && e2->exchangeQuantity > platform::Decimal(0)) {
+            && e1->exchangeQuantity > platform::Decimal(0) && e2->exchangeQuantity > platform::Decimal(0)) {
             quantity = quantity * (e1->exchangeQuantity / e2->exchangeQuantity);
             // The entry keeps the unit its quantity is counted in.
             unit = chosen;
