@@ -11,6 +11,8 @@
 
 #include <QVariantMap>
 
+#include <thread>
+
 namespace mainstart_test {
 
 using maintest::MainTest;
@@ -141,6 +143,18 @@ TEST_F(MainStartTest, ABurstOfRefreshRequestsReloadsOnceAndKeepsAWholeReload)
     main.reset();
     settle();
     EXPECT_TRUE(events.isEmpty());
+}
+
+// The sync and the stock update post from their own threads.
+TEST_F(MainStartTest, NoticesFromAnotherThreadAreHandledOnTheMainThread)
+{
+    std::thread poster([] {
+        postSync({{SyncTypeKey, 21}});
+        post(UpdateProductStockNotification);
+    });
+    poster.join();
+    settle();
+    EXPECT_EQ(events, QStringList{QStringLiteral("type bar")}); // one reload, the whole one kept
 }
 
 TEST_F(MainStartTest, OtherNotices)
