@@ -1,13 +1,18 @@
 #include "sale/main/VQNMainViewModel.h"
 
 #include "sale/dining/VQNRepastShoppingCartViewModel.h"
+#include "sale/retail/MainScreenChecks.h"
 
 VQNMainViewModel::VQNMainViewModel(QObject* parent)
     : QObject(parent)
 {
 }
 
-VQNMainViewModel::~VQNMainViewModel() = default;
+VQNMainViewModel::~VQNMainViewModel()
+{
+    for (const auto& token : noticeTokens_)
+        platform::NotificationCenter::defaultCenter().removeObserver(token);
+}
 
 void VQNMainViewModel::refreshCart()
 {

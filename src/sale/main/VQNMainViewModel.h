@@ -2,6 +2,7 @@
 
 #include "catalog/VQProductLoader.h"
 #include "platform/decimal/Decimal.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/uikit/ObservableProperty.h"
 #include "platform/uikit/ValueStream.h"
 #include "sale/order/VQOrderManager.h"
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -17,11 +19,17 @@
 #include <memory>
 #include <optional>
 
+namespace mainscreen {
+class SyncNoticeThrottle;
+}
+class VQAuditStockRecord;
 class VQMember;
 class VQNItem;
 class VQNRepastShoppingCartViewModel;
 class VQNShoppingCartManager;
 class VQProduct;
+class VQProductUnit;
+class VQSemiFinishedProduct;
 class VQPromotionComboGroup;
 class VQPromotionCombos;
 class VQSummaryItem;
@@ -126,10 +134,7 @@ public:
     void processDidSelectProductForMultipleSpecifications(const ProductPtr& product, std::int32_t selectProductType,
                                                           Completion completion);
     void processDidSelectProduct(const ProductPtr& product, std::int32_t selectProductType);
-    // The photo route ends in the product detail; until that screen's own
-    // route lands the product is recorded here and nothing else happens.
-    void tapProductPhotoWithProduct(const ProductPtr& product);
-    ProductPtr lastPhotoProduct;
+    void tapProductPhotoWithProduct(const ProductPtr& product); // VQNMainViewModelNoSale.cpp
 
     // ---- Adding a product (VQNMainViewModelAdd.cpp) ----
     void tapProductWithProduct(const ProductPtr& product);
@@ -137,16 +142,6 @@ public:
     void addItemForProduct(const VQSummaryItem& summaryItem);
     void processPromotion(VQSummaryItem summaryItem);
     void refreshComputePromotion();
-    // The transfer-in, goods-order and purchasing lists take their taps
-    // here; until those lists land the taps are only recorded.
-    void tapProductForFlowIn(const ProductPtr& product);
-    void tapProductForBooking(const ProductPtr& product);
-    void tapProductForPurchasing(const ProductPtr& product);
-    struct NoSaleTap {
-        std::int64_t mode = 0;
-        ProductPtr product;
-    };
-    QList<NoSaleTap> noSaleTaps;
 
     // ---- Time price and scale weight (VQNMainViewModelTimePrice.cpp) ----
     // The time-price prompt as its answer handler sees it.
@@ -176,7 +171,64 @@ public:
     void addItemFromNItem(const VQNItem& item);
     void modifyItemFromProductDetailView(const VQNItem& item, bool isManualDiscount);
 
+    // ---- Start, bindings and notices (VQNMainViewModelStart.cpp) ----
+    void initViewModel();
+    void initData();
+    // After shoppingCartViewModel is set: the cart panel follows mode, engine
+    // and member, this follows its product-refresh flag; the notices are observed.
+    void initBind();
+    void syncNotification(const platform::Notification& notification);
+    void updateProductStock(const platform::Notification& notification);
+    void refreshData();
+    void fetchAllProducts();
+    bool isOrderComplete() const;
+    void refreshMember();
+
+    // ---- Working modes (VQNMainViewModelModes.cpp) ----
+    void switchModeWithModeStatus(std::int64_t mode);
+    void processStockUpdateWithModeStatus(std::int64_t mode);
+    void processCountStock();
+    // A pending stock-count change as its table keeps it.
+    struct PendingCount {
+        QString productUidStr;
+        QString productUnitUidStr;
+        double modifyStock = 0;
+    };
+    void joinInCountDataToShoppingCart(const QList<PendingCount>& datas);
+    void processAuditStock();
+    void processAuditStockForRepast();
+
+    // ---- No-sale entries, purchase, new categories (VQNMainViewModelNoSale.cpp) ----
+    void tapProductForFlowIn(const ProductPtr& product);
+    void tapProductForBooking(const ProductPtr& product);
+    void tapProductForPurchasing(const ProductPtr& product);
+    std::shared_ptr<VQProductUnit> getProductUnit(const ProductPtr& product);
+    std::shared_ptr<VQProductUnit> getNoSaleModeProductUnitWithProduct(const ProductPtr& product);
+    void purchasing();
+    void addCategorys(const QStringList& names);
+
+    // ---- Leaving the work and entry checks (VQNMainViewModelChecks.cpp) ----
+    void canNextStepWithCompletionBlock(std::function<void(bool canNext)> completion);
+    void processPushSettingWithComplete(std::function<void()> complete);
+    void showNoticeWithMessage(const QString& message, std::int64_t alertViewStyle, std::function<void()> complete);
+    void processPushHandoverWithBlock(std::function<void(bool handoverStatus)> block);
+    void actualHandoverWithBlock(std::function<void(bool handoverStatus)> block, bool handoverStatus);
+    void processPushSemiFinishedProductProduceWithBlock(
+        std::function<void(const QList<std::shared_ptr<VQSemiFinishedProduct>>& products)> block);
+
 private:
+    // A throttled refresh request: a whole reload or the chosen category's grid.
+    void handleRefreshProductViews(bool whole);
+    // A one-touch count of the product at its book stock, in its stock-taking unit.
+    void countAtBookStock(const ProductPtr& product);
+    // Restoring a sold-out estimate: kept on the device, shown as the mode's list.
+    void restoreAuditRecords(const QList<std::shared_ptr<VQAuditStockRecord>>& records);
+    // Whether a burst of refresh requests held a whole reload.
+    bool wholeRefreshPending_ = false;
+    bool bound_ = false;
+    std::unique_ptr<mainscreen::SyncNoticeThrottle> syncThrottle_;
+    QList<platform::NotificationCenter::Token> noticeTokens_;
+
     // The cart panel reloads its table.
     void refreshCart();
     // Today's price shown by the pending time-price prompt; the add finishes with it.

@@ -174,18 +174,3 @@ void VQNMainViewModel::refreshComputePromotion()
     engine->refreshComputePromotion();
     refreshCart();
 }
-
-void VQNMainViewModel::tapProductForFlowIn(const ProductPtr& product)
-{
-    noSaleTaps.append({4, product});
-}
-
-void VQNMainViewModel::tapProductForBooking(const ProductPtr& product)
-{
-    noSaleTaps.append({7, product});
-}
-
-void VQNMainViewModel::tapProductForPurchasing(const ProductPtr& product)
-{
-    noSaleTaps.append({10, product});
-}

@@ -171,8 +171,3 @@ void VQNMainViewModel::processDidSelectProduct(const ProductPtr& product, std::i
     else
         tapProductWithProduct(product);
 }
-
-void VQNMainViewModel::tapProductPhotoWithProduct(const ProductPtr& product)
-{
-    lastPhotoProduct = product;
-}

@@ -20,6 +20,7 @@
 #include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/prompts/Prompts.h"
+#include "sale/retail/MainScreenChecks.h"
 #include "sale/retail/RetailPrompts.h"
 #include "sale/VQNProductAssist.h"
 #include "sale/cart/VQItem.h"
@@ -51,7 +52,6 @@ bool isScaleProduct(const VQProduct& product)
     return !product.cookHouse3.isEmpty() && product.cookHouse3.compare(QStringLiteral("y"), Qt::CaseInsensitive) == 0;
 }
 
-constexpr std::int64_t kCashierSyncType = 41;
 
 } // namespace retailvm_detail
 
@@ -63,10 +63,7 @@ VQNRetailMainViewModel::VQNRetailMainViewModel(QObject* parent)
 {
 }
 
-VQNRetailMainViewModel::~VQNRetailMainViewModel()
-{
-    platform::NotificationCenter::defaultCenter().removeObserver(syncToken_);
-}
+VQNRetailMainViewModel::~VQNRetailMainViewModel() = default;
 
 // ---------------------------------------------------------------------------
 // Set-up and checks before leaving the current work
@@ -88,33 +85,23 @@ void VQNRetailMainViewModel::initBind()
                              cart);
         member.observe([cart](const std::shared_ptr<VQMember>& value) { cart->member.set(value); }, cart);
     }
-    syncToken_ = platform::NotificationCenter::defaultCenter().addObserver(
-        VQSyncNotification, nullptr,
-        [this](const platform::Notification& notification) {
-            // Throttled per type, so a cashier change is never lost to a
-            // notice of another kind that follows it.
-            const std::int64_t type = notification.userInfo.value(SyncTypeKey).toLongLong();
-            syncStreamFor(type)->send(notification);
+    // Throttled per type, so a cashier change is never lost to a notice of
+    // another kind that follows it.
+    QPointer<VQNRetailMainViewModel> self(this);
+    syncThrottle_ = std::make_unique<mainscreen::SyncNoticeThrottle>(
+        0.1,
+        [self](const platform::Notification& notice) {
+            if (self)
+                self->syncNotification(notice);
         },
         this);
-}
-
-std::shared_ptr<platform::ValueStream<platform::Notification>> VQNRetailMainViewModel::syncStreamFor(std::int64_t type)
-{
-    auto found = syncStreams_.find(type);
-    if (found != syncStreams_.end())
-        return found.value();
-    auto head = platform::ValueStream<platform::Notification>::create();
-    head->throttle(0.1)->subscribe([this](const platform::Notification& notice) { syncNotification(notice); }, this);
-    syncStreams_.insert(type, head);
-    return head;
 }
 
 void VQNRetailMainViewModel::syncNotification(const platform::Notification& notification)
 {
     if (notification.userInfo.isEmpty())
         return;
-    if (notification.userInfo.value(SyncTypeKey).toLongLong() != kCashierSyncType)
+    if (notification.userInfo.value(SyncTypeKey).toLongLong() != mainscreen::kCashierSyncType)
         return;
     const std::shared_ptr<const VQCashier> cashier = VQAppContext::getCashier();
     if (!cashier)

@@ -16,6 +16,9 @@
 #include <memory>
 #include <optional>
 
+namespace mainscreen {
+class SyncNoticeThrottle;
+}
 class VQMember;
 class VQNItem;
 class VQNRetailShoppingCartViewModel;
@@ -112,10 +115,8 @@ public:
 private:
     void refreshCart();
     void addRightAway(const ProductPtr& product, const platform::Decimal& price);
-    std::shared_ptr<platform::ValueStream<platform::Notification>> syncStreamFor(std::int64_t type);
 
-    QHash<std::int64_t, std::shared_ptr<platform::ValueStream<platform::Notification>>> syncStreams_;
-    platform::NotificationCenter::Token syncToken_;
+    std::unique_ptr<mainscreen::SyncNoticeThrottle> syncThrottle_;
     // Which pick a scale reading belongs to: a reading for an older pick is dropped.
     std::uint64_t pickSerial_ = 0;
     bool bound_ = false;

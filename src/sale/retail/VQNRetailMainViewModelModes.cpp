@@ -4,8 +4,6 @@
 #include "sale/retail/VQNRetailMainViewModel.h"
 
 #include "account/VQCashier.h"
-#include "account/VQCashierDao.h"
-#include "account/rights/CMCashierAuth.h"
 #include "account/rights/VQCashierAuthControl.h"
 #include "api/VQNMainHttpManager.h"
 #include "catalog/VQProduct.h"
@@ -13,16 +11,15 @@
 #include "catalog/VQProductUnitDao.h"
 #include "core/database/VQOptionDao.h"
 #include "core/options/VQAppContext.h"
-#include "devices/VQSoundService.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "platform/prompts/Prompts.h"
+#include "sale/retail/MainScreenChecks.h"
 #include "sale/retail/RetailPrompts.h"
 #include "sale/cart/VQNShoppingCartManager.h"
 #include "sale/cartpanel/VQNRetailCartPendingServices.h"
 #include "sale/cartpanel/VQNRetailShoppingCartViewModel.h"
 #include "sale/menu/VQModeStatusHelper.h"
 #include "core/database/DBConnection.h"
-#include "core/database/DBResultSet.h"
 #include "core/database/VQDatabase.h"
 #include "stock/VQAuditStockRecord.h"
 #include "stock/VQAuditStockRecordDao.h"
@@ -43,35 +40,8 @@ using Prompts = platform::Prompts;
 
 
 
-// A double as "%lf" writes it, read back as a decimal number.
-platform::Decimal lfDecimal(double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%lf", value);
-    return platform::Decimal::fromString(QString::fromLatin1(buffer));
-}
-
-constexpr std::int64_t kShowHandoverDetailsRight = 1369619075620681065LL; // 交接班显示明细
-constexpr std::int64_t kConfirmPurchaseRight = 1356752396878970742LL;     // 确认进货
-
-// The saved sold-out estimate, one record per product.
-QList<std::shared_ptr<VQAuditStockRecord>> savedAuditStockRecords()
-{
-    QList<std::shared_ptr<VQAuditStockRecord>> records;
-    VQDatabase::inDatabase([&](DBConnection& db) {
-        auto rs = db.executeQuery(QStringLiteral("select `productUid`, `isAuditStock`, `auditStock`, `productUnitUid` "
-                                                 "from `audit_stock_record`"));
-        while (rs && rs->next()) {
-            auto record = std::make_shared<VQAuditStockRecord>();
-            record->productUid = rs->stringForColumnIndex(0).toLongLong();
-            record->isAuditStock = rs->intForColumnIndex(1);
-            record->auditStock = platform::Decimal::fromString(rs->stringForColumnIndex(2));
-            record->productUnitUid = rs->stringForColumnIndex(3).toLongLong();
-            records.append(record);
-        }
-    });
-    return records;
-}
+using mainscreen::lfDecimal;
+using mainscreen::kConfirmPurchaseRight;
 
 } // namespace retailmodes_detail
 
@@ -141,7 +111,7 @@ void VQNRetailMainViewModel::processCountStock()
 
 void VQNRetailMainViewModel::processAuditStock()
 {
-    QList<std::shared_ptr<VQAuditStockRecord>> records = savedAuditStockRecords();
+    QList<std::shared_ptr<VQAuditStockRecord>> records = mainscreen::savedAuditStockRecords();
     if (records.isEmpty())
         return;
     for (const auto& record : records) {
@@ -236,81 +206,30 @@ void VQNRetailMainViewModel::purchasing()
 
 void VQNRetailMainViewModel::processPushSettingWithComplete(std::function<void()> complete)
 {
-    if (VQAppContext::getIsSelfHelp()) {
-        ask(QString(), text("请输入收银员工号密码"), text("取消"), {text("确定")}, [complete](int index) {
-            if (index == 1)
-                VQCashierAuthControl::popupSettingAlertViewWithMessage(text("请输入收银员工号密码"), complete);
-        });
-        return;
-    }
-    const std::shared_ptr<const VQCashier> cashier = VQAppContext::getCashier();
-    if (cashier && cashier->authBackend) {
-        if (complete)
-            complete();
-        return;
-    }
     QPointer<VQNRetailMainViewModel> self(this);
-    ask(QString(), text("您没有后台管理权限，是否输入有该权限的工号"), text("取消"), {text("确定")},
-        [self, complete](int index) {
-            if (self && index == 1)
-                self->showNoticeWithMessage(text("请输入有后台管理权限的工号和密码"),
-                                            VQCashierAuthControl::kLoginAndPasswordInput, complete);
-        });
+    mainscreen::enterSettings(complete, [self, complete](const QString& message) {
+        if (self)
+            self->showNoticeWithMessage(message, VQCashierAuthControl::kLoginAndPasswordInput, complete);
+    });
 }
 
-void VQNRetailMainViewModel::showNoticeWithMessage(const QString& message, std::int64_t alertViewStyle,
+void VQNRetailMainViewModel::showNoticeWithMessage(const QString& message, std::int64_t,
                                                    std::function<void()> complete)
 {
-    QPointer<VQNRetailMainViewModel> self(this);
-    Prompts::shared().credentialsPrompt(
-        QString(), message, [self, alertViewStyle, complete](std::optional<Prompts::Credentials> credentials) {
-            if (!self || !credentials)
-                return;
-            const QString prompt = text("请输入有后台管理权限的工号和密码");
-            // Each reason stands before the one prompt text; it does not pile up.
-            auto again = [&](const char* reason) {
-                self->showNoticeWithMessage(QStringLiteral("%1,%2").arg(text(reason), prompt), alertViewStyle,
-                                            complete);
-            };
-            const std::shared_ptr<VQCashier> cashier = VQCashierDao::findByCode(credentials->account);
-            if (!cashier) {
-                again("收银员不存在");
-                return;
-            }
-            if (!cashier->passwordMatches(credentials->password)) {
-                again("密码错误");
-                return;
-            }
-            if (!cashier->authBackend) {
-                again("权限不足");
-                return;
-            }
-            if (complete)
-                complete();
-        });
+    mainscreen::askBackOfficeCashier(message, std::move(complete));
 }
 
 void VQNRetailMainViewModel::processPushHandoverWithBlock(std::function<void(bool handoverStatus)> block)
 {
-    if (CMCashierAuth::hasCashierAuthForCurrCashier(kShowHandoverDetailsRight)) {
-        actualHandoverWithBlock(std::move(block), true);
-        return;
-    }
     QPointer<VQNRetailMainViewModel> self(this);
-    ask(QString(), text("是否交接班退出"), text("取消"), {text("确定")}, [self, block](int index) {
-        if (self && index == 1)
-            self->actualHandoverWithBlock(block, false);
+    mainscreen::startHandover([self, block](bool handoverStatus) {
+        if (self)
+            self->actualHandoverWithBlock(block, handoverStatus);
     });
 }
 
 void VQNRetailMainViewModel::actualHandoverWithBlock(std::function<void(bool handoverStatus)> block, bool handoverStatus)
 {
-    if (isOrderComplete()) {
-        if (block)
-            block(handoverStatus);
-        return;
-    }
-    VQSoundService::playSound(VQSoundService::Disable);
-    Prompts::shared().alert({QString(), text("有未结束交易,不能交班"), {{text("确定"), Prompts::ButtonStyle::Cancel}}},
-                            [](int) {});
+    if (mainscreen::handoverAllowed(isOrderComplete()) && block)
+        block(handoverStatus);
 }

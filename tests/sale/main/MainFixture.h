@@ -25,6 +25,8 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace maintest {
 
+using Kind = testsupport::ScriptedPrompts::Kind;
+
 // The dining main view model as the dining screen builds it: over the
 // screen's order engine, cart controller and dining cart panel, in the
 // dining edition, mode 1, with every outlet recording what it was asked
@@ -98,6 +100,14 @@ public:
             events << QStringLiteral("guider %1").arg(p->uid);
         };
         main->refreshProductTypeViewBlock = [this] { events << QStringLiteral("type bar"); };
+        main->popupProductDetailControllerBlock = [this](const std::shared_ptr<VQNItem>& item) {
+            detail = item;
+            events << QStringLiteral("detail %1").arg(item->product ? item->product->uid : 0);
+        };
+        main->pushImmersedModeBlock = [this](const std::shared_ptr<VQNItem>& item) {
+            detail = item;
+            events << QStringLiteral("immersed %1").arg(item->product ? item->product->uid : 0);
+        };
     }
 
     // Lets answers, throttles and the background sound run out.
@@ -147,6 +157,8 @@ public:
     QStringList events;
     VQNMainViewModel::Products chooser;
     VQNMainViewModel::ResponseProductBlock respond;
+    // The working line the product detail or the immersed screen was opened with.
+    std::shared_ptr<VQNItem> detail;
 };
 
 } // namespace maintest

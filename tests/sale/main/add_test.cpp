@@ -53,15 +53,22 @@ TEST_F(MainTest, RefusalsOfATap)
 TEST_F(MainTest, NoSaleModesHandTheProductOn)
 {
     auto plain = addProduct(14, QStringLiteral("5"));
-    for (std::int64_t mode : {3, 8, 6, 4, 7, 10, 42}) {
+    for (std::int64_t mode : {3, 8, 6}) {
         setMode(mode);
         main->tapProductWithProduct(plain);
     }
     EXPECT_EQ(events, QStringList(3, QStringLiteral("stock editor 14")));
-    ASSERT_EQ(main->noSaleTaps.size(), 3);
-    EXPECT_EQ(main->noSaleTaps.at(0).mode, 4);
-    EXPECT_EQ(main->noSaleTaps.at(1).mode, 7);
-    EXPECT_EQ(main->noSaleTaps.at(2).mode, 10);
+    // Transfer-in, goods ordering and purchasing each put an entry in the mode's list.
+    for (std::int64_t mode : {4, 7, 10}) {
+        dvm->modeStatus.set(mode);
+        manager->modeDataList()->clear();
+        setMode(mode);
+        main->tapProductWithProduct(plain);
+        EXPECT_EQ(manager->modeDataList()->size(), 1) << mode;
+    }
+    setMode(42);
+    main->tapProductWithProduct(plain);
+    EXPECT_EQ(events.size(), 3);
     EXPECT_TRUE(lines().isEmpty());
 }
 

@@ -128,8 +128,7 @@ TEST_F(MainRoutingTest, StyleChoiceGoesOnToItsSpuVariants)
     EXPECT_EQ(events.last(), QStringLiteral("variants 1 sale [42,43]"));
     respond(chosen, 1);
     EXPECT_TRUE(lines().isEmpty()); // a photo tap ends in the product detail
-    ASSERT_TRUE(main->lastPhotoProduct);
-    EXPECT_EQ(main->lastPhotoProduct->uid, 42);
+    EXPECT_EQ(events.last(), QStringLiteral("detail 42"));
 }
 
 TEST_F(MainRoutingTest, AnOnlineOrderInTheCartRefusesEveryProductTap)
@@ -182,9 +181,9 @@ TEST_F(MainRoutingTest, CombosPassProductsAndTheAddTile)
     ASSERT_EQ(engine->itemCount(), 1);
     EXPECT_EQ(engine->itemAtIndex(0)->productSellingPrice, dec("10"));
     main->didSelectProductWithProduct(offer, 1); // a photo tap: at the pass price
-    ASSERT_TRUE(main->lastPhotoProduct);
-    EXPECT_EQ(main->lastPhotoProduct->uid, 70);
-    EXPECT_EQ(main->lastPhotoProduct->sellingPrice, dec("30"));
+    ASSERT_TRUE(detail && detail->product);
+    EXPECT_EQ(detail->product->uid, 70);
+    EXPECT_EQ(detail->unitPrice, dec("30"));
     settle();
     EXPECT_EQ(sounds(), 3);
 }
