@@ -322,13 +322,12 @@ void VQNMainController::initData()
 
     viewModel = new VQNMainViewModel(this);
     wireViewModel();
-    // The view model's own start-up, as far as it is built: the sale mode,
-    // the engines and the catalogue's categories.
-    viewModel->modeStatus.set(1);
+    viewModel->switchModeWithModeStatus(1);
     viewModel->orderManager.set(orderManager);
-    viewModel->loadProductTypeData();
+    viewModel->initViewModel();
     viewModel->shoppingCartViewModel = cart.get();
     viewModel->shoppingCartManager = shoppingCartManager;
+    viewModel->initBind();
 
     menuViewModel = new VQNMenuViewModel(this);
     wireCartViewModel();

@@ -14,6 +14,7 @@
 #include "platform/uikit/CollectionViewFlowLayout.h"
 #include "platform/uikit/ViewTag.h"
 #include "sale/VQNOperationModeControl.h"
+#include "sale/dining/screens/VQNShoppingCartView.h"
 #include "sale/editor/screens/VQNNewCategoryButton.h"
 #include "sale/editor/screens/VQNNewCategoryView.h"
 #include "sale/grid/screens/VQNProductCellForLargePhoto.h"
@@ -525,7 +526,7 @@ void VQNMainController::popupNewCategoryView()
     popup->initViewWithCancelBlock(close, [self, close](const QStringList& names) {
         close();
         if (self)
-            self->record(QStringLiteral("addCategorys %1").arg(names.join(QLatin1Char(','))));
+            self->viewModel->addCategorys(names);
     });
     VQBlurViewControl::addRealTimeBlurViewToView(view());
     popup->setParent(view());
