@@ -1,7 +1,7 @@
 #include "SignInScreensFixture.h"
 
 #include "account/screens/VQNCashierLoginController.h"
-#include "account/screens/VQNRetailMainController.h"
+#include "sale/retail/screens/VQNRetailMainController.h"
 #include "account/screens/VQNSelectVersionCell.h"
 #include "account/screens/VQNSelectVersionController.h"
 #include "ui/fields/VQTextField.h"
