@@ -8,6 +8,7 @@
 #include "api/ReachabilitySource.h"
 #include "core/screens/VQNavigationController.h"
 #include "platform/uikit/ViewController.h"
+#include "sync/VQSyncHandler.h"
 #include "platform/uikit/Window.h"
 #include "ui/web/UrlOpener.h"
 #include "ui/web/WebPage.h"
@@ -94,6 +95,8 @@ protected:
     void SetUp() override
     {
         StoreLoginTest::SetUp();
+        // The synced tables, as the launch creates them: the main screens read them.
+        ASSERT_TRUE(VQDatabase::inTransaction([](DBConnection& db, bool&) { VQSyncHandler::createTablesWithDB(db); }));
         reachability = std::make_shared<ScriptedReachability>();
         ReachabilitySource::install(reachability);
         pageLoads = std::make_shared<QList<QUrl>>();

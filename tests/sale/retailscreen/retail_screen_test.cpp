@@ -529,6 +529,32 @@ TEST_F(RetailScreenTest, TheScreenOpensItsNeighbours)
     EXPECT_GT(panel()->tableReloadCount(), reloads);
 }
 
+TEST_F(RetailScreenTest, TheFunctionMenuActionsItAnswers)
+{
+    // Discard needs no right: straight into its mode.
+    main->discard(nullptr);
+    settleAll();
+    EXPECT_EQ(main->viewModel->modeStatus.get(), 8);
+    EXPECT_EQ(main->menuExtendView()->modeTitleLabel()->text(), QStringLiteral("报损"));
+    EXPECT_TRUE(alerts().isEmpty());
+
+    // The drawer asks a cashier without the right for one who has it.
+    right(kCashier, cashierauth::kOpenCashDrawer, 0);
+    main->popupCashbox(nullptr);
+    settleAll();
+    ASSERT_EQ(alerts().size(), 1);
+    EXPECT_TRUE(alerts().first().startsWith(QStringLiteral("您没有权限开启钱箱"))) << alerts().first().toStdString();
+
+    // From a screen above: the cart is redrawn and the screen comes back.
+    navigation->pushViewController(new VQViewController, false);
+    waitForMoves();
+    const int reloads = panel()->tableReloadCount();
+    main->refrshTableStatus();
+    waitForMoves();
+    EXPECT_EQ(top(), QStringLiteral("VQNRetailMainController"));
+    EXPECT_GT(panel()->tableReloadCount(), reloads);
+}
+
 TEST_F(RetailScreenTest, ThePurchasingSwitchClosesThePanelAndPicksOrClearsTheSupplier)
 {
     main->viewModel->switchModeWithModeStatus(10);

@@ -1,6 +1,8 @@
 #include "sale/retail/screens/VQNRetailMainController.h"
 
 #include "account/VQCashier.h"
+#include "account/rights/VQCashierAuthControl.h"
+#include "account/rights/VQCashierAuthIDs.h"
 #include "catalog/VQProduct.h"
 #include "catalog/VQProductLoader.h"
 #include "core/options/VQAppContext.h"
@@ -11,6 +13,7 @@
 #include "platform/uikit/ImageView.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/NibLoading.h"
+#include "printing/VQPrintManager.h"
 #include "sale/cart/VQNItem.h"
 #include "sale/cart/VQNItemAssist.h"
 #include "sale/cart/VQNShoppingCartManager.h"
@@ -530,6 +533,8 @@ void VQNRetailMainController::didReceiveMemoryWarning()
 {
     // Never the base's release of the view: the sale stays as it is.
     ProductImageCache::shared().clearMemory();
+    // Both on the loader's own queue: the products are read again when next asked.
+    VQProductLoader::invalidProductsCache();
     VQProductLoader::loadProductLoader();
 }
 
@@ -656,6 +661,26 @@ void VQNRetailMainController::popupNoticeUsePassProduct(std::function<void(bool 
                            }
                            self->shoppingCartViewModel->refreshTableStatus.set(true);
                        });
+}
+
+// ---- Function-menu actions ----
+
+void VQNRetailMainController::popupCashbox(QObject*)
+{
+    VQCashierAuthControl::verifyCashierAuthWithAuthID(cashierauth::kOpenCashDrawer, false,
+                                                      [](std::shared_ptr<const VQCashier>) { VQPrintManager::openDrawer(); },
+                                                      nullptr);
+}
+
+void VQNRetailMainController::discard(QObject*)
+{
+    viewModel->switchModeWithModeStatus(8);
+}
+
+void VQNRetailMainController::refrshTableStatus()
+{
+    shoppingCartViewModel->refreshTableStatus.set(true);
+    popToViewControllerOfClass<VQNRetailMainController>(true);
 }
 
 // ---- Requests that other screens will answer ----

@@ -130,6 +130,14 @@ public:
     void addNoCodeProduct();
     void popZqvRecharge();
 
+    // ---- Function-menu actions answered here ----
+    // The cash drawer, under the right to open it.
+    void popupCashbox(QObject* sender);
+    // Straight into the discard mode, without a right check.
+    void discard(QObject* sender);
+    // Redraws the cart and returns to this screen.
+    void refrshTableStatus();
+
     // ---- Requests whose screens come with the pay entry, the no-sale
     // popups and the function menu: recorded here until then ----
     QStringList pendingRequests;
