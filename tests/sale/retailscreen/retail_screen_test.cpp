@@ -354,6 +354,14 @@ public:
         popup->okBlock(copy, popup->productDetailEntranceType(), false);
         settleAll();
     }
+    // A sale's stock is enforced, in the context and in the option table alike.
+    static void enforceStock()
+    {
+        setStockBelowZero(1);
+        exec(QStringLiteral("delete from `user_option`"));
+        ASSERT_TRUE(insertRow(QStringLiteral("user_option"),
+                              {{QStringLiteral("rid"), QStringLiteral("1")}, {QStringLiteral("stockBelowZero"), 1}}));
+    }
     // A case of 6 of product 20, whose stock is `stock`.
     std::shared_ptr<VQProduct> caseProduct(const QString& stock)
     {
@@ -386,7 +394,7 @@ TEST_F(LineDetailTest, ACartRowOpensItsWorkingCopyBesideTheCart)
 TEST_F(LineDetailTest, ARemarkOnlyChangeAsksForNoMoreStock)
 {
     // Everything in stock is in the cart already, and stock is enforced.
-    setStockBelowZero(0);
+    enforceStock();
     addLine(addProduct(1, QStringLiteral("5"), {{QStringLiteral("stock"), QStringLiteral("3")}}), 3);
     confirm(openDetail(0), [](VQNItem& copy) { copy.remarks = QStringLiteral("少冰"); });
     EXPECT_TRUE(alerts().isEmpty()) << alerts().join(QLatin1Char('|')).toStdString();
