@@ -8,8 +8,9 @@
 #include "api/ReachabilitySource.h"
 #include "core/screens/VQNavigationController.h"
 #include "platform/uikit/ViewController.h"
-#include "sync/VQSyncHandler.h"
 #include "platform/uikit/Window.h"
+#include "promotion/VQPromotionRuleDao.h"
+#include "sync/VQSyncDao.h"
 #include "ui/web/UrlOpener.h"
 #include "ui/web/WebPage.h"
 
@@ -95,8 +96,10 @@ protected:
     void SetUp() override
     {
         StoreLoginTest::SetUp();
-        // The synced tables, as the launch creates them: the main screens read them.
-        ASSERT_TRUE(VQDatabase::inTransaction([](DBConnection& db, bool&) { VQSyncHandler::createTablesWithDB(db); }));
+        // The main screens read the store's promotions and transfer requests.
+        ASSERT_TRUE(VQDatabase::inTransaction([](DBConnection& db, bool& rollback) {
+            rollback = !VQPromotionRuleDao::createTableWithDB(db) || !VQSyncDao::createTableWithDB(db);
+        }));
         reachability = std::make_shared<ScriptedReachability>();
         ReachabilitySource::install(reachability);
         pageLoads = std::make_shared<QList<QUrl>>();
