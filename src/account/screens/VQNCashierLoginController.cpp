@@ -11,7 +11,7 @@
 #include "account/screens/SignInScreens.h"
 #include "account/screens/VQAppletsCodeViewController.h"
 #include "sale/main/screens/VQNMainController.h"
-#include "account/screens/VQNRetailMainController.h"
+#include "sale/retail/screens/VQNRetailMainController.h"
 #include "account/screens/VQNUserLoginController.h"
 #include "api/VQError.h"
 #include "api/VQNetworkDetection.h"

@@ -3,7 +3,7 @@
 #include "account/screens/SignInScreens.h"
 #include "account/screens/VQNCashierLoginController.h"
 #include "sale/main/screens/VQNMainController.h"
-#include "account/screens/VQNRetailMainController.h"
+#include "sale/retail/screens/VQNRetailMainController.h"
 #include "account/screens/VQNSelectVersionCell.h"
 #include "core/options/VQAppContext.h"
 #include "core/screens/ViewHelpers.h"

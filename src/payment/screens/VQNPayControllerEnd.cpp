@@ -4,7 +4,7 @@
 
 #include "account/VQNTradeVersionControl.h"
 #include "sale/main/screens/VQNMainController.h"
-#include "account/screens/VQNRetailMainController.h"
+#include "sale/retail/screens/VQNRetailMainController.h"
 #include "core/database/VQOptionDao.h"
 #include "core/options/VQUserConfigAssist.h"
 #include "core/options/VQUserOption.h"

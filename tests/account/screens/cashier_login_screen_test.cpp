@@ -8,7 +8,7 @@
 #include "account/screens/VQNCashierLoginController.h"
 #include "account/screens/VQNLoadController.h"
 #include "sale/main/screens/VQNMainController.h"
-#include "account/screens/VQNRetailMainController.h"
+#include "sale/retail/screens/VQNRetailMainController.h"
 #include "account/screens/VQNSelectVersionController.h"
 #include "core/database/VQOptionDao.h"
 #include "core/options/VQAppContext.h"
@@ -154,7 +154,8 @@ TEST_F(CashierLoginScreenTest, ASignedInCashierReachesTheMainScreenAndReturnsWit
     QTest::keyClick(screen->passwordTextField, Qt::Key_Return);
     auto* main = waitForTop<VQNRetailMainController>();
     ASSERT_TRUE(main) << alerts().join(QLatin1Char('\n')).toStdString();
-    QTest::mouseClick(main->signOutButton, Qt::LeftButton);
+    // Signing out (the function menu's handover) returns to the cashier login.
+    VQNMainController::returnToCashierLogin(main);
     EXPECT_EQ(waitForTop<VQNCashierLoginController>(), screen);
     EXPECT_FALSE(VQAppContext::getCashier());
     EXPECT_TRUE(screen->passwordTextField->text().isEmpty());

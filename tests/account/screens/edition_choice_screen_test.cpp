@@ -6,7 +6,7 @@
 #include "account/screens/VQAppletsCodeViewController.h"
 #include "account/screens/VQNCashierLoginController.h"
 #include "sale/main/screens/VQNMainController.h"
-#include "account/screens/VQNRetailMainController.h"
+#include "sale/retail/screens/VQNRetailMainController.h"
 #include "account/screens/VQNSelectVersionCell.h"
 #include "account/screens/VQNSelectVersionController.h"
 #include "core/options/VQAppContext.h"

@@ -1,7 +1,9 @@
 #include "SignInScreensFixture.h"
 
+#include "account/VQCashier.h"
 #include "account/screens/VQNCashierLoginController.h"
-#include "account/screens/VQNRetailMainController.h"
+#include "core/options/VQAppContext.h"
+#include "sale/retail/screens/VQNRetailMainController.h"
 #include "account/screens/VQNSelectVersionCell.h"
 #include "account/screens/VQNSelectVersionController.h"
 #include "ui/fields/VQTextField.h"
@@ -47,7 +49,11 @@ TEST_F(SignInScreensTest, TheReadmesDemoCredentialsLeadFromTheStoreLoginToTheMai
 
     auto* main = waitForTop<VQNRetailMainController>();
     ASSERT_TRUE(main) << alerts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(main->view()->findChild<QLabel*>(QStringLiteral("cashierLabel"))->text().left(4), QStringLiteral("1001"));
+    ASSERT_TRUE(main->currentCashierView);
+    auto* name = main->currentCashierView->findChild<QLabel*>(QStringLiteral("cashierNameLabel"));
+    ASSERT_TRUE(name);
+    ASSERT_TRUE(VQAppContext::getCashier());
+    EXPECT_EQ(name->text(), VQAppContext::getCashier()->name);
 }
 
 } // namespace newusertest

@@ -4,7 +4,7 @@
 #include "account/screens/VQNCashierLoginController.h"
 #include "account/screens/VQNLoadController.h"
 #include "sale/main/screens/VQNMainController.h"
-#include "account/screens/VQNRetailMainController.h"
+#include "sale/retail/screens/VQNRetailMainController.h"
 #include "account/screens/VQNSelectVersionController.h"
 #include "core/options/VQAppContext.h"
 #include "platform/uikit/GestureRecognizer.h"

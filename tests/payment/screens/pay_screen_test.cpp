@@ -2,7 +2,7 @@
 // in a shown window, over the real view model and order engine.
 #include "../PayViewModelFixture.h"
 
-#include "account/screens/VQNRetailMainController.h"
+#include "sale/retail/screens/VQNRetailMainController.h"
 #include "core/screens/VQNavigationController.h"
 #include "members/screens/VQNMemberSearchController.h"
 #include "orders/VQProductOrder.h"
