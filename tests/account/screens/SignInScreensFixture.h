@@ -9,6 +9,7 @@
 #include "core/screens/VQNavigationController.h"
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
+#include "promotion/VQPromotionComboGroupDao.h"
 #include "promotion/VQPromotionRuleDao.h"
 #include "sync/VQSyncDao.h"
 #include "ui/web/UrlOpener.h"
@@ -96,9 +97,10 @@ protected:
     void SetUp() override
     {
         StoreLoginTest::SetUp();
-        // The main screens read the store's promotions and transfer requests.
+        // The main screens read the store's promotions, combo groups and transfer requests.
         ASSERT_TRUE(VQDatabase::inTransaction([](DBConnection& db, bool& rollback) {
-            rollback = !VQPromotionRuleDao::createTableWithDB(db) || !VQSyncDao::createTableWithDB(db);
+            rollback = !VQPromotionRuleDao::createTableWithDB(db) || !VQPromotionComboGroupDao::createTableWithDB(db)
+                || !VQSyncDao::createTableWithDB(db);
         }));
         reachability = std::make_shared<ScriptedReachability>();
         ReachabilitySource::install(reachability);
