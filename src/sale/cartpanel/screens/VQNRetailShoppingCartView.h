@@ -93,6 +93,7 @@ public:
     QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& path) override;
     bool canEditRowAtIndexPath(const platform::ui::IndexPath&) const { return true; }
+    using platform::ui::TableViewDataSource::canEditRowAtIndexPath;
     QString titleForDeleteConfirmationButton() const;
 
     std::shared_ptr<VQNRetailShoppingCartViewModel> viewModel;

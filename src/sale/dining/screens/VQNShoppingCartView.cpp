@@ -660,6 +660,24 @@ void VQNShoppingCartView::commitEditingStyle(const platform::ui::IndexPath& path
         viewModel->commitEditingStyle(VQNRepastShoppingCartViewModel::kEditingStyleDelete, path);
 }
 
+bool VQNShoppingCartView::canEditRowAtIndexPath(platform::ui::TableView*, const platform::ui::IndexPath& path)
+{
+    return canEditRowAtIndexPath(path);
+}
+
+QString VQNShoppingCartView::titleForDeleteConfirmationButtonForRowAtIndexPath(platform::ui::TableView*,
+                                                                               const platform::ui::IndexPath&)
+{
+    return titleForDeleteConfirmationButton();
+}
+
+void VQNShoppingCartView::commitEditingStyle(platform::ui::TableView*, platform::ui::TableViewCellEditingStyle style,
+                                             const platform::ui::IndexPath& path)
+{
+    if (style == platform::ui::TableViewCellEditingStyle::Delete)
+        commitEditingStyle(path);
+}
+
 int VQNShoppingCartView::numberOfSectionsInTableView(platform::ui::TableView*)
 {
     return viewModel ? viewModel->numberOfSections() : 0;
