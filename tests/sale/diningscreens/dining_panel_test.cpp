@@ -307,6 +307,28 @@ TEST_F(DiningPanelTest, ASwipedDeleteNeedsTheRight)
     EXPECT_EQ(engine->itemCount(), 0);
 }
 
+// A grouped line's header hands its edit to the view model's guard, which
+// asks the right once; a cancel keeps the line.
+TEST_F(DiningPanelTest, AHeaderEditInASaleAsksTheRightOnce)
+{
+    setConfig(181, QStringLiteral("0")); // the grouped list
+    VQNTradeVersionControl::setVersion(1);
+    addLine(addProduct(1, QStringLiteral("10")), 1);
+    makePanel(1);
+    ASSERT_EQ(model->listKind(), VQNRepastShoppingCartViewModel::ListKind::Grouped);
+    auto* header = qobject_cast<VQNShoppingCartSaleCellNewHeaderView*>(panel->tableView->headerViewForSection(0));
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !header->hasPendingRefresh(); }));
+
+    right(kCashier, cashierauth::kReduceCartLines, 0);
+    prompts->answerAlert(0); // 取消
+    QTest::mouseClick(header->editButton, Qt::LeftButton);
+    settle();
+    settle();
+    EXPECT_EQ(alerts().size(), 1);
+    EXPECT_EQ(engine->itemCount(), 1);
+}
+
 TEST_F(DiningPanelTest, TheMessageButtonOpensAndClosesThePopup)
 {
     makePanel(1);

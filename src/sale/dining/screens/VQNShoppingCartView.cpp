@@ -778,8 +778,6 @@ QWidget* VQNShoppingCartView::viewForHeaderInSection(platform::ui::TableView*, i
     case Kind::SaleNewHeader: {
         auto* header = new VQNShoppingCartSaleCellNewHeaderView;
         header->awakeFromNib();
-        // The view model's guard asks the reduce right; the header must not ask again.
-        header->modeStatus = 0;
         header->delegate = this;
         QPointer<VQNShoppingCartView> self(this);
         header->didSelectRowForSaleBlock = [self](const std::shared_ptr<VQItem>& line) {
