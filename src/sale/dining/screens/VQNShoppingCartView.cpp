@@ -602,8 +602,8 @@ void VQNShoppingCartView::printLabelForPurchasingView()
 
 void VQNShoppingCartView::fullRecoveryForAuditStock()
 {
-    // The sold-out estimate's full recovery belongs to its document, which
-    // the view model does not offer yet: the button does nothing until then.
+    if (viewModel)
+        viewModel->fullRecoveryForAuditStock();
 }
 
 void VQNShoppingCartView::message()
