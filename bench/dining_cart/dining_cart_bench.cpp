@@ -119,12 +119,22 @@ struct Screen {
         panel->initViewWithViewModel(model);
         panel->show();
         settle();
+        finishScroll();
         frame = QImage(panel->size(), QImage::Format_ARGB32_Premultiplied);
     }
     static void settle()
     {
         platform::Clock::advanceSeconds(0.2);
         QApplication::processEvents();
+    }
+    // The panel glides to the end on the scroller's own clock, which does
+    // not run here: the glide is ended at its target, as a frame later would
+    // show it, and the rows there are laid out.
+    void finishScroll()
+    {
+        platform::ui::TableView* table = panel->tableView;
+        table->setContentOffset(table->maximumContentOffset(), false);
+        table->layoutIfNeeded();
     }
     void paint()
     {
@@ -153,10 +163,12 @@ void BM_ReloadAndPaintOneScreenful(benchmark::State& state)
     Screen& s = screen();
     for (auto _ : state) {
         s.panel->reloadTableAndScrollToEnd();
+        s.finishScroll();
         s.paint();
         benchmark::DoNotOptimize(s.frame.constBits());
     }
     state.counters["sections"] = s.model->numberOfSections();
+    // The end of the cart: the combos' member rows are cells.
     state.counters["cells"] = s.panel->tableView->visibleCells().size();
 }
 BENCHMARK(BM_ReloadAndPaintOneScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
