@@ -162,9 +162,8 @@ private:
     void layoutSubviews();
     void reloadTable();
 
-    // Builds the line cells; its own table only absorbs what it does on creation.
+    // The table's data source and delegate.
     std::unique_ptr<RetailCartListAdapter> listAdapter_;
-    QPointer<QWidget> adapterHost_;
     QString couponImage_;
     int reloads_ = 0;
 };

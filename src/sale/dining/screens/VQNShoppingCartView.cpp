@@ -1,3 +1,4 @@
+#include "sale/cartpanel/screens/CartPanelSupport.h"
 #include "sale/dining/screens/VQNShoppingCartView.h"
 
 #include "core/options/VQNConfigControl.h"
@@ -72,11 +73,7 @@ void background(QWidget* view, const QColor& color)
 
 void textColor(QLabel* label, const QColor& color)
 {
-    if (!label)
-        return;
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    cartpanel::setTextColor(label, color);
 }
 
 std::shared_ptr<VQObject> sectionObject(const VQOrderManager::Section& section)
@@ -250,32 +247,10 @@ void VQNShoppingCartView::setMainColor()
 void VQNShoppingCartView::initBind()
 {
     VQNRepastShoppingCartViewModel* vm = viewModel.get();
-    const auto hide = [this](platform::ObservableProperty<bool>& property, QWidget* target) {
-        QPointer<QWidget> weak(target);
-        property.observe(
-            [weak](const bool& hidden) {
-                if (weak)
-                    weak->setHidden(hidden);
-            },
-            this);
-    };
-    const auto text = [this](platform::ObservableProperty<QString>& property, QLabel* target) {
-        QPointer<QLabel> weak(target);
-        property.observe(
-            [weak](const QString& value) {
-                if (weak)
-                    weak->setText(value);
-            },
-            this);
-    };
-    const auto title = [this](platform::ObservableProperty<QString>& property, QPushButton* target) {
-        QPointer<QPushButton> weak(target);
-        property.observe(
-            [weak](const QString& value) {
-                if (weak)
-                    weak->setText(value);
-            },
-            this);
+    const auto hide = [this](platform::ObservableProperty<bool>& p, QWidget* v) { cartpanel::bindHidden(p, v, this); };
+    const auto text = [this](platform::ObservableProperty<QString>& p, QLabel* l) { cartpanel::bindText(p, l, this); };
+    const auto title = [this](platform::ObservableProperty<QString>& p, QPushButton* b) {
+        cartpanel::bindTitle(p, b, this);
     };
 
     hide(vm->saleViewHidden, saleView);
@@ -608,28 +583,20 @@ void VQNShoppingCartView::fullRecoveryForAuditStock()
 
 void VQNShoppingCartView::message()
 {
-    if (notificationCenterView) {
-        dismissNotificationCenterView();
-        return;
-    }
-    if (!viewModel || !viewModel->messageButtonCenterXBlock)
-        return;
     QPointer<VQNShoppingCartView> self(this);
-    viewModel->messageButtonCenterXBlock([self](double centerX) {
-        if (self)
-            self->popupNotificationCenterViewWithMessageButtonCenterX(centerX);
-    });
+    cartpanel::toggleNotificationCenter(notificationCenterView,
+                                        viewModel ? viewModel->messageButtonCenterXBlock : nullptr,
+                                        [self](double centerX) {
+                                            if (self)
+                                                self->popupNotificationCenterViewWithMessageButtonCenterX(centerX);
+                                        });
 }
 
 void VQNShoppingCartView::popupNotificationCenterViewWithMessageButtonCenterX(double centerX)
 {
-    auto* popup = platform::ui::instantiateFromNib<VQNNotificationCenterView>();
-    popup->setParent(this);
-    // Centred under the button, its top 13 points above the panel's top edge.
-    popup->move(int(centerX - popup->width() / 2.0), -13);
-    notificationCenterView = popup;
     QPointer<VQNShoppingCartView> self(this);
-    popup->initViewWithPushNotificationCenterControllerBlock(
+    notificationCenterView = cartpanel::showNotificationCenter(
+        this, centerX,
         [self](const VQNNotificationCenterView::Models& types,
                const std::shared_ptr<VQNNotificationCenterModel>& selected) {
             if (!self)
@@ -638,15 +605,11 @@ void VQNShoppingCartView::popupNotificationCenterViewWithMessageButtonCenterX(do
                 self->viewModel->pushNotificationCenterControllerBlock(types, selected);
             self->dismissNotificationCenterView();
         });
-    popup->show();
-    popup->raise();
 }
 
 void VQNShoppingCartView::dismissNotificationCenterView()
 {
-    if (notificationCenterView)
-        notificationCenterView->deleteLater();
-    notificationCenterView = nullptr;
+    cartpanel::dismissNotificationCenter(notificationCenterView);
 }
 
 QString VQNShoppingCartView::titleForDeleteConfirmationButton() const
