@@ -14,8 +14,7 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <utility>
+#include <memory>
 
 // What the retail and the dining cart panel do alike: follow their view
 // models' properties and show the message-centre popup. Main thread only.
@@ -29,15 +28,17 @@ inline void bindTitle(platform::ObservableProperty<QString>& property, QAbstract
 
 inline void setTextColor(QLabel* label, const QColor& color);
 
-// The message button: a shown popup closes; otherwise `centerX` (none: nothing
-// happens) is asked where the button is and hands it to `show`.
-inline void toggleNotificationCenter(QPointer<VQNNotificationCenterView>& popup,
-                              const std::function<void(std::function<void(double)>)>& centerX,
-                              std::function<void(double)> show);
-// The popup in `panel`, centred under x, its top 13 points above the
-// panel's top edge; a choice in it runs `chosen`.
-inline VQNNotificationCenterView* showNotificationCenter(QWidget* panel, double centerX,
-                                                  VQNNotificationCenterView::PushBlock chosen);
+// The message button of a panel (its `notificationCenterView`, its view
+// model's `messageButtonCenterXBlock` and `pushNotificationCenterControllerBlock`):
+// a shown popup closes; otherwise the centre block (none: nothing happens) is
+// asked where the button is and the panel shows the popup there.
+template <class Panel>
+void toggleNotificationCenter(Panel* panel);
+// The popup in the panel, centred under x, its top 13 points above the
+// panel's top edge; a choice in it goes to the view model's push block and
+// closes the popup.
+template <class Panel>
+void showNotificationCenter(Panel* panel, double centerX);
 inline void dismissNotificationCenter(QPointer<VQNNotificationCenterView>& popup);
 
 // ---- Definitions ----
@@ -85,28 +86,41 @@ inline void setTextColor(QLabel* label, const QColor& color)
     label->setPalette(palette);
 }
 
-inline void toggleNotificationCenter(QPointer<VQNNotificationCenterView>& popup,
-                              const std::function<void(std::function<void(double)>)>& centerX,
-                              std::function<void(double)> show)
+template <class Panel>
+void toggleNotificationCenter(Panel* panel)
 {
-    if (popup) {
-        dismissNotificationCenter(popup);
+    if (panel->notificationCenterView) {
+        panel->dismissNotificationCenterView();
         return;
     }
-    if (centerX)
-        centerX(std::move(show));
+    if (!panel->viewModel || !panel->viewModel->messageButtonCenterXBlock)
+        return;
+    QPointer<Panel> self(panel);
+    panel->viewModel->messageButtonCenterXBlock([self](double centerX) {
+        if (self)
+            self->popupNotificationCenterViewWithMessageButtonCenterX(centerX);
+    });
 }
 
-inline VQNNotificationCenterView* showNotificationCenter(QWidget* panel, double centerX,
-                                                  VQNNotificationCenterView::PushBlock chosen)
+template <class Panel>
+void showNotificationCenter(Panel* panel, double centerX)
 {
     auto* popup = platform::ui::instantiateFromNib<VQNNotificationCenterView>();
     popup->setParent(panel);
     popup->move(int(centerX - popup->width() / 2.0), -13);
-    popup->initViewWithPushNotificationCenterControllerBlock(std::move(chosen));
+    QPointer<Panel> self(panel);
+    popup->initViewWithPushNotificationCenterControllerBlock(
+        [self](const VQNNotificationCenterView::Models& types,
+               const std::shared_ptr<VQNNotificationCenterModel>& selected) {
+            if (!self)
+                return;
+            if (self->viewModel && self->viewModel->pushNotificationCenterControllerBlock)
+                self->viewModel->pushNotificationCenterControllerBlock(types, selected);
+            self->dismissNotificationCenterView();
+        });
     popup->show();
     popup->raise();
-    return popup;
+    panel->notificationCenterView = popup;
 }
 
 inline void dismissNotificationCenter(QPointer<VQNNotificationCenterView>& popup)

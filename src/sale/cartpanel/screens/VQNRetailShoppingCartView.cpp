@@ -605,28 +605,12 @@ void VQNRetailShoppingCartView::willTransitionToSize(const QSize&)
 
 void VQNRetailShoppingCartView::message()
 {
-    QPointer<VQNRetailShoppingCartView> self(this);
-    cartpanel::toggleNotificationCenter(notificationCenterView,
-                                        viewModel ? viewModel->messageButtonCenterXBlock : nullptr,
-                                        [self](double centerX) {
-                                            if (self)
-                                                self->popupNotificationCenterViewWithMessageButtonCenterX(centerX);
-                                        });
+    cartpanel::toggleNotificationCenter(this);
 }
 
 void VQNRetailShoppingCartView::popupNotificationCenterViewWithMessageButtonCenterX(double centerX)
 {
-    QPointer<VQNRetailShoppingCartView> self(this);
-    notificationCenterView = cartpanel::showNotificationCenter(
-        this, centerX,
-        [self](const VQNNotificationCenterView::Models& types,
-               const std::shared_ptr<VQNNotificationCenterModel>& selected) {
-            if (!self)
-                return;
-            if (self->viewModel && self->viewModel->pushNotificationCenterControllerBlock)
-                self->viewModel->pushNotificationCenterControllerBlock(types, selected);
-            self->dismissNotificationCenterView();
-        });
+    cartpanel::showNotificationCenter(this, centerX);
 }
 
 void VQNRetailShoppingCartView::dismissNotificationCenterView()

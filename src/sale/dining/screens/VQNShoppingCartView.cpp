@@ -583,28 +583,12 @@ void VQNShoppingCartView::fullRecoveryForAuditStock()
 
 void VQNShoppingCartView::message()
 {
-    QPointer<VQNShoppingCartView> self(this);
-    cartpanel::toggleNotificationCenter(notificationCenterView,
-                                        viewModel ? viewModel->messageButtonCenterXBlock : nullptr,
-                                        [self](double centerX) {
-                                            if (self)
-                                                self->popupNotificationCenterViewWithMessageButtonCenterX(centerX);
-                                        });
+    cartpanel::toggleNotificationCenter(this);
 }
 
 void VQNShoppingCartView::popupNotificationCenterViewWithMessageButtonCenterX(double centerX)
 {
-    QPointer<VQNShoppingCartView> self(this);
-    notificationCenterView = cartpanel::showNotificationCenter(
-        this, centerX,
-        [self](const VQNNotificationCenterView::Models& types,
-               const std::shared_ptr<VQNNotificationCenterModel>& selected) {
-            if (!self)
-                return;
-            if (self->viewModel && self->viewModel->pushNotificationCenterControllerBlock)
-                self->viewModel->pushNotificationCenterControllerBlock(types, selected);
-            self->dismissNotificationCenterView();
-        });
+    cartpanel::showNotificationCenter(this, centerX);
 }
 
 void VQNShoppingCartView::dismissNotificationCenterView()
