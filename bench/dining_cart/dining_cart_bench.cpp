@@ -112,6 +112,9 @@ struct Screen {
         manager = std::make_shared<VQNShoppingCartManager>();
         model = std::make_shared<VQNRepastShoppingCartViewModel>();
         model->modeStatus.set(1);
+        // As the dining screen does: the room the panel has, before the bind
+        // (without it the table gets no height and paints no row).
+        model->placeViewHeight.set(768);
         model->setShoppingCartManager(manager);
         model->orderManager.set(groupedCart());
         panel = std::make_unique<VQNShoppingCartView>();
@@ -119,12 +122,23 @@ struct Screen {
         panel->initViewWithViewModel(model);
         panel->show();
         settle();
+        finishScroll();
         frame = QImage(panel->size(), QImage::Format_ARGB32_Premultiplied);
     }
     static void settle()
     {
         platform::Clock::advanceSeconds(0.2);
         QApplication::processEvents();
+    }
+    // The panel glides to the end on the scroller's own clock, which does
+    // not run here: the glide is ended at its target, as a frame later would
+    // show it, and the rows there are laid out.
+    void finishScroll() { scrollTo(panel->tableView->maximumContentOffset()); }
+    void scrollTo(const QPointF& offset)
+    {
+        platform::ui::TableView* table = panel->tableView;
+        table->setContentOffset(offset, false);
+        table->layoutIfNeeded();
     }
     void paint()
     {
@@ -153,13 +167,31 @@ void BM_ReloadAndPaintOneScreenful(benchmark::State& state)
     Screen& s = screen();
     for (auto _ : state) {
         s.panel->reloadTableAndScrollToEnd();
+        s.finishScroll();
         s.paint();
         benchmark::DoNotOptimize(s.frame.constBits());
     }
     state.counters["sections"] = s.model->numberOfSections();
+    // The end of the cart: free lines, headers only.
     state.counters["cells"] = s.panel->tableView->visibleCells().size();
 }
 BENCHMARK(BM_ReloadAndPaintOneScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The engine lists the combos first: the top screenful holds their member
+// rows (cells under the combo headers).
+void BM_ReloadAndPaintTheCombosScreenful(benchmark::State& state)
+{
+    Screen& s = screen();
+    for (auto _ : state) {
+        s.panel->reloadTableAndScrollToEnd();
+        s.scrollTo(QPointF(0, 0));
+        s.paint();
+        benchmark::DoNotOptimize(s.frame.constBits());
+    }
+    state.counters["cells"] = s.panel->tableView->visibleCells().size();
+    s.finishScroll();
+}
+BENCHMARK(BM_ReloadAndPaintTheCombosScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void BM_ViewModelRefresh(benchmark::State& state)
 {

@@ -6,6 +6,8 @@
 #include "core/screens/InterfaceFiles.h"
 #include "core/screens/LayerBorder.h"
 #include "platform/dispatch/ThreadChecks.h"
+#include "platform/uikit/StyleClass.h"
+#include "platform/uikit/TextField.h"
 #include "platform/uikit/ViewRemoval.h"
 #include "platform/uikit/ViewTag.h"
 
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -313,6 +316,91 @@ QPushButton* makeKeyButton(QWidget* parent, const char* name, const QRect& frame
         button->setFont(font);
     }
     return button;
+}
+
+AmountKeyPad makeAmountKeyPad(QWidget* pad)
+{
+    AmountKeyPad made;
+    const char* captions[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0"};
+    for (int i = 0; i < 11; ++i) {
+        const QRect frame((i % 3) * 102 + 2, (i / 3) * 99 + 2, 98, 95);
+        made.keys.append(makeKeyButton(pad, "key", frame, QString::fromLatin1(captions[i]), 28));
+    }
+    made.deleteKey = makeKeyButton(pad, "delForSmallDigitalKeyboardButton", QRect(2 * 102 + 2, 3 * 99 + 2, 98, 95),
+                                   QStringLiteral("⌫"), 28);
+    made.okKey = makeKeyButton(pad, "okButton", QRect(308, 2, 130, 392), QString(), 26);
+    return made;
+}
+
+PopupTitleBar makePopupTitleBar(QWidget* content)
+{
+    PopupTitleBar bar;
+    bar.view = makeNamedChild<QWidget>(content, "topView", QRect(0, 0, content->width(), 64));
+    bar.title = makeNamedChild<QLabel>(bar.view, "titleLabel", QRect(60, 12, content->width() - 120, 40));
+    bar.title->setAlignment(Qt::AlignCenter);
+    QFont titleFont = bar.title->font();
+    titleFont.setPixelSize(22);
+    bar.title->setFont(titleFont);
+    bar.close = makeKeyButton(bar.view, "closeButton", QRect(content->width() - 56, 10, 44, 44), QStringLiteral("×"), 28);
+    bar.close->setFlat(true);
+    return bar;
+}
+
+void styleAmountField(QLineEdit* field)
+{
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont font = field->font();
+    font.setPixelSize(26);
+    field->setFont(font);
+}
+
+void bindAmountKeyPad(const QList<QPointer<QPushButton>>& keys, QPushButton* deleteKey, QPushButton* okKey,
+                      QObject* context, const std::function<void(QPushButton*)>& tapKey,
+                      const std::function<void()>& onDelete)
+{
+    const QString style = QStringLiteral("VQNDigitalKeyboardNormalLightColorButton");
+    for (const auto& key : keys) {
+        platform::ui::setStyleClass(key, style);
+        QPushButton* k = key;
+        QObject::connect(k, &QPushButton::clicked, context, [tapKey, k] { tapKey(k); });
+    }
+    platform::ui::setStyleClass(okKey, style);
+    QObject::connect(deleteKey, &QPushButton::clicked, context, [onDelete] { onDelete(); });
+}
+
+void typeKeyTitle(platform::ui::TextField* field, const QAbstractButton* key)
+{
+    if (!field || !key)
+        return;
+    replaceTypedCharacters(field, static_cast<int>(field->text().size()), 0, key->text());
+}
+
+void deleteLastCharacter(platform::ui::TextField* field)
+{
+    if (!field || field->text().isEmpty())
+        return;
+    replaceTypedCharacters(field, static_cast<int>(field->text().size()) - 1, 1, QStringLiteral(""));
+}
+
+void replaceTypedCharacters(platform::ui::TextField* field, int start, int length, const QString& replacement)
+{
+    if (field && field->replaceCharactersInRange(start, length, replacement))
+        field->becomeFirstResponder();
+}
+
+void useOwnKeys(platform::ui::TextField* field)
+{
+    auto* none = new QWidget;
+    none->resize(0, 0);
+    field->setInputView(none);
+}
+
+void fitTitleToWidth(QPushButton* button)
+{
+    QFont font = button->font();
+    while (font.pixelSize() > 10 && QFontMetrics(font).horizontalAdvance(button->text()) > button->width() - 8)
+        font.setPixelSize(font.pixelSize() - 1);
+    button->setFont(font);
 }
 
 } // namespace foundation

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QAbstractButton;
 class QLabel;
@@ -12,6 +16,10 @@ class QLineEdit;
 class QMetaObject;
 class QObject;
 class QPushButton;
+
+namespace platform::ui {
+class TextField;
+}
 
 // Conveniences on views and controls that screens use to build and tear down
 // their views. Main thread only.
@@ -37,6 +45,47 @@ T* makeNamedChild(QWidget* parent, const char* name, const QRect& frame)
 // the default font.
 QPushButton* makeKeyButton(QWidget* parent, const char* name, const QRect& frame, const QString& title = QString(),
                            int pixelSize = 0);
+
+// The amount pad of the small money popups, built in `pad` (440 x 400):
+// eleven character keys "1" to "9", "." and "0" in three columns, the delete
+// key after "0" and the tall ok key along the right edge (its title is the
+// popup's to set).
+struct AmountKeyPad {
+    QList<QPointer<QPushButton>> keys;
+    QPushButton* deleteKey = nullptr;
+    QPushButton* okKey = nullptr;
+};
+AmountKeyPad makeAmountKeyPad(QWidget* pad);
+// Gives the pad's keys and ok key the light key style and sends a character
+// key's tap to `tapKey`, the delete key's to `onDelete`, for as long as
+// `context` lives.
+void bindAmountKeyPad(const QList<QPointer<QPushButton>>& keys, QPushButton* deleteKey, QPushButton* okKey,
+                      QObject* context, const std::function<void(QPushButton*)>& tapKey,
+                      const std::function<void()>& onDelete);
+
+// The title bar of those popups, 64 high across `content`: a centred title of
+// 22 pixels and the close key "×" at the right.
+struct PopupTitleBar {
+    QWidget* view = nullptr;
+    QLabel* title = nullptr;
+    QPushButton* close = nullptr;
+};
+PopupTitleBar makePopupTitleBar(QWidget* content);
+// Their amount field: right aligned, 26 pixels.
+void styleAmountField(QLineEdit* field);
+
+// Key-pad typing into a field. Every edit takes the field's own edit path, so
+// its delegate may refuse it; an applied edit makes the field the first
+// responder, as typed input does.
+// A key types its title at the end of the text.
+void typeKeyTitle(platform::ui::TextField* field, const QAbstractButton* key);
+// Removes the last character; an empty text stays as it is.
+void deleteLastCharacter(platform::ui::TextField* field);
+void replaceTypedCharacters(platform::ui::TextField* field, int start, int length, const QString& replacement);
+// An empty input view: the popup's own keys stand in for any on-screen keyboard.
+void useOwnKeys(platform::ui::TextField* field);
+// Shrinks the button's font until its title fits (10 pixels at the least).
+void fitTitleToWidth(QPushButton* button);
 
 // Width and height of the view's frame.
 int width(const QWidget* view);

@@ -4,6 +4,12 @@
 #include "platform/uikit/TableViewCell.h"
 #include "platform/uikit/TableViewDataSource.h"
 #include "platform/uikit/TableViewDelegate.h"
+#include "platform/uikit/TableViewRowSwipe.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QScroller>
+#include <QScrollerProperties>
 
 #include <QDebug>
 #include <QLabel>
@@ -35,7 +41,17 @@ TableView::TableView(Style style, QWidget* parent)
     , style_(style)
 {
     platform::assertMainThread();
-    connect(this, &ScrollView::willBeginDragging, this, [this] { cancelTouch(); });
+    connect(this, &ScrollView::willBeginDragging, this, [this] {
+        cancelTouch();
+        hideRowActions();
+    });
+    swipe_ = new TableViewRowSwipe(this);
+    // Presses reach the rows at once (a drag that turns into a scroll cancels
+    // the row's touch), so that a swipe on a row sees its whole drag.
+    QScroller* scroller = QScroller::scroller(this);
+    QScrollerProperties properties = scroller->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0.0);
+    scroller->setScrollerProperties(properties);
 }
 
 TableView::~TableView()
@@ -211,6 +227,7 @@ void TableView::reloadData()
 {
     platform::assertMainThread();
     cancelTouch();
+    hideRowActions();
     geometryValid_ = false;
     selected_.clear(selectionPainter());
     reloadAll_ = true;
@@ -413,6 +430,100 @@ int TableView::instantiatedCellCount() const
 {
     platform::assertMainThread();
     return instantiated_;
+}
+
+std::optional<IndexPath> TableView::swipedRowIndexPath() const
+{
+    platform::assertMainThread();
+    return swipedRow_;
+}
+
+QList<QAbstractButton*> TableView::rowActionButtons() const
+{
+    platform::assertMainThread();
+    QList<QAbstractButton*> buttons;
+    if (rowActions_) {
+        for (QObject* child : rowActions_->children()) {
+            if (auto* button = qobject_cast<QAbstractButton*>(child))
+                buttons.append(button);
+        }
+    }
+    return buttons;
+}
+
+void TableView::hideRowActions()
+{
+    platform::assertMainThread();
+    swipedRow_.reset();
+    if (rowActions_) {
+        rowActions_->hide();
+        rowActions_->deleteLater();
+        rowActions_ = nullptr;
+    }
+}
+
+bool TableView::isOnRowActions(const QWidget* widget) const
+{
+    return rowActions_ && (widget == rowActions_ || rowActions_->isAncestorOf(widget));
+}
+
+void TableView::showRowActions(const IndexPath& path)
+{
+    hideRowActions();
+    if (!isValid(path))
+        return;
+    QList<TableViewRowAction> actions;
+    QPointer<TableView> self(this);
+    if (delegate_) {
+        if (auto answered = delegate_->editActionsForRowAtIndexPath(this, path))
+            actions = *answered;
+    }
+    if (!self)
+        return;
+    if (actions.isEmpty()) {
+        QString title = delegate_ ? delegate_->titleForDeleteConfirmationButtonForRowAtIndexPath(this, path) : QString();
+        if (!self)
+            return;
+        if (title.isEmpty())
+            title = QStringLiteral("Delete");
+        actions.append({TableViewRowAction::Style::Destructive, title, [self](const IndexPath& row) {
+                            if (self && self->dataSource_)
+                                self->dataSource_->commitEditingStyle(self, TableViewCellEditingStyle::Delete, row);
+                        }});
+    }
+    const QRectF row = rectForRowAtIndexPath(path);
+    const int height = static_cast<int>(row.height());
+    auto* strip = new QWidget(contentView());
+    strip->setObjectName(QStringLiteral("TableViewRowActions"));
+    QList<QPushButton*> buttons;
+    int total = 0;
+    for (const TableViewRowAction& action : std::as_const(actions)) {
+        auto* button = new QPushButton(action.title, strip);
+        button->setObjectName(QStringLiteral("TableViewRowActionButton"));
+        button->setFocusPolicy(Qt::NoFocus);
+        const bool destructive = action.style != TableViewRowAction::Style::Normal;
+        button->setStyleSheet(destructive ? QStringLiteral("background:#ff3b30;color:white;border:none;")
+                                          : QStringLiteral("background:#c7c7cc;color:white;border:none;"));
+        button->resize(std::max(74, QFontMetrics(button->font()).horizontalAdvance(action.title) + 30), height);
+        total += button->width();
+        buttons.append(button);
+        connect(button, &QPushButton::clicked, this, [this, action, path] {
+            hideRowActions();
+            if (action.handler)
+                action.handler(path);
+        });
+    }
+    // The first action at the right edge, the next ones to its left.
+    int x = total;
+    for (QPushButton* button : std::as_const(buttons)) {
+        x -= button->width();
+        button->move(x, 0);
+    }
+    strip->setGeometry(static_cast<int>(row.right()) - total, static_cast<int>(row.top()), total, height);
+    strip->show();
+    strip->raise();
+    rowActions_ = strip;
+    swipedRow_ = path;
 }
 
 void TableView::layoutSubviews()

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QPointer>
 #include <QSet>
+
+class QAbstractButton;
 #include <optional>
 
 namespace platform::ui {
@@ -16,6 +18,7 @@ namespace platform::ui {
 class TableViewCell;
 class TableViewDataSource;
 class TableViewDelegate;
+class TableViewRowSwipe;
 
 // Where scrolling to a row puts it; None scrolls as little as needed.
 enum class TableViewScrollPosition { None = 0, Top = 1, Middle = 2, Bottom = 3 };
@@ -101,11 +104,22 @@ public:
     // How many cells were ever built by dequeueReusableCell (not reused).
     int instantiatedCellCount() const;
 
+    // A horizontal drag to the left on a row the data source lets edit
+    // reveals the row's edit actions (the delegate's, else one delete) as
+    // buttons at the row's right end. A tap on a button hides them and runs
+    // its action; a press anywhere else in the table, a scroll or a reload
+    // only hides them.
+    std::optional<IndexPath> swipedRowIndexPath() const;
+    // The revealed buttons, from the right edge leftwards.
+    QList<QAbstractButton*> rowActionButtons() const;
+    void hideRowActions();
+
 protected:
     void layoutSubviews() override;
 
 private:
     friend class TableViewCell;
+    friend class TableViewRowSwipe;
 
     struct Section {
         qreal top = 0;
@@ -119,6 +133,8 @@ private:
     void cellTouchBegan(TableViewCell* cell);
     void cellTouchEnded(TableViewCell* cell, bool inside);
     void cancelTouch();
+    void showRowActions(const IndexPath& path);
+    bool isOnRowActions(const QWidget* widget) const;
     void userSelect(const IndexPath& path);
     void setCellSelected(const IndexPath& path, bool selected);
     SelectionSet::Paint selectionPainter();
@@ -164,6 +180,10 @@ private:
     CellTouch<TableViewCell> touch_;
 
     int instantiated_ = 0;
+
+    TableViewRowSwipe* swipe_ = nullptr;
+    QPointer<QWidget> rowActions_;
+    std::optional<IndexPath> swipedRow_;
 };
 
 } // namespace platform::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/uikit/IndexPath.h"
+#include "platform/uikit/TableViewRowAction.h"
 
 #include <QString>
 
@@ -21,6 +22,11 @@ public:
     // A plain title for the section's header or footer; null for none.
     virtual QString titleForHeaderInSection(TableView*, int /*section*/) { return QString(); }
     virtual QString titleForFooterInSection(TableView*, int /*section*/) { return QString(); }
+
+    // Whether a swipe on the row reveals its edit actions; unanswered, no.
+    virtual bool canEditRowAtIndexPath(TableView*, const IndexPath&) { return false; }
+    // The default delete action's tap on the row.
+    virtual void commitEditingStyle(TableView*, TableViewCellEditingStyle, const IndexPath&) {}
 };
 
 } // namespace platform::ui

@@ -2,6 +2,10 @@
 
 #include "platform/uikit/IndexPath.h"
 #include "platform/uikit/ScrollViewDelegate.h"
+#include "platform/uikit/TableViewRowAction.h"
+
+#include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -36,6 +40,19 @@ public:
     virtual std::optional<IndexPath> willDeselectRowAtIndexPath(TableView*, const IndexPath& path) { return path; }
     virtual void didSelectRowAtIndexPath(TableView*, const IndexPath&) {}
     virtual void didDeselectRowAtIndexPath(TableView*, const IndexPath&) {}
+
+    // The buttons a swipe on an editable row reveals, from the right edge
+    // leftwards. Unanswered, one destructive button titled by
+    // titleForDeleteConfirmationButtonForRowAtIndexPath (unanswered or empty:
+    // "Delete") that commits the delete style to the data source.
+    virtual std::optional<QList<TableViewRowAction>> editActionsForRowAtIndexPath(TableView*, const IndexPath&)
+    {
+        return std::nullopt;
+    }
+    virtual QString titleForDeleteConfirmationButtonForRowAtIndexPath(TableView*, const IndexPath&)
+    {
+        return QString();
+    }
 
     virtual void willDisplayCell(TableView*, TableViewCell*, const IndexPath&) {}
     virtual void didEndDisplayingCell(TableView*, TableViewCell*, const IndexPath&) {}

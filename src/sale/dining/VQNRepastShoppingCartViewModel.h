@@ -309,6 +309,19 @@ public:
     void webReport();
     void nextStep();
     void coupon();
+
+    // ---- Sold-out estimate (mode 6) ----
+    // Sends the estimate list without asking: the dining edition's estimate
+    // document, other editions' stocktaking document; on success the list's
+    // figures become the local stock, the list and the pending estimates go
+    // and the screen returns to sale mode.
+    void requestAuditStock();
+    // The full-recovery button: "暂无估清商品" with an empty list, else asks
+    // and runs requestFullAuditStock on "确定".
+    void fullRecoveryForAuditStock();
+    // The dining edition puts every listed product back on normal sale; other
+    // editions submit an estimate of 100 for each listed product.
+    void requestFullAuditStock();
     // After a finished sale: the fetched flag falls; a web-shop notice is
     // marked sold (in its table too) and dropped.
     void resetOtherData();
@@ -320,6 +333,9 @@ private:
     void editItem(const std::shared_ptr<VQItem>& item, int editType);
     void applyItemEdit(const std::shared_ptr<VQItem>& item, int editType);
     void runRefreshCycle();
+    // After an estimate or a full recovery went through: the list and the
+    // pending estimates go, the products are read again.
+    void resetAfterEstimate();
     bool isSaleMode() const;
     bool isNoSaleListMode() const;
     bool isProtectedItem(const VQItem& item) const;

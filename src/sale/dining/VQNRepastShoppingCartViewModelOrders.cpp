@@ -1,9 +1,14 @@
 // The dining cart view model: parked orders and their count, member, coupons,
-// the pay button and the no-sale next step.
+// the pay button, the no-sale next step and the sold-out estimate's
+// submission and full recovery.
 #include "sale/dining/VQNRepastShoppingCartViewModel.h"
 
 #include "account/VQCashier.h"
+#include "account/VQNTradeVersionControl.h"
+#include "api/VQError.h"
+#include "api/VQNMainHttpManager.h"
 #include "api/VQWebReportRequest.h"
+#include "catalog/VQProductDao.h"
 #include "catalog/unpack/VQPackAndUnpackControl.h"
 #include "core/database/DBConnection.h"
 #include "core/database/VQDatabase.h"
@@ -18,6 +23,9 @@
 #include "members/VQMember.h"
 #include "orders/VQOrderNotice.h"
 #include "orders/VQOrderNoticeDao.h"
+#include "platform/decimal/Decimal.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/prompts/Prompts.h"
 #include "promotion/VQPromotionCouponHelper.h"
 #include "restaurant/VQHangOrder.h"
@@ -33,12 +41,17 @@
 #include "sale/cartpanel/CartReceiptCheck.h"
 #include "sale/dining/VQNRepastCartPendingServices.h"
 #include "sale/order/VQOrder.h"
+#include "stock/VQAuditStockRecord.h"
+#include "stock/VQNAuditControl.h"
+#include "sync/SyncNotices.h"
 
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
+#include <utility>
+#include <variant>
 
 Q_LOGGING_CATEGORY(lcRepastCart, "ledrix.sale.dining")
 
@@ -395,4 +408,140 @@ void VQNRepastShoppingCartViewModel::resetOtherData()
     if (!marked)
         qCWarning(lcRepastCart) << "sale mark of web-shop order" << notice->orderID << "was not written";
     orderNotice.set(nullptr);
+}
+
+// ---- Sold-out estimate ----
+
+namespace repastcartestimate_detail {
+
+using Prompts = platform::Prompts;
+
+QString tr(const char* text)
+{
+    return VQInternationalControl::localizedText(QString::fromUtf8(text));
+}
+
+void plainAlert(const char* message)
+{
+    Prompts::shared().alert({QString(), tr(message), {{tr("OK")}}}, [](int) {});
+}
+
+QList<std::shared_ptr<VQAuditStockRecord>> estimateLines(const std::shared_ptr<VQModeDataList>& list)
+{
+    QList<std::shared_ptr<VQAuditStockRecord>> lines;
+    if (!list)
+        return lines;
+    for (const VQModeDataEntry& entry : *list) {
+        if (const auto* line = std::get_if<std::shared_ptr<VQAuditStockRecord>>(&entry); line && *line)
+            lines.append(*line);
+    }
+    return lines;
+}
+
+// The products' data changed as a whole: the screens read them again.
+void postProductDataNotice()
+{
+    platform::dispatchMain([] {
+        platform::NotificationCenter::defaultCenter().post(VQSyncNotification, nullptr,
+                                                           {{SyncTypeKey, 1024}, {IsWholeRefreshKey, true}});
+    });
+}
+
+// After an estimate went through: each line's figure is the product's local
+// stock, written in one transaction.
+void writeEstimatesAsLocalStock(const QList<std::shared_ptr<VQAuditStockRecord>>& lines)
+{
+    const bool written = VQDatabase::inTransaction([&](DBConnection& db, bool& rollback) {
+        for (const auto& line : lines) {
+            const double stock = line->auditStock.isNaN() ? 0 : line->auditStock.doubleValue();
+            rollback = !VQProductDao::updateCloudStock(stock, line->productUid, db);
+            if (rollback)
+                return;
+        }
+    });
+    // The cloud holds the estimate; the next stock download corrects the local figures.
+    if (!written)
+        qCWarning(lcRepastCart) << "the estimated stock was not written to the product table";
+}
+
+} // namespace repastcartestimate_detail
+
+using namespace repastcartestimate_detail;
+
+void VQNRepastShoppingCartViewModel::requestAuditStock()
+{
+    const auto lines = estimateLines(modeDataList);
+    QPointer<VQNRepastShoppingCartViewModel> self(this);
+    auto done = [self, lines] {
+        if (!self)
+            return;
+        plainAlert("估清成功");
+        writeEstimatesAsLocalStock(lines);
+        self->resetAfterEstimate();
+        if (self->resetToSaleModeBlock)
+            self->resetToSaleModeBlock();
+    };
+    // The facade shows the cloud's message on a failure; list and mode stay for another try.
+    if (VQNTradeVersionControl::isRepastVersion())
+        VQNMainHttpManager::requestEstimateProductStockWithDatas(lines, std::move(done), [](const VQError&) {});
+    else
+        VQNMainHttpManager::requestStocktakingAdd(6, lines, std::move(done), [](const VQError&) {});
+}
+
+void VQNRepastShoppingCartViewModel::fullRecoveryForAuditStock()
+{
+    if (estimateLines(modeDataList).isEmpty()) {
+        plainAlert("暂无估清商品");
+        return;
+    }
+    QPointer<VQNRepastShoppingCartViewModel> self(this);
+    Prompts::shared().alert(
+        {tr("提示"), tr("确认估清商品全部恢复吗"), {{tr("取消"), Prompts::ButtonStyle::Cancel}, {tr("确定")}}},
+        [self](int index) {
+            if (self && index == 1)
+                self->requestFullAuditStock();
+        });
+}
+
+void VQNRepastShoppingCartViewModel::requestFullAuditStock()
+{
+    const auto lines = estimateLines(modeDataList);
+    if (!VQNTradeVersionControl::isRepastVersion()) {
+        // Every listed product is estimated at 100, through the cart
+        // controller so that the pending estimates follow, then submitted.
+        if (shoppingCartManager_) {
+            const VQModeDataList entries = modeDataList ? *modeDataList : VQModeDataList();
+            for (const VQModeDataEntry& entry : entries) {
+                if (std::holds_alternative<std::shared_ptr<VQAuditStockRecord>>(entry))
+                    shoppingCartManager_->modifyShoppingCartDataWithObj(entry, mode(), platform::Decimal(100),
+                                                                        platform::Decimal(0));
+            }
+        }
+        requestAuditStock();
+        return;
+    }
+    QStringList productUids;
+    for (const auto& line : lines)
+        productUids << QString::number(line->productUid);
+    QPointer<VQNRepastShoppingCartViewModel> self(this);
+    VQNMainHttpManager::requestUpdateCateSellStateToNomalWithProductUids(
+        productUids,
+        [self] {
+            if (!self)
+                return;
+            plainAlert("恢复成功");
+            self->resetAfterEstimate();
+            if (self->resetToSaleModeBlock)
+                self->resetToSaleModeBlock();
+        },
+        [](const VQError&) {});
+}
+
+void VQNRepastShoppingCartViewModel::resetAfterEstimate()
+{
+    VQNAuditControl::removeAll();
+    if (modeDataList)
+        modeDataList->clear();
+    refreshTableStatus.set(true);
+    postProductDataNotice();
 }

@@ -1,5 +1,6 @@
 #include "ui/popups/VQInputMakrRemarksController.h"
 
+#include "core/screens/RemarksPopupSkeleton.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/ThreadChecks.h"
 #include "platform/uikit/TextField.h"
@@ -9,28 +10,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-namespace vqinputmakrremarkscontroller_detail {
-
-const char* const StyleSheet = R"(
-#VQInputMakrRemarksController { background: #ffffff; border-radius: 8px; }
-#titleLabel { color: #333333; font-size: 22px; font-weight: bold; }
-#markTitleLabel, #remarksTitleLabel { color: #666666; font-size: 18px; }
-#lineView { background: #cccccc; }
-#closeButton { border: none; background: transparent; color: #999999; font-size: 28px; min-height: 0; padding: 0; }
-#okButton { background: #fb3e3f; border: none; border-radius: 4px; color: #ffffff; font-size: 20px; }
-#okButton:pressed { background: #d93233; }
-QLineEdit, QPlainTextEdit { font-size: 18px; }
-)";
-
-QWidget* section(QWidget* parent, const QString& name, int y, int height)
-{
-    auto* view = new QWidget(parent);
-    view->setObjectName(name);
-    view->setGeometry(0, y, VQInputMakrRemarksController::DesignWidth, height);
-    return view;
-}
-
-} // namespace vqinputmakrremarkscontroller_detail
 
 VQInputMakrRemarksController::VQInputMakrRemarksController(QObject* parent)
     : platform::ui::ViewController(parent)
@@ -42,52 +21,24 @@ VQInputMakrRemarksController::~VQInputMakrRemarksController() = default;
 
 void VQInputMakrRemarksController::loadView()
 {
-    using vqinputmakrremarkscontroller_detail::section;
     // What the interface file lays out, top to bottom: header, plate section,
     // separator, remarks section, footer.
-    auto* root = new QWidget;
-    root->setObjectName(QStringLiteral("VQInputMakrRemarksController"));
-    root->setAttribute(Qt::WA_StyledBackground);
-    root->setStyleSheet(QLatin1String(vqinputmakrremarkscontroller_detail::StyleSheet));
-    root->resize(DesignWidth, DesignHeight);
-    const int inner = DesignWidth - 60;
-
-    topView_ = section(root, QStringLiteral("topView"), 0, TopHeight);
-    titleLabel_ = new QLabel(topView_);
-    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel_->setAlignment(Qt::AlignCenter);
-    titleLabel_->setGeometry(60, 12, DesignWidth - 120, 40);
-    closeButton_ = new QPushButton(QStringLiteral("×"), topView_);
-    closeButton_->setObjectName(QStringLiteral("closeButton"));
-    closeButton_->setGeometry(DesignWidth - 56, 10, 44, 44);
-    closeButton_->setFocusPolicy(Qt::NoFocus);
-
-    markView_ = section(root, QStringLiteral("markView"), TopHeight, MarkHeight);
-    markTitleLabel_ = new QLabel(markView_);
-    markTitleLabel_->setObjectName(QStringLiteral("markTitleLabel"));
-    markTitleLabel_->setGeometry(30, 4, inner, 28);
-    markTextField_ = new platform::ui::TextField(markView_);
-    markTextField_->setObjectName(QStringLiteral("markTextField"));
-    markTextField_->setGeometry(30, 36, inner, 44);
-
-    lineView_ = section(root, QStringLiteral("lineView"), TopHeight + MarkHeight, LineHeight);
-    lineView_->setAttribute(Qt::WA_StyledBackground);
-
-    remarksView_ = section(root, QStringLiteral("remarksView"), TopHeight + MarkHeight + LineHeight, RemarksHeight);
-    remarksTitleLabel_ = new QLabel(remarksView_);
-    remarksTitleLabel_->setObjectName(QStringLiteral("remarksTitleLabel"));
-    remarksTitleLabel_->setGeometry(30, 8, inner, 28);
-    remarksTextView_ = new QPlainTextEdit(remarksView_);
-    remarksTextView_->setObjectName(QStringLiteral("remarksTextView"));
-    remarksTextView_->setGeometry(30, 40, inner, RemarksHeight - 50);
-
-    bottomView_ = section(root, QStringLiteral("bottomView"), DesignHeight - BottomHeight, BottomHeight);
-    okButton_ = new QPushButton(bottomView_);
-    okButton_->setObjectName(QStringLiteral("okButton"));
-    okButton_->setGeometry(30, 12, inner, 56);
-    okButton_->setFocusPolicy(Qt::NoFocus);
-
-    setView(root);
+    const RemarksPopupSkeleton views = RemarksPopupSkeleton::make(
+        {QStringLiteral("VQInputMakrRemarksController"), DesignWidth, DesignHeight, TopHeight, MarkHeight, LineHeight,
+         RemarksHeight, BottomHeight, 30});
+    topView_ = views.topView;
+    titleLabel_ = views.titleLabel;
+    closeButton_ = views.closeButton;
+    markView_ = views.markView;
+    markTitleLabel_ = views.markTitleLabel;
+    markTextField_ = views.markTextField;
+    lineView_ = views.lineView;
+    remarksView_ = views.remarksView;
+    remarksTitleLabel_ = views.remarksTitleLabel;
+    remarksTextView_ = views.remarksTextView;
+    bottomView_ = views.bottomView;
+    okButton_ = views.okButton;
+    setView(views.root);
 }
 
 void VQInputMakrRemarksController::viewDidLoad()

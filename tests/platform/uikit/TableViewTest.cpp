@@ -5,6 +5,7 @@
 #include "platform/uikit/TableViewDelegate.h"
 #include "support/EventLoop.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
 #include <QWheelEvent>
@@ -54,6 +55,23 @@ public:
     {
         log << QStringLiteral("deselect %1").arg(p.row());
     }
+
+    // Every row but row 3 may be swiped; the delegate may give its own actions.
+    bool canEditRowAtIndexPath(TableView*, const IndexPath& p) override { return p.row() != 3; }
+    void commitEditingStyle(TableView*, TableViewCellEditingStyle style, const IndexPath& p) override
+    {
+        log << QStringLiteral("commit %1 %2").arg(static_cast<int>(style)).arg(p.row());
+    }
+    std::optional<QList<TableViewRowAction>> editActionsForRowAtIndexPath(TableView*, const IndexPath&) override
+    {
+        return actions;
+    }
+    QString titleForDeleteConfirmationButtonForRowAtIndexPath(TableView*, const IndexPath&) override
+    {
+        return deleteTitle;
+    }
+    std::optional<QList<TableViewRowAction>> actions;
+    QString deleteTitle;
 };
 
 class TableViewTest : public ::testing::Test {
@@ -90,6 +108,26 @@ protected:
         ASSERT_TRUE(cell);
         QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(10, 10));
         testsupport::processEvents();
+    }
+
+    // A left-button drag on the row's cell by `by`, in four steps.
+    void drag(int row, QPoint by)
+    {
+        TableViewCell* cell = table->cellForRowAtIndexPath(IndexPath(row, 0));
+        ASSERT_TRUE(cell);
+        const QPoint start(300, 15);
+        QTest::mousePress(cell, Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(cell, start + by * step / 4);
+        QTest::mouseRelease(cell, Qt::LeftButton, {}, start + by);
+        testsupport::processEvents();
+    }
+    QStringList actionTitles() const
+    {
+        QStringList titles;
+        for (QAbstractButton* button : table->rowActionButtons())
+            titles << button->text();
+        return titles;
     }
 
     QWidget host;
@@ -168,6 +206,87 @@ TEST_F(TableViewTest, ScrollingStaysWithinTheContentWhateverMovesIt)
     EXPECT_EQ(table->contentOffset(), QPointF(0, 1000));
     expectCellsMatchTheirRows();
     table->ScrollView::setDelegate(&rows);
+}
+
+// A drag to the left on an editable row reveals its actions at the row's
+// right end; only a tap on one of them runs it.
+TEST_F(TableViewTest, ASwipeToTheLeftRevealsTheRowsEditActions)
+{
+    const struct {
+        int row;
+        QPoint by;
+        bool reveals;
+    } cases[] = {
+        {2, {-80, 0}, true},
+        {2, {-80, 20}, true},
+        {2, {-30, 0}, false}, // not far enough
+        {2, {0, -80}, false}, // a scroll
+        {2, {80, 0}, false}, // to the right
+        {3, {-80, 0}, false}, // the data source refuses the row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << " " << c.by.x() << "," << c.by.y());
+        table->reloadData();
+        table->setContentOffset(QPointF(0, 0));
+        rows.log.clear();
+        drag(c.row, c.by);
+        EXPECT_EQ(table->swipedRowIndexPath(), c.reveals ? std::optional(IndexPath(c.row, 0)) : std::nullopt);
+        EXPECT_EQ(actionTitles(), c.reveals ? QStringList{"Delete"} : QStringList());
+        if (c.reveals) {
+            EXPECT_TRUE(rows.log.isEmpty()); // a swipe is no tap
+        }
+        table->hideRowActions();
+    }
+    table->reloadData();
+    table->setContentOffset(QPointF(0, 0));
+    rows.log.clear();
+
+    drag(2, {-80, 0});
+    const QList<QAbstractButton*> buttons = table->rowActionButtons();
+    ASSERT_EQ(buttons.size(), 1);
+    const QRect shown(buttons.first()->mapTo(table->contentView(), QPoint(0, 0)), buttons.first()->size());
+    EXPECT_EQ(QRectF(shown).right(), table->rectForRowAtIndexPath(IndexPath(2, 0)).right());
+    EXPECT_EQ(shown.height(), 40);
+    QTest::mouseClick(buttons.first(), Qt::LeftButton);
+    testsupport::processEvents();
+    EXPECT_EQ(rows.log, QStringList{"commit 1 2"});
+    EXPECT_FALSE(table->swipedRowIndexPath());
+
+    // A press elsewhere only hides them: it selects nothing, runs nothing.
+    rows.log.clear();
+    rows.deleteTitle = QStringLiteral("删除");
+    drag(4, {-80, 0});
+    EXPECT_EQ(actionTitles(), QStringList{"删除"});
+    tap(6);
+    EXPECT_FALSE(table->swipedRowIndexPath());
+    EXPECT_TRUE(rows.log.isEmpty());
+    tap(6);
+    EXPECT_EQ(rows.log, QStringList{"select 6"});
+}
+
+TEST_F(TableViewTest, TheDelegatesActionsStandFromTheRightEdgeLeftwards)
+{
+    QStringList ran;
+    rows.actions = QList<TableViewRowAction>{
+        {TableViewRowAction::Style::Destructive, QStringLiteral("Remove"),
+         [&](const IndexPath& p) { ran << QStringLiteral("remove %1").arg(p.row()); }},
+        {TableViewRowAction::Style::Normal, QStringLiteral("Lower"),
+         [&](const IndexPath& p) { ran << QStringLiteral("lower %1").arg(p.row()); }},
+    };
+    drag(5, {-120, 0});
+    ASSERT_EQ(actionTitles(), (QStringList{"Remove", "Lower"}));
+    const QList<QAbstractButton*> buttons = table->rowActionButtons();
+    EXPECT_GT(buttons.at(0)->mapToGlobal(QPoint(0, 0)).x(), buttons.at(1)->mapToGlobal(QPoint(0, 0)).x());
+    QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+    testsupport::processEvents();
+    EXPECT_EQ(ran, QStringList{"lower 5"});
+    EXPECT_TRUE(rows.log.isEmpty()); // the delegate's actions replace the delete
+
+    // A reload hides revealed actions.
+    drag(5, {-120, 0});
+    table->reloadData();
+    EXPECT_FALSE(table->swipedRowIndexPath());
+    EXPECT_TRUE(table->rowActionButtons().isEmpty());
 }
 
 } // namespace tableviewtest

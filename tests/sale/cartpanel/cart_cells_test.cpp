@@ -364,7 +364,9 @@ TEST_F(DiningHeaderTest, ALaterEntryWinsOverAnEarlierLinesBackgroundStep)
     EXPECT_EQ(header->shoppingCartEditType, 0);
 }
 
-TEST_F(DiningHeaderTest, TheEditButtonAsksTheRightInSaleModeForLinesAndCombos)
+// The right to remove products is the caller's to ask: the header forwards
+// every request at once, even for a cashier whose right is disabled.
+TEST_F(DiningHeaderTest, TheEditButtonForwardsTheEntryWithItsEditType)
 {
     auto noodles = addProduct(4, QStringLiteral("12.50"));
     right(kCashier, cashierauth::kReduceCartLines, 0);
@@ -372,31 +374,16 @@ TEST_F(DiningHeaderTest, TheEditButtonAsksTheRightInSaleModeForLinesAndCombos)
     combo->comboGroupUid = 77;
     combo->multiple = 2;
 
-    // Refund: the requests go at once, with the entry's edit type.
-    header->modeStatus = 2;
     show(combo);
     QTest::mouseClick(header->editButton, Qt::LeftButton);
     show(line(noodles, 1, "12.5"));
     QTest::mouseClick(header->editButton, Qt::LeftButton);
-    EXPECT_EQ(recorder.calls, (QStringList{QStringLiteral("combo 77 1"), QStringLiteral("item 4 0")}));
-    EXPECT_TRUE(prompts->requests().isEmpty());
-
-    // Sale: cancelling the right prompt changes nothing, for a combo too.
-    header->modeStatus = 1;
-    show(combo);
-    prompts->answerAlert(0);
-    QTest::mouseClick(header->editButton, Qt::LeftButton);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return alerts().size() == 1; }));
-    testsupport::processEvents();
-    EXPECT_EQ(recorder.calls.size(), 2);
-
-    right(kManager, cashierauth::kReduceCartLines, 1);
     show(line(noodles, 1.5, "18"));
-    prompts->answerAlert(1);
-    prompts->answerCredentials(platform::Prompts::Credentials{QStringLiteral("3003"), QStringLiteral("Pw3")});
     QTest::mouseClick(header->editButton, Qt::LeftButton);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return recorder.calls.size() == 3; }));
-    EXPECT_EQ(recorder.calls.last(), QStringLiteral("item 4 1"));
+    testsupport::processEvents();
+    EXPECT_EQ(recorder.calls,
+              (QStringList{QStringLiteral("combo 77 1"), QStringLiteral("item 4 0"), QStringLiteral("item 4 1")}));
+    EXPECT_TRUE(prompts->requests().isEmpty());
 }
 
 } // namespace cartcellstest

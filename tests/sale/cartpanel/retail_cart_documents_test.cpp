@@ -21,7 +21,10 @@
 #include "stock/VQCount.h"
 #include "stock/VQDiscardInventory.h"
 #include "stock/VQFlowIn.h"
+#include "stock/VQAuditStockRecordDao.h"
+#include "stock/VQNAuditControl.h"
 #include "stock/VQNCountControl.h"
+#include "sale/dining/VQNRepastShoppingCartViewModel.h"
 #include "stock/VQNSupplier.h"
 #include "support/cloud/StandinCloud.h"
 #include "support/cloud/StockRoutes.h"
@@ -337,6 +340,138 @@ TEST_F(DocumentsTest, TheSoldOutEstimateSendsNothing)
     EXPECT_EQ(cloud->requestCount(), 0);
     EXPECT_TRUE(prompts->requests(Kind::Alert).isEmpty());
     EXPECT_EQ(vm->modeDataList->size(), 1);
+}
+
+// ---- The dining cart's sold-out estimate: full recovery ----
+
+class DiningEstimateTest : public DocumentsTest {
+public:
+    void TearDown() override
+    {
+        dining.reset();
+        VQNAuditControl::removeAll();
+        DocumentsTest::TearDown();
+    }
+    // The dining panel's view model in mode 6 with estimates of 1001 (in
+    // cases of 12) and 1002, pending and stored locally as the cloud knows them.
+    void openEstimate(std::int64_t edition)
+    {
+        VQNTradeVersionControl::setVersion(edition);
+        manager = std::make_shared<VQNShoppingCartManager>();
+        manager->setModeStatus(6);
+        dining = std::make_unique<VQNRepastShoppingCartViewModel>();
+        dining->placeViewHeight.set(700);
+        dining->modeStatus.set(6);
+        dining->setShoppingCartManager(manager);
+        dining->orderManager.set(engine);
+        dining->initData();
+        dining->refreshModeData();
+        dining->resetToSaleModeBlock = [this] { screen << QStringLiteral("sale"); };
+        settle();
+        manager->processAuditStockWithProductUid(1001, dec("2"), kCase);
+        manager->processAuditStockWithProductUid(1002, dec("3"), 0);
+        VQDatabase::inDatabase([](DBConnection& db) {
+            ASSERT_TRUE(VQAuditStockRecordDao::createTableWithDB(db));
+            for (std::int64_t uid : {1001, 1002, 1003}) {
+                VQAuditStockRecord stored;
+                stored.productUid = uid;
+                stored.auditStock = platform::Decimal(1);
+                ASSERT_TRUE(VQAuditStockRecordDao::saveData(stored, db));
+            }
+        });
+        settle();
+        ASSERT_EQ(dining->modeDataList->size(), 2);
+    }
+    static QStringList storedEstimates()
+    {
+        QStringList rows;
+        VQDatabase::inDatabase([&](DBConnection& db) {
+            auto rs = db.executeQuery(
+                QStringLiteral("select `productUid` from `audit_stock_record` order by `productUid`"));
+            while (rs && rs->next())
+                rows << rs->stringForColumnIndex(0);
+        });
+        return rows;
+    }
+    void expectReset()
+    {
+        EXPECT_TRUE(dining->modeDataList->isEmpty());
+        EXPECT_TRUE(VQNAuditControl::findAll().isEmpty());
+        EXPECT_EQ(screen, QStringList{QStringLiteral("sale")});
+        EXPECT_EQ(notices, QStringList{QStringLiteral("1024/1")});
+    }
+
+    std::unique_ptr<VQNRepastShoppingCartViewModel> dining;
+};
+
+TEST_F(DiningEstimateTest, AnEmptyListOrACancelSendsNothing)
+{
+    VQNTradeVersionControl::setVersion(1);
+    manager = std::make_shared<VQNShoppingCartManager>();
+    dining = std::make_unique<VQNRepastShoppingCartViewModel>();
+    dining->setShoppingCartManager(manager);
+    dining->initData();
+    dining->fullRecoveryForAuditStock();
+    settle();
+    EXPECT_EQ(alerts(), QStringList{QStringLiteral("暂无估清商品")});
+
+    openEstimate(1);
+    prompts->answerAlert(0); // 取消
+    dining->fullRecoveryForAuditStock();
+    settle();
+    const auto asked = prompts->requests(Kind::Alert).last();
+    EXPECT_EQ(asked.title, QStringLiteral("提示"));
+    EXPECT_EQ(asked.message, QStringLiteral("确认估清商品全部恢复吗"));
+    EXPECT_EQ(asked.buttons, (QStringList{QStringLiteral("取消"), QStringLiteral("确定")}));
+    EXPECT_EQ(cloud->requestCount(), 0);
+    EXPECT_EQ(dining->modeDataList->size(), 2);
+    EXPECT_TRUE(screen.isEmpty());
+}
+
+// The dining edition puts the products back on sale: their stored estimates
+// go, the local stock stays.
+TEST_F(DiningEstimateTest, TheDiningEditionSendsTheListedProductsAndKeepsTheStock)
+{
+    openEstimate(1);
+    prompts->answerAlert(1);
+    dining->fullRecoveryForAuditStock();
+    const QString path = QStringLiteral("pos/v1/product/updateCateSellStateToNormal/");
+    sent(path);
+    EXPECT_EQ(lastBody(path).value(QStringLiteral("productUids")).toArray(),
+              (QJsonArray{QStringLiteral("1001"), QStringLiteral("1002")}));
+    EXPECT_EQ(storedEstimates(), QStringList{QStringLiteral("1003")});
+    EXPECT_EQ(stockOf(1001), QStringLiteral("1"));
+    EXPECT_EQ(stockOf(1002), QStringLiteral("1"));
+    EXPECT_EQ(alerts().last(), QStringLiteral("恢复成功"));
+    expectReset();
+}
+
+// Other editions submit an estimate of 100 for every listed product, without
+// a second question; a failure keeps the list at 100.
+TEST_F(DiningEstimateTest, OtherEditionsSubmitAnEstimateOfAHundred)
+{
+    cloud->injectFault(kStocktaking, testsupport::StandinCloud::Fault::error(4400, QStringLiteral("估清失败")));
+    openEstimate(5);
+    prompts->answerAlert(1);
+    dining->fullRecoveryForAuditStock();
+    sent(kStocktaking);
+    EXPECT_EQ(alerts().last(), QStringLiteral("估清失败"));
+    ASSERT_EQ(dining->modeDataList->size(), 2);
+    EXPECT_EQ(VQNAuditControl::findAll().value(QStringLiteral("1001")).modifyStock, dec("100"));
+    EXPECT_TRUE(screen.isEmpty());
+
+    dining->requestFullAuditStock();
+    sent(kStocktaking, 2);
+    EXPECT_EQ(prompts->requests(Kind::Alert).last().message, QStringLiteral("估清成功"));
+    const QJsonArray items = lastBody(kStocktaking)
+                                 .value(QStringLiteral("sdkStockTaking")).toObject()
+                                 .value(QStringLiteral("sdkStockTakingItems")).toArray();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0).toObject().value(QStringLiteral("newStock")).toDouble(), 1200); // cases of 12
+    EXPECT_EQ(items.at(1).toObject().value(QStringLiteral("newStock")).toDouble(), 100);
+    EXPECT_EQ(stockOf(1001), QStringLiteral("100"));
+    EXPECT_EQ(stockOf(1002), QStringLiteral("100"));
+    expectReset();
 }
 
 // ---- Discard ----

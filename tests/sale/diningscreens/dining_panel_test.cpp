@@ -13,6 +13,7 @@
 #include "sale/dining/screens/VQNShoppingCartView.h"
 #include "ui/tables/VQNTableView.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -270,6 +271,62 @@ TEST_F(DiningPanelTest, CellEditsAndSwipesPassTheReduceGuard)
     settle();
     settle();
     EXPECT_EQ(engine->itemCount(), 0);
+}
+
+// A real swipe on a flat row reveals "删除", whose tap passes the guard.
+TEST_F(DiningPanelTest, ASwipedDeleteNeedsTheRight)
+{
+    setConfig(181, QStringLiteral("1")); // the flat list
+    VQNTradeVersionControl::setVersion(1);
+    addLine(addProduct(1, QStringLiteral("10")), 1);
+    makePanel(1);
+    const auto swipeAndDelete = [&] {
+        auto* cell = panel->tableView->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+        ASSERT_NE(cell, nullptr);
+        const QPoint start(cell->width() - 60, 10);
+        QTest::mousePress(cell, Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(cell, start - QPoint(25 * step, 0));
+        QTest::mouseRelease(cell, Qt::LeftButton, {}, start - QPoint(100, 0));
+        const auto buttons = panel->tableView->rowActionButtons();
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_EQ(buttons.first()->text(), QStringLiteral("删除"));
+        QTest::mouseClick(buttons.first(), Qt::LeftButton);
+        settle();
+        settle();
+    };
+
+    right(kCashier, cashierauth::kReduceCartLines, 0);
+    prompts->answerAlert(0); // 取消
+    swipeAndDelete();
+    EXPECT_EQ(alerts().size(), 1);
+    EXPECT_EQ(engine->itemCount(), 1);
+
+    VQDatabase::inDatabase([](DBConnection& db) { ASSERT_TRUE(db.executeUpdate(QStringLiteral("delete from `cashier_auth`"))); });
+    swipeAndDelete();
+    EXPECT_EQ(engine->itemCount(), 0);
+}
+
+// A grouped line's header hands its edit to the view model's guard, which
+// asks the right once; a cancel keeps the line.
+TEST_F(DiningPanelTest, AHeaderEditInASaleAsksTheRightOnce)
+{
+    setConfig(181, QStringLiteral("0")); // the grouped list
+    VQNTradeVersionControl::setVersion(1);
+    addLine(addProduct(1, QStringLiteral("10")), 1);
+    makePanel(1);
+    ASSERT_EQ(model->listKind(), VQNRepastShoppingCartViewModel::ListKind::Grouped);
+    auto* header = qobject_cast<VQNShoppingCartSaleCellNewHeaderView*>(panel->tableView->headerViewForSection(0));
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !header->hasPendingRefresh(); }));
+
+    right(kCashier, cashierauth::kReduceCartLines, 0);
+    prompts->answerAlert(0); // 取消
+    QTest::mouseClick(header->editButton, Qt::LeftButton);
+    settle();
+    settle();
+    EXPECT_EQ(alerts().size(), 1);
+    EXPECT_EQ(engine->itemCount(), 1);
 }
 
 TEST_F(DiningPanelTest, TheMessageButtonOpensAndClosesThePopup)

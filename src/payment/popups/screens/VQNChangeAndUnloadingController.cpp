@@ -6,7 +6,6 @@
 #include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/ThreadChecks.h"
 #include "platform/prompts/Prompts.h"
-#include "platform/uikit/StyleClass.h"
 #include "ui/fields/VQTextField.h"
 
 #include <QAbstractButton>
@@ -77,34 +76,23 @@ void VQNChangeAndUnloadingController::loadView()
     contentView = foundation::makeNamedChild<QWidget>(root, "contentView", QRect(0, 0, Width, Height));
     contentView->setAttribute(Qt::WA_StyledBackground);
 
-    topView = foundation::makeNamedChild<QWidget>(contentView, "topView", QRect(0, 0, Width, 64));
-    titleLabel = foundation::makeNamedChild<QLabel>(topView, "titleLabel", QRect(60, 12, 320, 40));
-    titleLabel->setAlignment(Qt::AlignCenter);
-    QFont titleFont = titleLabel->font();
-    titleFont.setPixelSize(22);
-    titleLabel->setFont(titleFont);
-    closeButton = foundation::makeKeyButton(topView, "closeButton", QRect(384, 10, 44, 44), QStringLiteral("×"), 28);
-    closeButton->setFlat(true);
+    const foundation::PopupTitleBar bar = foundation::makePopupTitleBar(contentView);
+    topView = bar.view;
+    titleLabel = bar.title;
+    closeButton = bar.close;
 
     middleView = foundation::makeNamedChild<QWidget>(contentView, "middleView", QRect(0, 64, Width, 136));
     segmentedControlView =
         foundation::makeNamedChild<QWidget>(middleView, "segmentedControlView", QRect(20, 6, 400, 51));
     segmentedControlView->setAttribute(Qt::WA_StyledBackground);
     amountTextField = foundation::makeNamedChild<VQTextField>(middleView, "amountTextField", QRect(20, 66, 400, 56));
-    amountTextField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont fieldFont = amountTextField->font();
-    fieldFont.setPixelSize(26);
-    amountTextField->setFont(fieldFont);
+    foundation::styleAmountField(amountTextField);
 
     bottomView = foundation::makeNamedChild<QWidget>(contentView, "bottomView", QRect(0, 200, Width, 400));
-    const char* captions[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0"};
-    for (int i = 0; i < 11; ++i) {
-        const QRect frame((i % 3) * 102 + 2, (i / 3) * 99 + 2, 98, 95);
-        buttons.append(foundation::makeKeyButton(bottomView, "key", frame, QString::fromLatin1(captions[i]), 28));
-    }
-    delForSmallDigitalKeyboardButton = foundation::makeKeyButton(
-        bottomView, "delForSmallDigitalKeyboardButton", QRect(2 * 102 + 2, 3 * 99 + 2, 98, 95), QStringLiteral("⌫"), 28);
-    okButton = foundation::makeKeyButton(bottomView, "okButton", QRect(308, 2, 130, 392), QString(), 26);
+    const foundation::AmountKeyPad pad = foundation::makeAmountKeyPad(bottomView);
+    buttons = pad.keys;
+    delForSmallDigitalKeyboardButton = pad.deleteKey;
+    okButton = pad.okKey;
     setView(root);
 }
 
@@ -125,18 +113,12 @@ void VQNChangeAndUnloadingController::initUI()
 
 void VQNChangeAndUnloadingController::buttonSizeToFit()
 {
-    QFont font = okButton->font();
-    while (font.pixelSize() > 10 && QFontMetrics(font).horizontalAdvance(okButton->text()) > okButton->width() - 8)
-        font.setPixelSize(font.pixelSize() - 1);
-    okButton->setFont(font);
+    foundation::fitTitleToWidth(okButton);
 }
 
 void VQNChangeAndUnloadingController::processKeyboard()
 {
-    // An empty input view keeps an on-screen keyboard away: the popup has its own keys.
-    auto* none = new QWidget;
-    none->resize(0, 0);
-    amountTextField->setInputView(none);
+    foundation::useOwnKeys(amountTextField);
 }
 
 void VQNChangeAndUnloadingController::initSegmentedControl()
@@ -193,14 +175,9 @@ void VQNChangeAndUnloadingController::localizationString()
 
 void VQNChangeAndUnloadingController::initBind()
 {
-    for (const auto& key : std::as_const(buttons)) {
-        platform::ui::setStyleClass(key, QStringLiteral("VQNDigitalKeyboardNormalLightColorButton"));
-        QPushButton* k = key;
-        connect(k, &QPushButton::clicked, this, [this, k] { tapLetter(k); });
-    }
-    platform::ui::setStyleClass(okButton, QStringLiteral("VQNDigitalKeyboardNormalLightColorButton"));
-    connect(delForSmallDigitalKeyboardButton, &QPushButton::clicked, this,
-            [this] { delLetter(delForSmallDigitalKeyboardButton); });
+    foundation::bindAmountKeyPad(
+        buttons, delForSmallDigitalKeyboardButton, okButton, this, [this](QPushButton* key) { tapLetter(key); },
+        [this] { delLetter(delForSmallDigitalKeyboardButton); });
     connect(okButton, &QPushButton::clicked, this, &VQNChangeAndUnloadingController::ok);
     connect(closeButton, &QPushButton::clicked, this, &VQNChangeAndUnloadingController::close);
 }
@@ -223,26 +200,18 @@ void VQNChangeAndUnloadingController::storeChange()
 
 void VQNChangeAndUnloadingController::tapLetter(QAbstractButton* key)
 {
-    if (!key)
-        return;
-    changeTextFieldCharactersInRange(static_cast<int>(amountTextField->text().size()), 0, key->text());
+    foundation::typeKeyTitle(amountTextField, key);
 }
 
 void VQNChangeAndUnloadingController::delLetter(QAbstractButton*)
 {
-    const QString text = amountTextField->text();
-    if (text.isEmpty())
-        return;
-    changeTextFieldCharactersInRange(static_cast<int>(text.size()) - 1, 1, QStringLiteral(""));
+    foundation::deleteLastCharacter(amountTextField);
 }
 
 void VQNChangeAndUnloadingController::changeTextFieldCharactersInRange(int start, int length,
                                                                        const QString& replacement)
 {
-    // The field's own edit path: its delegate may refuse; an applied edit
-    // reports the editing change like typed input.
-    if (amountTextField->replaceCharactersInRange(start, length, replacement))
-        amountTextField->becomeFirstResponder();
+    foundation::replaceTypedCharacters(amountTextField, start, length, replacement);
 }
 
 void VQNChangeAndUnloadingController::ok()

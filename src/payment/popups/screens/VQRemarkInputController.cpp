@@ -1,5 +1,6 @@
 #include "payment/popups/screens/VQRemarkInputController.h"
 
+#include "core/screens/RemarksPopupSkeleton.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "platform/dispatch/ThreadChecks.h"
 #include "platform/prompts/Prompts.h"
@@ -21,30 +22,14 @@
 
 namespace vqremarkinputcontroller_detail {
 
-const char* const StyleSheet = R"(
-#VQRemarkInputController { background: #ffffff; border-radius: 8px; }
-#titleLabel { color: #333333; font-size: 22px; font-weight: bold; }
-#markTitleLabel, #remarksTitleLabel { color: #666666; font-size: 18px; }
-#lineView { background: #cccccc; }
-#closeButton { border: none; background: transparent; color: #999999; font-size: 28px; min-height: 0; padding: 0; }
-#okButton { background: #fb3e3f; border: none; border-radius: 4px; color: #ffffff; font-size: 20px; }
-#okButton:pressed { background: #d93233; }
-QLineEdit, QPlainTextEdit { font-size: 18px; }
+// The tag buttons' two looks; the rest is the shared popup style.
+const char* const TagStyle = R"(
 *[styleClass~="VQProductAttributeNormalButton"] { background: #ffffff; color: #333333; border: 1px solid #cccccc; border-radius: 4px; }
 *[styleClass~="VQProductAttributeSelectedButton"] { background: #fff0f0; color: #fb3e3f; border: 2px solid #fb3e3f; border-radius: 4px; }
 )";
-
 QString loc(const char* text)
 {
     return VQInternationalControl::localizedText(QString::fromUtf8(text));
-}
-
-QWidget* section(QWidget* parent, const char* name, int y, int height)
-{
-    auto* view = new QWidget(parent);
-    view->setObjectName(QLatin1String(name));
-    view->setGeometry(0, y, VQRemarkInputController::DesignWidth, height);
-    return view;
 }
 
 // Shrinks the title's font until it fits the button's width.
@@ -72,59 +57,28 @@ VQRemarkInputController::~VQRemarkInputController() = default;
 
 void VQRemarkInputController::loadView()
 {
-    using remarkinput::section;
-    auto* root = new QWidget;
-    root->setObjectName(QStringLiteral("VQRemarkInputController"));
-    root->setAttribute(Qt::WA_StyledBackground);
-    root->setStyleSheet(QLatin1String(remarkinput::StyleSheet));
-    root->resize(DesignWidth, DesignHeight);
-    const int inner = DesignWidth - 80;
+    const RemarksPopupSkeleton views = RemarksPopupSkeleton::make(
+        {QStringLiteral("VQRemarkInputController"), DesignWidth, DesignHeight, TopHeight, MarkHeight, LineHeight,
+         RemarksHeight, BottomHeight, 40, remarkinput::TagStyle});
+    topView = views.topView;
+    titleLabel = views.titleLabel;
+    closeButton = views.closeButton;
+    markView = views.markView;
+    markTitleLabel = views.markTitleLabel;
+    markTextField = views.markTextField;
+    lineView = views.lineView;
+    remarksView = views.remarksView;
+    remarksTitleLabel = views.remarksTitleLabel;
+    remarksTextView = views.remarksTextView;
+    bottomView = views.bottomView;
+    okButton = views.okButton;
 
-    topView = section(root, "topView", 0, TopHeight);
-    titleLabel = new QLabel(topView);
-    titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel->setAlignment(Qt::AlignCenter);
-    titleLabel->setGeometry(60, 12, DesignWidth - 120, 40);
-    closeButton = new QPushButton(QStringLiteral("×"), topView);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setGeometry(DesignWidth - 56, 10, 44, 44);
-    closeButton->setFocusPolicy(Qt::NoFocus);
-
-    int y = TopHeight;
-    markView = section(root, "markView", y, MarkHeight);
-    markTitleLabel = new QLabel(markView);
-    markTitleLabel->setObjectName(QStringLiteral("markTitleLabel"));
-    markTitleLabel->setGeometry(40, 4, inner, 28);
-    markTextField = new platform::ui::TextField(markView);
-    markTextField->setObjectName(QStringLiteral("markTextField"));
-    markTextField->setGeometry(40, 36, inner, 44);
-    y += MarkHeight;
-
-    lineView = section(root, "lineView", y, LineHeight);
-    lineView->setAttribute(Qt::WA_StyledBackground);
-    y += LineHeight;
-
-    remarksView = section(root, "remarksView", y, RemarksHeight);
-    remarksTitleLabel = new QLabel(remarksView);
-    remarksTitleLabel->setObjectName(QStringLiteral("remarksTitleLabel"));
-    remarksTitleLabel->setGeometry(40, 8, inner, 28);
-    remarksTextView = new QPlainTextEdit(remarksView);
-    remarksTextView->setObjectName(QStringLiteral("remarksTextView"));
-    remarksTextView->setGeometry(40, 40, inner, RemarksHeight - 50);
-    y += RemarksHeight;
-
-    scrollView = new platform::ui::ScrollView(root);
+    // The ticket tags between the remarks and the footer.
+    scrollView = new platform::ui::ScrollView(views.root);
     scrollView->setObjectName(QStringLiteral("scrollView"));
-    scrollView->setGeometry(0, y, DesignWidth, TagAreaHeight);
-    y += TagAreaHeight;
+    scrollView->setGeometry(0, TopHeight + MarkHeight + LineHeight + RemarksHeight, DesignWidth, TagAreaHeight);
 
-    bottomView = section(root, "bottomView", y, BottomHeight);
-    okButton = new QPushButton(bottomView);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setGeometry(40, 12, inner, 56);
-    okButton->setFocusPolicy(Qt::NoFocus);
-
-    setView(root);
+    setView(views.root);
 }
 
 void VQRemarkInputController::viewDidLoad()

@@ -30,10 +30,11 @@ RetailCartListAdapter::RetailCartListAdapter(TableView* tableView, VQNRetailShop
     tableView->registerCellClass<VQNRetailShoppingCartSaleCell>(retailcartlist_detail::kSaleCellID);
     tableView->setDataSource(this);
     tableView->setDelegate(this);
-    // Every pulse reloads the list; the totals wait for the end of a burst.
+    // Every raised refresh reloads the list (a lowered one asks nothing); the
+    // totals wait for the end of a burst.
     viewModel->refreshTableStatus.changes()->subscribe(
-        [table = QPointer<TableView>(tableView)](const bool&) {
-            if (table)
+        [table = QPointer<TableView>(tableView)](const bool& refresh) {
+            if (table && refresh)
                 table->reloadData();
         },
         tableView);

@@ -15,7 +15,7 @@ class TableView;
 
 // Connects the retail cart panel's table to its view model: rows, cells and
 // their blocks, the column header of the mode and row taps. It registers the
-// line cell, reloads the table on every refresh pulse of the view model and
+// line cell, reloads the table on every raised refresh of the view model and
 // keeps the keyboard focus on the row the view model names. Neither the
 // table nor the view model is owned; main thread only.
 class RetailCartListAdapter : public platform::ui::TableViewDataSource, public platform::ui::TableViewDelegate {

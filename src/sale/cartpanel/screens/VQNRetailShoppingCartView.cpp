@@ -1,3 +1,4 @@
+#include "sale/cartpanel/screens/CartPanelSupport.h"
 #include "sale/cartpanel/screens/VQNRetailShoppingCartView.h"
 
 #include "core/screens/InterfaceFiles.h"
@@ -77,13 +78,10 @@ QPushButton* button(QWidget* parent, const char* name, const QString& title = QS
     return b;
 }
 
+// No colour: black.
 void textColor(QLabel* target, const QColor& color)
 {
-    if (!target)
-        return;
-    QPalette palette = target->palette();
-    palette.setColor(QPalette::WindowText, color.isValid() ? color : QColor(Qt::black));
-    target->setPalette(palette);
+    cartpanel::setTextColor(target, color.isValid() ? color : QColor(Qt::black));
 }
 
 } // namespace retailcartview_detail
@@ -204,19 +202,12 @@ void VQNRetailShoppingCartView::initViewWithViewModel(std::shared_ptr<VQNRetailS
 void VQNRetailShoppingCartView::initUI()
 {
     initSearchView();
-    // The adapter builds the line cells and their blocks; its own table is
-    // never shown and only takes its registration and reloads, because this
-    // panel reloads its table on a raised refresh only.
-    adapterHost_ = new QWidget(this);
-    adapterHost_->hide();
-    auto* shadow = new VQNTableView(VQNTableView::Style::Plain, adapterHost_);
-    listAdapter_ = std::make_unique<RetailCartListAdapter>(shadow, viewModel.get());
-    tableView->registerCellClass<VQNRetailShoppingCartSaleCell>(QStringLiteral("VQNRetailShoppingCartSaleCellID"));
+    // The adapter answers the table (rows, line cells and their blocks, taps)
+    // and reloads it on a raised refresh; the panel adds the scroll to the end.
+    listAdapter_ = std::make_unique<RetailCartListAdapter>(tableView, viewModel.get());
     auto* footer = new QWidget;
     footer->resize(0, 0);
     tableView->setTableFooterView(footer);
-    tableView->setDataSource(this);
-    tableView->setDelegate(this);
 }
 
 void VQNRetailShoppingCartView::initSearchView()
@@ -250,24 +241,8 @@ void VQNRetailShoppingCartView::initSearchView()
 void VQNRetailShoppingCartView::initBind()
 {
     VQNRetailShoppingCartViewModel* vm = viewModel.get();
-    const auto hide = [this](platform::ObservableProperty<bool>& property, QWidget* target) {
-        QPointer<QWidget> weak(target);
-        property.observe(
-            [weak](const bool& hidden) {
-                if (weak)
-                    weak->setHidden(hidden);
-            },
-            this);
-    };
-    const auto text = [this](platform::ObservableProperty<QString>& property, QLabel* target) {
-        QPointer<QLabel> weak(target);
-        property.observe(
-            [weak](const QString& value) {
-                if (weak)
-                    weak->setText(value);
-            },
-            this);
-    };
+    const auto hide = [this](platform::ObservableProperty<bool>& p, QWidget* v) { cartpanel::bindHidden(p, v, this); };
+    const auto text = [this](platform::ObservableProperty<QString>& p, QLabel* l) { cartpanel::bindText(p, l, this); };
     const auto color = [this](platform::ObservableProperty<QColor>& property, QLabel* target) {
         QPointer<QLabel> weak(target);
         property.observe([weak](const QColor& value) { retailcartview_detail::textColor(weak, value); }, this);
@@ -630,48 +605,17 @@ void VQNRetailShoppingCartView::willTransitionToSize(const QSize&)
 
 void VQNRetailShoppingCartView::message()
 {
-    if (notificationCenterView) {
-        dismissNotificationCenterView();
-        return;
-    }
-    if (!viewModel || !viewModel->messageButtonCenterXBlock)
-        return;
-    QPointer<VQNRetailShoppingCartView> self(this);
-    viewModel->messageButtonCenterXBlock([self](double centerX) {
-        if (self)
-            self->popupNotificationCenterViewWithMessageButtonCenterX(centerX);
-    });
+    cartpanel::toggleNotificationCenter(this);
 }
 
 void VQNRetailShoppingCartView::popupNotificationCenterViewWithMessageButtonCenterX(double centerX)
 {
-    auto* popup = platform::ui::instantiateFromNib<VQNNotificationCenterView>();
-    // Centred under the retailcartview_detail::button, its top 13 points above the panel's top edge.
-    const QPointF centre(centerX, popup->height() / 2.0 - 13);
-    popup->setParent(this);
-    popup->move((centre - QPointF(popup->width() / 2.0, popup->height() / 2.0)).toPoint());
-    notificationCenterView = popup;
-    QPointer<VQNRetailShoppingCartView> self(this);
-    popup->initViewWithPushNotificationCenterControllerBlock(
-        [self](const VQNNotificationCenterView::Models& types,
-               const std::shared_ptr<VQNNotificationCenterModel>& selected) {
-            if (!self)
-                return;
-            if (self->viewModel && self->viewModel->pushNotificationCenterControllerBlock)
-                self->viewModel->pushNotificationCenterControllerBlock(types, selected);
-            self->dismissNotificationCenterView();
-        });
-    popup->show();
-    popup->raise();
+    cartpanel::showNotificationCenter(this, centerX);
 }
 
 void VQNRetailShoppingCartView::dismissNotificationCenterView()
 {
-    if (notificationCenterView) {
-        notificationCenterView->hide();
-        notificationCenterView->deleteLater();
-    }
-    notificationCenterView = nullptr;
+    cartpanel::dismissNotificationCenter(notificationCenterView);
 }
 
 // ---- Table ----

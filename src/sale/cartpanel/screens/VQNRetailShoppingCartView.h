@@ -93,6 +93,7 @@ public:
     QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& path) override;
     bool canEditRowAtIndexPath(const platform::ui::IndexPath&) const { return true; }
+    using platform::ui::TableViewDataSource::canEditRowAtIndexPath;
     QString titleForDeleteConfirmationButton() const;
 
     std::shared_ptr<VQNRetailShoppingCartViewModel> viewModel;
@@ -161,9 +162,8 @@ private:
     void layoutSubviews();
     void reloadTable();
 
-    // Builds the line cells; its own table only absorbs what it does on creation.
+    // The table's data source and delegate.
     std::unique_ptr<RetailCartListAdapter> listAdapter_;
-    QPointer<QWidget> adapterHost_;
     QString couponImage_;
     int reloads_ = 0;
 };

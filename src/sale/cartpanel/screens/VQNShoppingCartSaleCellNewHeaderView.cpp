@@ -1,7 +1,5 @@
 #include "sale/cartpanel/screens/VQNShoppingCartSaleCellNewHeaderView.h"
 
-#include "account/rights/VQCashierAuthControl.h"
-#include "account/rights/VQCashierAuthIDs.h"
 #include "catalog/VQProduct.h"
 #include "foundation/money/VQCurrentLocaleControl.h"
 #include "foundation/text/VQInternationalControl.h"
@@ -248,30 +246,16 @@ void VQNShoppingCartSaleCellNewHeaderView::setEditButton(bool decrease)
 
 void VQNShoppingCartSaleCellNewHeaderView::editTapped()
 {
-    // The request carries the values at the time it goes ahead.
-    const auto request = [](VQNShoppingCartSaleCellNewHeaderView& view) {
-        if (!view.delegate)
-            return;
-        if (view.dataType != 0)
-            view.delegate->editItemForShoppingCartSaleCellNewHeaderViewForCombo(
-                std::dynamic_pointer_cast<VQNLockPromotionComboGroup>(view.data), view.shoppingCartEditType);
-        else
-            view.delegate->editItemForShoppingCartSaleCellNewHeaderViewForItem(std::dynamic_pointer_cast<VQItem>(view.data),
-                                                                             view.shoppingCartEditType);
-    };
-    // Lowering or deleting in a sale needs the right, for a combo as for a line.
-    if (modeStatus != 1) {
-        request(*this);
+    // The caller checks the right to remove products: the header only
+    // forwards the entry with its edit type.
+    if (!delegate)
         return;
-    }
-    QPointer<VQNShoppingCartSaleCellNewHeaderView> self(this);
-    VQCashierAuthControl::verifyCashierAuthWithAuthID(
-        cashierauth::kReduceCartLines, false, true,
-        [self, request](std::shared_ptr<const VQCashier>) {
-            if (self)
-                request(*self);
-        },
-        {});
+    if (dataType != 0)
+        delegate->editItemForShoppingCartSaleCellNewHeaderViewForCombo(
+            std::dynamic_pointer_cast<VQNLockPromotionComboGroup>(data), shoppingCartEditType);
+    else
+        delegate->editItemForShoppingCartSaleCellNewHeaderViewForItem(std::dynamic_pointer_cast<VQItem>(data),
+                                                                     shoppingCartEditType);
 }
 
 void VQNShoppingCartSaleCellNewHeaderView::headerTapped()

@@ -27,8 +27,9 @@ public:
 // One entry of the dining cart as a section header: a cart line or a combo
 // group locked into the cart, with name, quantity, unit price, the badge, up
 // to three information rows (attributes, discount, remarks) and the edit
-// button, which in sale mode needs the right to remove products from the
-// cart for lines and combos alike. A line's name, quantity and price show at once; its badge, rows and
+// button, whose request goes to the delegate as it is: the delegate asks the
+// right to remove products where the mode needs it. A line's name, quantity
+// and price show at once; its badge, rows and
 // edit button follow from a background step whose result is applied only
 // while the header still shows that line. Main thread only.
 class VQNShoppingCartSaleCellNewHeaderView : public QWidget {
@@ -54,8 +55,6 @@ public:
     std::shared_ptr<VQObject> data;
     std::int64_t dataType = 0;
     std::int64_t shoppingCartEditType = 0;
-    // The cart's working mode (1 sale, 2 refund, 9 append), set with the data.
-    std::int64_t modeStatus = 1;
     VQNShoppingCartSaleCellNewHeaderViewDelegate* delegate = nullptr;
     std::function<void(const std::shared_ptr<VQItem>&)> didSelectRowForSaleBlock;
     std::function<void(const std::shared_ptr<VQNLockPromotionComboGroup>&)> didSelectedShoppingCartHeaderViewBlock;

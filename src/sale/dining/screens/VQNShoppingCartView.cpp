@@ -1,3 +1,4 @@
+#include "sale/cartpanel/screens/CartPanelSupport.h"
 #include "sale/dining/screens/VQNShoppingCartView.h"
 
 #include "core/options/VQNConfigControl.h"
@@ -72,11 +73,7 @@ void background(QWidget* view, const QColor& color)
 
 void textColor(QLabel* label, const QColor& color)
 {
-    if (!label)
-        return;
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    cartpanel::setTextColor(label, color);
 }
 
 std::shared_ptr<VQObject> sectionObject(const VQOrderManager::Section& section)
@@ -250,32 +247,10 @@ void VQNShoppingCartView::setMainColor()
 void VQNShoppingCartView::initBind()
 {
     VQNRepastShoppingCartViewModel* vm = viewModel.get();
-    const auto hide = [this](platform::ObservableProperty<bool>& property, QWidget* target) {
-        QPointer<QWidget> weak(target);
-        property.observe(
-            [weak](const bool& hidden) {
-                if (weak)
-                    weak->setHidden(hidden);
-            },
-            this);
-    };
-    const auto text = [this](platform::ObservableProperty<QString>& property, QLabel* target) {
-        QPointer<QLabel> weak(target);
-        property.observe(
-            [weak](const QString& value) {
-                if (weak)
-                    weak->setText(value);
-            },
-            this);
-    };
-    const auto title = [this](platform::ObservableProperty<QString>& property, QPushButton* target) {
-        QPointer<QPushButton> weak(target);
-        property.observe(
-            [weak](const QString& value) {
-                if (weak)
-                    weak->setText(value);
-            },
-            this);
+    const auto hide = [this](platform::ObservableProperty<bool>& p, QWidget* v) { cartpanel::bindHidden(p, v, this); };
+    const auto text = [this](platform::ObservableProperty<QString>& p, QLabel* l) { cartpanel::bindText(p, l, this); };
+    const auto title = [this](platform::ObservableProperty<QString>& p, QPushButton* b) {
+        cartpanel::bindTitle(p, b, this);
     };
 
     hide(vm->saleViewHidden, saleView);
@@ -602,51 +577,23 @@ void VQNShoppingCartView::printLabelForPurchasingView()
 
 void VQNShoppingCartView::fullRecoveryForAuditStock()
 {
-    // The sold-out estimate's full recovery belongs to its document, which
-    // the view model does not offer yet: the button does nothing until then.
+    if (viewModel)
+        viewModel->fullRecoveryForAuditStock();
 }
 
 void VQNShoppingCartView::message()
 {
-    if (notificationCenterView) {
-        dismissNotificationCenterView();
-        return;
-    }
-    if (!viewModel || !viewModel->messageButtonCenterXBlock)
-        return;
-    QPointer<VQNShoppingCartView> self(this);
-    viewModel->messageButtonCenterXBlock([self](double centerX) {
-        if (self)
-            self->popupNotificationCenterViewWithMessageButtonCenterX(centerX);
-    });
+    cartpanel::toggleNotificationCenter(this);
 }
 
 void VQNShoppingCartView::popupNotificationCenterViewWithMessageButtonCenterX(double centerX)
 {
-    auto* popup = platform::ui::instantiateFromNib<VQNNotificationCenterView>();
-    popup->setParent(this);
-    // Centred under the button, its top 13 points above the panel's top edge.
-    popup->move(int(centerX - popup->width() / 2.0), -13);
-    notificationCenterView = popup;
-    QPointer<VQNShoppingCartView> self(this);
-    popup->initViewWithPushNotificationCenterControllerBlock(
-        [self](const VQNNotificationCenterView::Models& types,
-               const std::shared_ptr<VQNNotificationCenterModel>& selected) {
-            if (!self)
-                return;
-            if (self->viewModel && self->viewModel->pushNotificationCenterControllerBlock)
-                self->viewModel->pushNotificationCenterControllerBlock(types, selected);
-            self->dismissNotificationCenterView();
-        });
-    popup->show();
-    popup->raise();
+    cartpanel::showNotificationCenter(this, centerX);
 }
 
 void VQNShoppingCartView::dismissNotificationCenterView()
 {
-    if (notificationCenterView)
-        notificationCenterView->deleteLater();
-    notificationCenterView = nullptr;
+    cartpanel::dismissNotificationCenter(notificationCenterView);
 }
 
 QString VQNShoppingCartView::titleForDeleteConfirmationButton() const
@@ -658,6 +605,24 @@ void VQNShoppingCartView::commitEditingStyle(const platform::ui::IndexPath& path
 {
     if (viewModel)
         viewModel->commitEditingStyle(VQNRepastShoppingCartViewModel::kEditingStyleDelete, path);
+}
+
+bool VQNShoppingCartView::canEditRowAtIndexPath(platform::ui::TableView*, const platform::ui::IndexPath& path)
+{
+    return canEditRowAtIndexPath(path);
+}
+
+QString VQNShoppingCartView::titleForDeleteConfirmationButtonForRowAtIndexPath(platform::ui::TableView*,
+                                                                               const platform::ui::IndexPath&)
+{
+    return titleForDeleteConfirmationButton();
+}
+
+void VQNShoppingCartView::commitEditingStyle(platform::ui::TableView*, platform::ui::TableViewCellEditingStyle style,
+                                             const platform::ui::IndexPath& path)
+{
+    if (style == platform::ui::TableViewCellEditingStyle::Delete)
+        commitEditingStyle(path);
 }
 
 int VQNShoppingCartView::numberOfSectionsInTableView(platform::ui::TableView*)
@@ -760,8 +725,6 @@ QWidget* VQNShoppingCartView::viewForHeaderInSection(platform::ui::TableView*, i
     case Kind::SaleNewHeader: {
         auto* header = new VQNShoppingCartSaleCellNewHeaderView;
         header->awakeFromNib();
-        // The view model's guard asks the reduce right; the header must not ask again.
-        header->modeStatus = 0;
         header->delegate = this;
         QPointer<VQNShoppingCartView> self(this);
         header->didSelectRowForSaleBlock = [self](const std::shared_ptr<VQItem>& line) {

@@ -91,6 +91,12 @@ public:
     QWidget* viewForHeaderInSection(platform::ui::TableView*, int section) override;
     QWidget* viewForFooterInSection(platform::ui::TableView*, int section) override;
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& path) override;
+    // The table's swipe: the operations above.
+    bool canEditRowAtIndexPath(platform::ui::TableView*, const platform::ui::IndexPath& path) override;
+    QString titleForDeleteConfirmationButtonForRowAtIndexPath(platform::ui::TableView*,
+                                                              const platform::ui::IndexPath&) override;
+    void commitEditingStyle(platform::ui::TableView*, platform::ui::TableViewCellEditingStyle style,
+                            const platform::ui::IndexPath& path) override;
 
     std::shared_ptr<VQNRepastShoppingCartViewModel> viewModel;
     QPointer<VQNNotificationCenterView> notificationCenterView;
