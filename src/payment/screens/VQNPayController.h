@@ -7,7 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include <QVariantMap>
+#include <QJsonObject>
 
 #include <cstdint>
 #include <functional>
@@ -227,7 +227,7 @@ public:
                                             std::function<void()> completionBlock);
     void dismissMemberInputPasswordController();
     // Mark and remarks popup; kind 0 both, 1 mark only, 2 remarks only.
-    void popupInputMakrRemarksControllerWithType(std::int64_t type, std::function<void()> completionBlock);
+    void popupInputMakrRemarksControllerWithType(int type, std::function<void()> completionBlock);
     void dismissInputMakrRemarksUI();
     void inputMark();
     void inputRemarks();
@@ -236,10 +236,10 @@ public:
     // Promotion coupons typed or scanned.
     void validateTextFieldPromotionCoupon();
     void validatePromotionCouponWithCode(const QString& code);
-    void processPromotionCouponWithCode(const QString& code, const QVariantMap& promotionCoupon);
+    void processPromotionCouponWithCode(const QString& code, const QJsonObject& promotionCoupon);
     // Whether the chosen coupons keep their rules; a coupon that breaks one is
     // taken out with a message. The record is not read.
-    bool canUseCouponJudge(const QVariantMap& promotionCoupon = {});
+    bool canUseCouponJudge(const QJsonObject& coupon);
     using PromotionRules = QList<std::shared_ptr<VQPromotionRule>>;
     bool isFitMember(const PromotionRules& rules);
     bool allowLowCash(const PromotionRules& rules);

@@ -63,10 +63,11 @@ void VQNPayController::validatePromotionCouponWithCode(const QString& code)
             platform::Prompts::shared().hideProgress();
             if (!self)
                 return;
-            self->processPromotionCouponWithCode(trimmed, coupon);
+            const QJsonObject record = QJsonObject::fromVariantMap(coupon);
+            self->processPromotionCouponWithCode(trimmed, record);
             if (!self)
                 return;
-            self->canUseCouponJudge(coupon);
+            self->canUseCouponJudge(record);
             if (self && self->couponTextField)
                 self->couponTextField->becomeFirstResponder();
         },
@@ -77,11 +78,13 @@ void VQNPayController::validatePromotionCouponWithCode(const QString& code)
         });
 }
 
-void VQNPayController::processPromotionCouponWithCode(const QString& code, const QVariantMap& promotionCoupon)
+// Weak: the confirm key's handling may define it as well; that one then wins.
+__attribute__((weak)) void VQNPayController::processPromotionCouponWithCode(const QString& code,
+                                                                           const QJsonObject& promotionCoupon)
 {
     if (couponTextField)
         couponTextField->setText(QString());
-    QVariantMap coupon = promotionCoupon;
+    QVariantMap coupon = promotionCoupon.toVariantMap();
     coupon.insert(QStringLiteral("couponNumber"), code);
     const auto ownerOnly = VQUserConfigDao::findByConfigTypeNumber(VQUserConfigType::MemberCouponOwnerOnly);
     if (ownerOnly && ownerOnly->configValue == QStringLiteral("1")) {
@@ -103,7 +106,7 @@ void VQNPayController::processPromotionCouponWithCode(const QString& code, const
     viewModel()->couponDetail();
 }
 
-bool VQNPayController::canUseCouponJudge(const QVariantMap&)
+bool VQNPayController::canUseCouponJudge(const QJsonObject&)
 {
     return couponRulesForScreen(this).canUseCouponJudge();
 }

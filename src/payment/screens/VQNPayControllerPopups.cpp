@@ -325,7 +325,7 @@ void VQNPayController::dismissMemberInputPasswordController()
 
 // ---- Mark, remarks and ticket tags ----
 
-void VQNPayController::popupInputMakrRemarksControllerWithType(std::int64_t type, std::function<void()> completionBlock)
+void VQNPayController::popupInputMakrRemarksControllerWithType(int type, std::function<void()> completionBlock)
 {
     dismissInputMakrRemarksUI();
     cancelAllResignFirstResponder();

@@ -1,6 +1,6 @@
 // The pay screen's popups opened over a pushed pay screen in a shown window,
 // and the promotion coupon rules it holds the chosen coupons to.
-#include "../PayViewModelFixture.h"
+#include "../CheckoutFixture.h"
 
 #include "account/screens/VQNRetailMainController.h"
 #include "core/screens/VQNavigationController.h"
@@ -38,6 +38,14 @@ namespace {
 
 using Kind = testsupport::ScriptedPrompts::Kind;
 
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        testsupport::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 class PayPopupsTest : public PayViewModelTest {
 protected:
     void SetUp() override
@@ -60,13 +68,6 @@ protected:
         PayViewModelTest::TearDown();
     }
 
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            testsupport::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
     VQNPayController* push(std::shared_ptr<VQOrderManager> engine)
     {
         auto* pay = new VQNPayController;
@@ -461,15 +462,27 @@ TEST_F(CouponRulesTest, BrokenRulesTakeTheNewestCouponOut)
         for (const auto& [uid, code] : c.coupons)
             choose(uid, code);
         const int before = static_cast<int>(alerts().size());
-        EXPECT_FALSE(pay->canUseCouponJudge());
+        EXPECT_FALSE(pay->canUseCouponJudge(QJsonObject()));
         settle();
         EXPECT_EQ(alerts().mid(before), QStringList{QString::fromUtf8(c.alert)});
         EXPECT_EQ(chosenCodes(), c.left);
     }
+    // As many codes as the stack allows pass, and the promotion engine gave
+    // the rule's cash back on the cart (lowest spend 0), so nothing is said.
+    VQPromotionCouponHelper::clearPromotionCoupons();
+    choose(302, "B1");
+    choose(302, "B2");
+    pay->viewModel()->couponDetail();
+    const int asked = static_cast<int>(prompts->requests().size());
+    EXPECT_TRUE(pay->canUseCouponJudge(QJsonObject()));
+    settle();
+    EXPECT_EQ(prompts->requests().size(), asked);
+    EXPECT_EQ(chosenCodes(), (QStringList{QStringLiteral("B1x1"), QStringLiteral("B2x1")}));
+
     // No coupons: nothing to say.
     VQPromotionCouponHelper::clearPromotionCoupons();
     const int before = static_cast<int>(prompts->requests().size());
-    EXPECT_TRUE(pay->canUseCouponJudge());
+    EXPECT_TRUE(pay->canUseCouponJudge(QJsonObject()));
     EXPECT_EQ(prompts->requests().size(), before);
 }
 
@@ -484,7 +497,7 @@ TEST_F(CouponRulesTest, ARuleWithoutEffectAsksBeforeTheCouponGoes)
     choose(302, "B1");
     choose(302, "B1");
     choose(302, "B1");
-    EXPECT_FALSE(pay->canUseCouponJudge());
+    EXPECT_FALSE(pay->canUseCouponJudge(QJsonObject()));
     settle();
     auto confirms = prompts->requests(Kind::Alert);
     ASSERT_EQ(confirms.size(), 1);
@@ -494,13 +507,13 @@ TEST_F(CouponRulesTest, ARuleWithoutEffectAsksBeforeTheCouponGoes)
     // Cancel keeps the coupon, so the next check asks again; OK takes it out.
     EXPECT_EQ(chosenCodes(), QStringList{QStringLiteral("B1x3")});
     prompts->answerAlert(1);
-    EXPECT_FALSE(pay->canUseCouponJudge());
+    EXPECT_FALSE(pay->canUseCouponJudge(QJsonObject()));
     settle();
     EXPECT_TRUE(chosenCodes().isEmpty());
 
     choose(301, "A1");
     prompts->answerAlert(1);
-    EXPECT_FALSE(pay->canUseCouponJudge());
+    EXPECT_FALSE(pay->canUseCouponJudge(QJsonObject()));
     settle();
     EXPECT_EQ(prompts->requests(Kind::Alert).last().message, QStringLiteral("满减\n消费商品不适用"));
     EXPECT_TRUE(chosenCodes().isEmpty());
@@ -513,10 +526,10 @@ TEST_F(CouponRulesTest, MemberBoundCouponsNeedTheirMemberUnderConfiguration1241)
     kind(301, 401, "满减");
     auto engine = cart({{1, 1}});
     VQNPayController* pay = push(engine);
-    const QVariantMap bound{{QStringLiteral("uid"), 301},
+    const QJsonObject bound{{QStringLiteral("uid"), 301},
                             {QStringLiteral("name"), QStringLiteral("满减")},
-                            {QStringLiteral("simpleCodeInfo"), QVariantMap{{QStringLiteral("createdByCustomerUid"), 42}}}};
-    const QVariantMap unbound{{QStringLiteral("uid"), 301}, {QStringLiteral("name"), QStringLiteral("满减")}};
+                            {QStringLiteral("simpleCodeInfo"), QJsonObject{{QStringLiteral("createdByCustomerUid"), 42}}}};
+    const QJsonObject unbound{{QStringLiteral("uid"), 301}, {QStringLiteral("name"), QStringLiteral("满减")}};
     struct Case {
         const char* config;
         std::int64_t memberUid; // 0: none
@@ -553,6 +566,109 @@ TEST_F(CouponRulesTest, MemberBoundCouponsNeedTheirMemberUnderConfiguration1241)
             EXPECT_FALSE(pay->couponsOnPayController);
         }
     }
+}
+
+// Codes typed into the coupon field, checked with the stand-in cloud.
+class CouponCodeTest : public CheckoutTest {
+protected:
+    void SetUp() override
+    {
+        CheckoutTest::SetUp();
+        VQPromotionCouponHelper::clearPromotionCoupons();
+        window = std::make_unique<platform::ui::Window>();
+        window->resize(1024, 768);
+        navigation = new VQNavigationController;
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        navigation->setViewControllers({new VQNRetailMainController}, false);
+        settle();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        settle();
+        VQPromotionCouponHelper::clearPromotionCoupons();
+        CheckoutTest::TearDown();
+    }
+    VQNPayController* push(std::shared_ptr<VQOrderManager> engine)
+    {
+        auto* pay = new VQNPayController;
+        pay->orderManager = std::move(engine);
+        navigation->pushViewController(pay, false);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !navigation->isTransitioning(); }, 5000));
+        settle();
+        return pay;
+    }
+    QStringList sentCodes() const
+    {
+        QStringList out;
+        for (const auto& r : cloud->requests(QStringLiteral("auth/promotioncoupon/validate")))
+            out << r.json().value(QStringLiteral("code")).toString();
+        return out;
+    }
+
+    std::unique_ptr<platform::ui::Window> window;
+    QPointer<VQNavigationController> navigation;
+};
+
+TEST_F(CouponCodeTest, ATrimmedCodeIsCheckedWithTheCloudAndJoinsTheSale)
+{
+    store();
+    product(1, "100");
+    exec(QStringLiteral("insert into `promotion_rule`(`uid`,`type`,`name`,`start_date`,`end_date`,`enabled`,"
+                        "`promotion_coupon_uid`) values('401','PromotionCashBack','满100减10','2000-01-01 00:00:00',"
+                        "'2099-12-31 23:59:59',1,'301')"));
+    VQNPayController* pay = push(cart({{1, 1}}));
+    cloud->routeJson(QStringLiteral("auth/promotioncoupon/validate"),
+                     QJsonObject{{QStringLiteral("status"), QStringLiteral("success")},
+                                 {QStringLiteral("sdkPromotionCoupon"),
+                                  QJsonObject{{QStringLiteral("uid"), 301}, {QStringLiteral("name"), QStringLiteral("满100减10")}}}});
+
+    // Blank codes (the ideographic space too) ask nothing.
+    for (const QString& blank : {QString(), QStringLiteral("  "), QStringLiteral("\u3000 ")}) {
+        pay->couponTextField->setText(blank);
+        pay->validateTextFieldPromotionCoupon();
+    }
+    settle();
+    EXPECT_TRUE(sentCodes().isEmpty());
+    EXPECT_TRUE(prompts->requests(Kind::ShowProgress).isEmpty());
+
+    pay->couponTextField->setText(QStringLiteral(" C-77\u3000"));
+    pay->validateTextFieldPromotionCoupon();
+    ASSERT_TRUE(testsupport::waitUntil([] { return VQPromotionCouponHelper::isSelectPromotionCoupons(); }));
+    settle();
+    EXPECT_EQ(sentCodes(), QStringList{QStringLiteral("C-77")});
+    const auto chosen = VQPromotionCouponHelper::getPromotionCouponList();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.first()->code, QStringLiteral("C-77"));
+    EXPECT_EQ(chosen.first()->uid, 301);
+    EXPECT_TRUE(pay->couponTextField->text().isEmpty());
+    EXPECT_TRUE(pay->couponsOnPayController);
+    EXPECT_FALSE(prompts->progressShown());
+    QStringList progress;
+    for (const auto& r : prompts->requests(Kind::ShowProgress))
+        progress << r.message << r.title;
+    EXPECT_TRUE(progress.contains(QStringLiteral("处理中..."))) << progress.join(QLatin1Char('|')).toStdString();
+    // The rule gave nothing on the cart: the cashier is asked whether the coupon goes.
+    ASSERT_FALSE(prompts->requests(Kind::Alert).isEmpty());
+    EXPECT_EQ(prompts->requests(Kind::Alert).last().message, QStringLiteral("满100减10\n消费商品不适用"));
+}
+
+TEST_F(CouponCodeTest, ARefusedCodeAddsNothing)
+{
+    store();
+    product(1, "100");
+    VQNPayController* pay = push(cart({{1, 1}}));
+    cloud->injectFault(QStringLiteral("auth/promotioncoupon/validate"),
+                       testsupport::StandinCloud::Fault::error(1, QStringLiteral("优惠券已过期")));
+    pay->validatePromotionCouponWithCode(QStringLiteral("OLD-1"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !prompts->requests(Kind::Alert).isEmpty(); }));
+    settle();
+    EXPECT_EQ(sentCodes(), QStringList{QStringLiteral("OLD-1")});
+    EXPECT_TRUE(prompts->requests(Kind::Alert).last().message.contains(QStringLiteral("优惠券已过期")));
+    EXPECT_FALSE(VQPromotionCouponHelper::isSelectPromotionCoupons());
+    EXPECT_FALSE(pay->couponsOnPayController);
+    EXPECT_FALSE(prompts->progressShown());
 }
 
 } // namespace
