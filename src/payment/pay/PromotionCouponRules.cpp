@@ -14,6 +14,8 @@
 #include "sale/order/VQDiscountDetail.h"
 #include "sale/order/VQOrderManager.h"
 
+#include <QString>
+
 namespace promotioncouponrules_detail {
 
 QString ruleText(const char* text)

@@ -20,6 +20,7 @@
 #include "ui/fields/VQTextField.h"
 
 #include <QJsonObject>
+#include <QVariantMap>
 
 using payscreen::tr;
 

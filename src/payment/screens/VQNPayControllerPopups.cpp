@@ -27,6 +27,8 @@
 #include <QWidget>
 
 #include <charconv>
+#include <optional>
+#include <string_view>
 
 using payscreen::tr;
 
