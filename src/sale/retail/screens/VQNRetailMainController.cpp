@@ -7,6 +7,7 @@
 #include "catalog/VQProductLoader.h"
 #include "core/options/VQAppContext.h"
 #include "core/options/VQNConfigControl.h"
+#include "core/screens/VQViewManager.h"
 #include "foundation/text/VQInternationalControl.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/uikit/GestureRecognizer.h"
@@ -30,6 +31,7 @@
 #include "sale/retail/RetailPrompts.h"
 #include "sale/retail/screens/RetailScreenText.h"
 #include "sale/retail/VQNRetailMainViewModel.h"
+#include "sale/search/screens/VQNSearchProduct.h"
 #include "stock/VQFlowIn.h"
 #include "stock/VQModeDatasHelper.h"
 #include "stock/screens/VQPurchasingView.h"
@@ -105,9 +107,16 @@ QString modeTitle(std::int64_t mode)
     }
 }
 
+// The product search popup of the sale screens by default.
 retailsearch::Loader& loaderSlot()
 {
-    static retailsearch::Loader loader;
+    static retailsearch::Loader loader = [](const QString& keyword, const std::optional<retailsearch::Types>& types,
+                                            retailsearch::CancelBlock cancel, retailsearch::OkBlock ok) -> QWidget* {
+        auto* popup = VQViewManager::loadViewOfClass<VQNSearchProduct>();
+        if (popup)
+            popup->initWithKeyword(keyword, types.value_or(retailsearch::Types{}), std::move(cancel), std::move(ok));
+        return popup;
+    };
     return loader;
 }
 
