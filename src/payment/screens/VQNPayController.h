@@ -6,10 +6,10 @@
 #include "platform/uikit/TextFieldDelegate.h"
 #include "ui/keypads/VQNDigitalKeyboardViewDelegate.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +27,10 @@ class VQNCollectionView;
 class VQNDigitalKeyboardView;
 class VQNLocalCoupon;
 class VQNMemberInputPasswordController;
+class VQNCouponsOnPayController;
+class VQNSelectDiscountOnPayController;
+class VQPromotionRule;
+class VQRemarkInputController;
 class VQNPayViewModel;
 class VQNReservationDeposit;
 class VQNThirdPartyPayOperationController;
@@ -146,18 +150,8 @@ public:
     void textFieldEditingDidEnd(VQTextField* field);
     void textFieldDidEndOnExit(VQTextField* field);
     void defaultControlBecomeFirstResponder();
-    // A coupon the cloud accepted by its code joins the sale's chosen coupons.
-    void processPromotionCouponWithCode(const QString& code, const QJsonObject& promotionCoupon);
     // The image the detail button shows for the function panel.
     static QString detailButtonImageName(std::int64_t type);
-
-    // ---- Popups the confirm and remarks keys open (defined with the popups) ----
-    void popupInputMakrRemarksControllerWithType(int type, std::function<void()> completionBlock);
-    void inputRemarks();
-    void setDigitalKeyboardViewCheckBoxOn(bool on);
-    bool canUseCouponJudge(const QJsonObject& coupon);
-    void validateTextFieldPromotionCoupon();
-    void popupCouponDetailView();
 
     // ---- Views ----
     QPointer<QWidget> navigationView;
@@ -236,6 +230,53 @@ public:
     // Popups and hosted screens, held while shown.
     QPointer<VQNMemberInputPasswordController> memberInputPasswordController;
     QPointer<VQNThirdPartyPayOperationController> thirdPartyPayOperationController;
+
+    // ==== Popups over the pay screen and the promotion coupon rules ====
+    // Child-screen popups: blur behind, centred; closing re-applies the
+    // pay-method limits.
+    void addViewFromController(platform::ui::ViewController* controller);
+    void removeViewFromController(platform::ui::ViewController* controller);
+    // Fixed whole-order rates, pinned under the function panel.
+    void discount();
+    void popupFixedDiscountView();
+    void dismissFixedDiscountView();
+    // The rate the fixed-discount popup hands back (its button title).
+    void selectFixedDiscount(const QString& rate);
+    // The chosen coupons, pinned under the coupon field.
+    void popupCouponDetailView();
+    void dismissCouponDetailView();
+    void pointExchangeViewTap();
+    void popupMemberPointExchangeMoneyController();
+    void selectGuider();
+    // Member payment password; `completionBlock` runs after a confirmed password.
+    void popupInputMemberPasswordWithMember(const std::shared_ptr<VQMember>& member,
+                                            std::function<void()> completionBlock);
+    void dismissMemberInputPasswordController();
+    // Mark and remarks popup; kind 0 both, 1 mark only, 2 remarks only.
+    void popupInputMakrRemarksControllerWithType(std::int64_t type, std::function<void()> completionBlock);
+    void dismissInputMakrRemarksUI();
+    void inputMark();
+    void inputRemarks();
+    void setDigitalKeyboardViewCheckBoxOn(bool on);
+
+    // Promotion coupons typed or scanned.
+    void validateTextFieldPromotionCoupon();
+    void validatePromotionCouponWithCode(const QString& code);
+    void processPromotionCouponWithCode(const QString& code, const QVariantMap& promotionCoupon);
+    // Whether the chosen coupons keep their rules; a coupon that breaks one is
+    // taken out with a message. The record is not read.
+    bool canUseCouponJudge(const QVariantMap& promotionCoupon = {});
+    using PromotionRules = QList<std::shared_ptr<VQPromotionRule>>;
+    bool isFitMember(const PromotionRules& rules);
+    bool allowLowCash(const PromotionRules& rules);
+    bool allowCouponMultilUse(const PromotionRules& rules);
+    bool hasFitProduct(const PromotionRules& rules);
+    void deleteCouponByRule(const VQPromotionRule& rule);
+
+    QPointer<VQNSelectDiscountOnPayController> selectDiscountOnPayController;
+    QPointer<VQNCouponsOnPayController> couponsOnPayController;
+    QPointer<VQRemarkInputController> inputMakrRemarksController;
+    // ==== end of the popups block ====
 
 protected:
     void loadView() override;

@@ -1,46 +1,27 @@
 // The pay screen's keypad keys (confirm, remarks, print-receipt box), its
-// character filter for the amount fields, the editing-ended handlers and a
-// coupon the cloud accepted by its code.
+// character filter for the amount fields and the editing-ended handlers.
 #include "payment/screens/VQNPayController.h"
 
 #include "account/VQCashier.h"
 #include "api/VQWebReportRequest.h"
 #include "core/database/VQOptionDao.h"
-#include "core/options/VQUserConfig.h"
-#include "core/options/VQUserConfigDao.h"
 #include "core/support/VQWebReportOper.h"
 #include "foundation/money/VQDecimalPlaceControl.h"
-#include "members/VQMember.h"
 #include "payment/VQPayInfo.h"
 #include "payment/VQTicketPayment.h"
 #include "payment/pay/VQNPayViewModel.h"
-#include "payment/popups/screens/VQNCouponsOnPayController.h"
 #include "payment/screens/PayScreenText.h"
 #include "platform/dispatch/DispatchQueue.h"
-#include "promotion/VQPromotionCouponHelper.h"
 #include "restaurant/VQNHangOrderControl.h"
 #include "sale/order/VQOrder.h"
 #include "sale/order/VQOrderManager.h"
 #include "sale/order/VQTicketTagControl.h"
 #include "ui/fields/VQTextField.h"
 
-#include <QJsonValue>
 
 using payscreen::tr;
 using platform::Decimal;
 
-namespace {
-
-constexpr std::int64_t kCouponOwnerConfig = 1241;
-
-std::int64_t integerIn(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString().trimmed().toLongLong();
-    return value.toInteger(0);
-}
-
-} // namespace
 
 // ---- Confirm key ----
 
@@ -64,7 +45,7 @@ void VQNPayController::okOnDigitalKeyboardView()
         alert(model->noCashierLowestStr);
         return;
     }
-    if (!canUseCouponJudge(QJsonObject()))
+    if (!canUseCouponJudge())
         return;
     if (focused && focused == discountedAmountTextField.data()) {
         const bool passed = verifyCanPayWtihTextField(focused);
@@ -250,35 +231,4 @@ void VQNPayController::defaultControlBecomeFirstResponder()
         if (self && self->additionalTextField && !platform::ui::TextField::currentFirstResponder())
             self->additionalTextField->becomeFirstResponder();
     });
-}
-
-// ---- Coupon accepted by its code ----
-
-void VQNPayController::processPromotionCouponWithCode(const QString& code, const QJsonObject& promotionCoupon)
-{
-    if (couponTextField)
-        couponTextField->setText(QString());
-    QJsonObject coupon = promotionCoupon;
-    coupon.insert(QStringLiteral("couponNumber"), code);
-    const auto config = VQUserConfigDao::findByConfigTypeNumber(kCouponOwnerConfig);
-    if (config && config->configValue == QStringLiteral("1")) {
-        const std::int64_t owner = integerIn(
-            coupon.value(QStringLiteral("simpleCodeInfo")).toObject().value(QStringLiteral("createdByCustomerUid")));
-        const auto member = orderManager ? orderManager->getMember() : nullptr;
-        const std::int64_t memberUid = member ? member->uid : 0;
-        if (owner > 0 && owner != memberUid) {
-            alert(tr("该优惠券需要登录所属会员才能使用"));
-            return;
-        }
-    }
-    VQPromotionCouponHelper::addPromotionCouponDic(coupon);
-    VQNCouponsOnPayController* open = nullptr;
-    for (platform::ui::ViewController* child : childViewControllers())
-        if (auto* list = qobject_cast<VQNCouponsOnPayController*>(child))
-            open = list;
-    if (open)
-        open->reloadDataAndRefreshUI();
-    else
-        popupCouponDetailView();
-    viewModel()->couponDetail();
 }

@@ -324,9 +324,5 @@ void VQNPayController::thirdPartyPayOperation(const std::shared_ptr<VQNThirdPart
 
 void VQNPayController::popupPasswordController(const std::shared_ptr<VQMember>& member)
 {
-    cancelAllResignFirstResponder();
-    auto* popup = new VQNMemberInputPasswordController;
-    popup->member = member;
-    memberInputPasswordController = popup;
-    presentModalController(popup, true);
+    popupInputMemberPasswordWithMember(member, nullptr);
 }

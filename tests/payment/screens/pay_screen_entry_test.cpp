@@ -1,6 +1,6 @@
 // The pay screen's entry work on real widgets: bindings, typed amounts, the
-// price fields' gate and the cashier's limits, the keypad's keys and a coupon
-// accepted by its code; over the real view model and order engine.
+// price fields' gate and the cashier's limits and the keypad's keys, over the real
+// view model and order engine.
 #include "../PayViewModelFixture.h"
 
 #include "account/screens/VQNRetailMainController.h"
@@ -8,7 +8,6 @@
 #include "payment/popups/screens/VQRemarkInputController.h"
 #include "payment/screens/VQNPayController.h"
 #include "platform/uikit/Window.h"
-#include "members/VQNLocalCoupon.h"
 #include "promotion/VQPromotionCouponHelper.h"
 #include "sale/order/VQOrder.h"
 #include "support/EventLoop.h"
@@ -16,7 +15,6 @@
 #include "ui/keypads/VQNDigitalKeyboardView.h"
 
 #include <QCoreApplication>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QVariant>
@@ -408,11 +406,15 @@ TEST_F(PayScreenEntryTest, ConfirmOpensTheMarkAndRemarksPopupAsTheOptionsAndRequ
         if (c.popup < 0) {
             EXPECT_TRUE(testsupport::waitUntil([&] { return !calls.isEmpty(); })) << name;
         } else {
-            auto* popup = qobject_cast<VQRemarkInputController*>(pay->presentedViewController());
+            VQRemarkInputController* popup = pay->inputMakrRemarksController;
             ASSERT_NE(popup, nullptr) << name;
             EXPECT_EQ(popup->inputMakrRemarksType, c.popup) << name;
             EXPECT_TRUE(calls.isEmpty()) << name;
-            pay->dismissViewController(false);
+            // Closed instead of confirmed: no checkout, and the key works again.
+            popup->cancelBlock();
+            settle();
+            EXPECT_TRUE(calls.isEmpty()) << name;
+            EXPECT_FALSE(pay->viewModel()->isPaying) << name;
         }
         navigation->popToRootViewController(false);
         settle();
@@ -477,53 +479,6 @@ TEST_F(PayScreenEntryTest, SelectedCombinedAmountIsReplacedUnlessItExceedsTheDue
         EXPECT_EQ(pay->firstPaymentTextField->text(), c.after) << c.row;
     }
     EXPECT_EQ(vm->ticketpayments.first()->amount, dec("5"));
-}
-
-// ---- Coupon accepted by code ----
-
-TEST_F(PayScreenEntryTest, CouponIssuedToAMemberNeedsThatMemberWhenTheStoreSaysSo)
-{
-    store();
-    product(1, "50");
-    const QJsonObject owned{{QStringLiteral("simpleCodeInfo"), QJsonObject{{QStringLiteral("createdByCustomerUid"), 42}}}};
-    const QJsonObject open{{QStringLiteral("simpleCodeInfo"), QJsonObject{}}};
-    struct Case {
-        const char* name;
-        const char* config;
-        const QJsonObject& coupon;
-        std::int64_t member; // 0: none
-        bool taken;
-    };
-    const Case cases[] = {
-        {"owned, no member", "1", owned, 0, false},
-        {"owned, other member", "1", owned, 7, false},
-        {"owned, its member", "1", owned, 42, true},
-        {"owned, check off", "0", owned, 0, true},
-        {"no owner", "1", open, 0, true},
-    };
-    for (const Case& c : cases) {
-        VQPromotionCouponHelper::clearPromotionCoupons();
-        setConfig(1241, c.config);
-        auto engine = cart({{1, 1}});
-        if (c.member) {
-            auto buyer = member("0");
-            buyer->uid = c.member;
-            engine->setMember(buyer);
-        }
-        VQNPayController* pay = push(engine);
-        pay->couponTextField->setText(QStringLiteral("C-1"));
-        const qsizetype before = alerts().size();
-        pay->processPromotionCouponWithCode(QStringLiteral("C-1"), c.coupon);
-        settle();
-        EXPECT_TRUE(pay->couponTextField->text().isEmpty()) << c.name;
-        const auto chosen = VQPromotionCouponHelper::getPromotionCouponList();
-        EXPECT_EQ(chosen.size(), c.taken ? 1 : 0) << c.name;
-        if (!c.taken) {
-            EXPECT_EQ(alerts().mid(before), QStringList{QStringLiteral("该优惠券需要登录所属会员才能使用")}) << c.name;
-        }
-        navigation->popToRootViewController(false);
-        settle();
-    }
 }
 
 } // namespace
