@@ -43,3 +43,8 @@ bool VQNHangOrderControl::hasShowInputPeopleNumber()
 {
     return VQOptionDao::statusForKey(QStringLiteral("vq_input_peoples"), true);
 }
+
+bool VQNHangOrderControl::hasShowInputRemark()
+{
+    return VQOptionDao::statusForKey(QStringLiteral("vq_display_popup_remarks_on_hang_order_or_sale_setting"), false);
+}

@@ -20,6 +20,9 @@ public:
     // Whether parking and appending ask for the number of diners: the option
     // "vq_input_peoples", on by default.
     static bool hasShowInputPeopleNumber();
+    // Whether parking and selling ask for remarks: the option
+    // "vq_display_popup_remarks_on_hang_order_or_sale_setting", off by default.
+    static bool hasShowInputRemark();
 
     // Installs (or, with an empty function, removes) the engine's computation.
     static void setComputation(Computation computation);

@@ -335,6 +335,21 @@ TEST_F(PayViewModelTest, ClearingCardsKeepsTheWholeOrderDiscount)
     EXPECT_EQ(vm->discountRateTextFieldText(), QStringLiteral("80"));
 }
 
+TEST_F(PayViewModelTest, ASecondMethodKeepsTheWholeOrderRate)
+{
+    store();
+    product(1, "100");
+    auto vm = open(cart({{1, 1}}));
+    vm->changeAmountWithDiscountRate(QStringLiteral("80"));
+    vm->didTapCheckBox(true);
+    tap(*vm, Row::Card);
+    ASSERT_EQ(chosen(*vm), (QList<int>{Row::Cash, Row::Card}));
+    EXPECT_EQ(vm->info->amount, dec("80"));
+    EXPECT_EQ(vm->firstPaymentTextFieldText(), QStringLiteral("80"));
+    EXPECT_EQ(vm->discountRateTextFieldText(), QStringLiteral("80"));
+    EXPECT_EQ(lines(*vm), (QStringList{QStringLiteral("现金=80"), QStringLiteral("银联卡=0")}));
+}
+
 TEST_F(PayViewModelTest, PointsToMoneyComeOffAndCancelGivesThemBack)
 {
     store();

@@ -155,6 +155,7 @@ public:
     Property<bool> totalAmountLineViewHidden{true};
     Property<QString> discountedAmountTextFieldText;
     Property<QString> discountRateTextFieldText;
+    Property<QString> couponTextFieldText;
     Property<QString> receiveAmountTextFieldText;
     Property<QString> changeLabelText;
     Property<QString> pointExchangeMoney;

@@ -17,13 +17,14 @@
 #include "ui/fields/VQTextField.h"
 #include "ui/keypads/VQNDigitalKeyboardView.h"
 
+#include <QByteArray>
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
 #include <QWidget>
 
-#include <type_traits>
 
 using payscreen::tr;
 
@@ -65,6 +66,32 @@ QWidget* payScreenView(QWidget* parent, const char* name)
     return view;
 }
 
+// A control of the top bar: title button, value label and arrow button side
+// by side, the arrow taking what the other two leave; hidden until placed.
+struct BarControl {
+    QWidget* view;
+    QPushButton* title;
+    QLabel* label;
+    QPushButton* arrow;
+};
+
+BarControl barControl(QWidget* parent, const char* name, const QRect& frame, int titleWidth, int labelWidth)
+{
+    const QByteArray prefix(name);
+    auto named = [&prefix](const char* part) { return QByteArray(prefix + part); };
+    BarControl control{};
+    control.view = payScreenView(parent, named("View").constData());
+    control.view->setGeometry(frame);
+    control.title = payScreenButton(control.view, named("TitleButton").constData());
+    control.title->setGeometry(0, 0, titleWidth, frame.height());
+    control.label = payScreenLabel(control.view, named("Label").constData(), 14);
+    control.label->setGeometry(titleWidth, 0, labelWidth, frame.height());
+    control.arrow = payScreenButton(control.view, named("Button").constData(), QStringLiteral("›"));
+    control.arrow->setGeometry(titleWidth + labelWidth, 0, frame.width() - titleWidth - labelWidth, frame.height());
+    control.view->hide();
+    return control;
+}
+
 } // namespace
 
 VQNPayController::VQNPayController(QObject* parent)
@@ -74,6 +101,7 @@ VQNPayController::VQNPayController(QObject* parent)
 
 VQNPayController::~VQNPayController()
 {
+    disconnectTextFields();
     dismissDigitalKeyboard();
 }
 
@@ -89,24 +117,16 @@ void VQNPayController::loadView()
     navigationView = payScreenView(view, "navigationView");
     navigationView->setGeometry(0, 0, 1024, 60);
     navigationView->setStyleSheet(QStringLiteral("#navigationView{background:white}"));
-    guiderView = payScreenView(navigationView, "guiderView");
-    guiderView->setGeometry(560, 10, 200, 40);
-    guiderTitleButton = payScreenButton(guiderView, "guiderTitleButton");
-    guiderTitleButton->setGeometry(0, 0, 70, 40);
-    guiderLabel = payScreenLabel(guiderView, "guiderLabel", 14);
-    guiderLabel->setGeometry(70, 0, 100, 40);
-    guiderButton = payScreenButton(guiderView, "guiderButton", QStringLiteral("›"));
-    guiderButton->setGeometry(170, 0, 30, 40);
-    guiderView->hide();
-    markView = payScreenView(navigationView, "markView");
-    markView->setGeometry(770, 10, 150, 40);
-    markTitleButton = payScreenButton(markView, "markTitleButton");
-    markTitleButton->setGeometry(0, 0, 60, 40);
-    markLabel = payScreenLabel(markView, "markLabel", 14);
-    markLabel->setGeometry(60, 0, 60, 40);
-    markButton = payScreenButton(markView, "markButton", QStringLiteral("›"));
-    markButton->setGeometry(120, 0, 30, 40);
-    markView->hide();
+    const BarControl guider = barControl(navigationView, "guider", QRect(560, 10, 200, 40), 70, 100);
+    guiderView = guider.view;
+    guiderTitleButton = guider.title;
+    guiderLabel = guider.label;
+    guiderButton = guider.arrow;
+    const BarControl mark = barControl(navigationView, "mark", QRect(770, 10, 150, 40), 60, 60);
+    markView = mark.view;
+    markTitleButton = mark.title;
+    markLabel = mark.label;
+    markButton = mark.arrow;
     printRecButton = payScreenButton(navigationView, "printRecButton");
     printRecButton->setGeometry(300, 10, 120, 40);
 
@@ -228,6 +248,7 @@ void VQNPayController::loadView()
                                 usePointButton.data()})
         buttons << QPointer<QAbstractButton>(button);
 
+    connectTextFields();
     view->installEventFilter(this);
     setView(view);
 }
@@ -379,94 +400,6 @@ void VQNPayController::initBind()
 {
     bindActions();
     bindData();
-}
-
-void VQNPayController::bindActions()
-{
-    // The taps of the amount area and of the function buttons come with their
-    // own handling; the keypad reports through its delegate.
-}
-
-void VQNPayController::bindData()
-{
-    VQNPayViewModel* model = viewModel();
-    auto text = [this](VQNPayViewModel::Property<QString>& property, auto* target) {
-        QPointer<std::remove_pointer_t<decltype(target)>> weak(target);
-        property.observe(
-            [weak](const QString& value) {
-                if (weak)
-                    weak->setText(value);
-            },
-            this);
-    };
-    auto hidden = [this](VQNPayViewModel::Property<bool>& property, QWidget* target) {
-        QPointer<QWidget> weak(target);
-        property.observe(
-            [weak](const bool& value) {
-                if (weak)
-                    weak->setHidden(value);
-            },
-            this);
-    };
-    text(model->totalAmountTitle, totalAmountTitleLabel.data());
-    text(model->totalAmountText, totalAmountTextField.data());
-    text(model->discountedAmountTitle, discountedAmountTitleLabel.data());
-    text(model->discountedAmountTextFieldText, discountedAmountTextField.data());
-    text(model->couponTitle, couponTitleLabel.data());
-    text(model->discountRateTitle, discountRateTitleLabel.data());
-    text(model->discountRateTextFieldText, discountRateTextField.data());
-    text(model->receiveAmountTitle, receiveAmountTitleLabel.data());
-    text(model->receiveAmountTextFieldText, receiveAmountTextField.data());
-    text(model->changeTitle, changeTitleLabel.data());
-    text(model->changeLabelText, changeLabel.data());
-    text(model->singlePaymentLabelText, singlePaymentLabel.data());
-    text(model->firstPaymentLabelText, firstPaymentLabel.data());
-    text(model->firstPaymentTextFieldText, firstPaymentTextField.data());
-    text(model->secondPaymentLabelText, secondPaymentLabel.data());
-    text(model->secondPaymentTextFieldText, secondPaymentTextField.data());
-    text(model->couponButtonTitle, couponButton.data());
-    text(model->discountButtonTitle, discountButton.data());
-    text(model->prepaidCardButtonTitle, prepaidCardButton.data());
-    text(model->shoppingCardButtonTitle, shoppingCardButton.data());
-    text(model->guiderTitleButtonTitle, guiderTitleButton.data());
-    text(model->markTitleButtonTitle, markTitleButton.data());
-    text(model->guiderName, guiderLabel.data());
-    text(model->mark, markLabel.data());
-    text(model->usePointButtonText, usePointButton.data());
-    text(model->pointExchangeMoneyTitle, pointExchangeMoneyTitleLabel.data());
-    text(model->pointExchangeMoney, pointExchangeMoneyLabel.data());
-    text(model->passProductInfoLabelText, passProductInfoLabel.data());
-    text(model->prepaidCardLabelTitle, prepaidCardTitleLabel.data());
-    hidden(model->multiplePaymentViewHidden, multiplePaymentView);
-    hidden(model->secondPaymentViewHidden, secondPaymentView);
-    hidden(model->totalAmountLineViewHidden, totalAmountLineView);
-    hidden(model->passProductInfoLabelHidden, passProductInfoLabel);
-    hidden(model->prepaidCardInfoLabelHidden, prepaidCardTitleLabel);
-    hidden(model->couponButtonHidden, couponButton);
-    hidden(model->discountButtonHidden, discountButton);
-    hidden(model->prepaidCardButtonHidden, prepaidCardButton);
-    hidden(model->shoppingCardButtonHidden, shoppingCardButton);
-    hidden(model->usePointButtonHidden, usePointButton);
-    hidden(model->pointExchangeMoneyBgViewHidden, pointExchangeMoneyBgView);
-    QPointer<VQNPayController> self(this);
-    model->topViewLeftTitle.observe(
-        [self](const QString& value) {
-            if (self && self->topView)
-                self->topView->setLeftTitle(value);
-        },
-        this);
-    model->additionalTextFieldEnable.observe(
-        [self](const bool& on) {
-            if (self && self->additionalTextField)
-                self->additionalTextField->setEnabled(on);
-        },
-        this);
-    model->receiveAmountTextFieldEnable.observe(
-        [self](const bool& on) {
-            if (self && self->receiveAmountTextField)
-                self->receiveAmountTextField->setEnabled(on);
-        },
-        this);
 }
 
 void VQNPayController::alert(const QString& message) const

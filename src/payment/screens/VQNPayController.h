@@ -2,6 +2,8 @@
 
 #include "core/screens/VQViewController.h"
 #include "platform/decimal/Decimal.h"
+#include "platform/uikit/ObservableProperty.h"
+#include "platform/uikit/TextFieldDelegate.h"
 #include "ui/keypads/VQNDigitalKeyboardViewDelegate.h"
 
 #include <QList>
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QLabel;
@@ -47,7 +50,9 @@ class NavigationController;
 // offered pay methods of its view model, turns the cashier's taps into view-model
 // operations, and reports the outcome through the four callbacks. Main thread
 // only; every callback it hands out holds it weakly.
-class VQNPayController : public VQViewController, public VQNDigitalKeyboardViewDelegate {
+class VQNPayController : public VQViewController,
+                         public VQNDigitalKeyboardViewDelegate,
+                         public platform::ui::TextFieldDelegate {
     Q_OBJECT
 public:
     using ShoppingCards = QList<std::shared_ptr<VQShoppingCard>>;
@@ -75,7 +80,9 @@ public:
     std::function<void(bool success, const QString& message)> addReservationDepositCompletionBlock;
 
     // ---- Working state ----
-    std::int64_t functionType = 0;
+    // The function area's panel: 0 the coupon code, 1 the discount fields.
+    // The detail button's image follows it.
+    platform::ObservableProperty<std::int64_t> functionType{0};
     bool completePayState = false;
     QString vipCardCode;
     bool isClickZQVAction = false;
@@ -126,6 +133,25 @@ public:
 
     // Keypad.
     void okOnDigitalKeyboardView() override;
+
+    // ---- Bindings, amount fields, price limits and the confirm key ----
+    // The fields' delegate: who may edit a price field, the end-of-editing
+    // limit checks and the amount fields' character filter.
+    bool textFieldShouldBeginEditing(platform::ui::TextField* field) override;
+    void textFieldDidEndEditing(platform::ui::TextField* field) override;
+    bool shouldChangeCharactersInRange(platform::ui::TextField* field, int start, int length,
+                                       const QString& replacement) override;
+    // The confirm key's check of the focused price field (none passes).
+    bool verifyCanPayWtihTextField(VQTextField* field);
+    // The rate goes back to the cashier's lowest rate.
+    void refreshDiscountUI();
+    void remarksOnDigitalKeyboardView() override;
+    void didTapCheckBoxKeyboardView(bool on) override;
+    void textFieldEditingDidEnd(VQTextField* field);
+    void textFieldDidEndOnExit(VQTextField* field);
+    void defaultControlBecomeFirstResponder();
+    // The image the detail button shows for the function panel.
+    static QString detailButtonImageName(std::int64_t type);
 
     // ---- Views ----
     QPointer<QWidget> navigationView;
@@ -262,6 +288,26 @@ protected:
     bool gestureRecognizerShouldBegin(platform::ui::GestureRecognizer* recognizer) override;
 
 private:
+    // ---- Bindings, amount fields, price limits and the confirm key ----
+    // The connections a layout file would make: the controller is every
+    // field's delegate and hears the editing-ended and return events.
+    void connectTextFields();
+    // Undone before the screen goes: resigning its fields then hands nothing
+    // to the view model and checks nothing.
+    void disconnectTextFields();
+    // The field's typed texts from now on: the text it holds now is not
+    // sent, and a text like the last one sent is dropped.
+    void observeTypedText(VQTextField* field, std::function<void(const QString&)> sink);
+    void selectAllWhenEditingBegins(VQTextField* field);
+    bool isPriceField(const platform::ui::TextField* field) const;
+    // A cashier-limit message with the current cashier and the limit.
+    QString cashierLimitMessage(const char* format, const std::optional<platform::Decimal>& limit);
+    // The confirm key's refusal of a field that holds no usable entry.
+    void refuseUnreadableEntry(VQTextField* field);
+    // Set while the confirm key re-applies the limits: the field that loses
+    // the keyboard then is checked by the confirm key itself.
+    bool confirming_ = false;
+
     void place();
     void wireViewModel(VQNPayViewModel& model);
     void alert(const QString& message) const;

@@ -200,22 +200,6 @@ void VQNPayController::dismissSubViews()
     completePayState = true;
 }
 
-void VQNPayController::okOnDigitalKeyboardView()
-{
-    VQNPayViewModel* model = viewModel();
-    model->limitPayments();
-    if (model->noCashierLowest) {
-        alert(model->noCashierLowestStr);
-        return;
-    }
-    model->isPaying = true;
-    if (completePayState) {
-        backToMainController();
-        return;
-    }
-    model->ok();
-}
-
 // ---- What the view model's callbacks open ----
 
 void VQNPayController::selectMember()

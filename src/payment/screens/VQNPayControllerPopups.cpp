@@ -96,7 +96,7 @@ void VQNPayController::discount()
         functionView->show();
     if (discountRateView)
         discountRateView->show();
-    functionType = 1;
+    functionType.set(1);
     popupFixedDiscountView();
 }
 

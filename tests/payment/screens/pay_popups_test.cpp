@@ -139,7 +139,7 @@ TEST_F(PayPopupsTest, FixedRatesAreHeldToTheCashiersLimits)
         settle();
         EXPECT_EQ(pay->findChildren<VQNSelectDiscountOnPayController*>().size(), 1);
         ASSERT_TRUE(pay->selectDiscountOnPayController);
-        EXPECT_EQ(pay->functionType, 1);
+        EXPECT_EQ(pay->functionType(), 1);
         EXPECT_TRUE(pay->discountRateView->isVisibleTo(pay->view()));
         EXPECT_FALSE(pay->couponView->isVisibleTo(pay->view()));
         // Pinned under the function panel, as wide as it.
