@@ -72,8 +72,12 @@ public:
     }
     void TearDown() override
     {
-        // The slips go out on a background queue: let them land first.
+        // The slips go out on a background queue: let them land first. An
+        // accepted ticket's follow-up work starts a second later and reads
+        // the database: let it start before the folder goes.
         printer->waitForQuiet();
+        if (completions > 0)
+            testsupport::waitUntil([] { return false; }, 1500);
         CheckoutTest::TearDown();
         if (partner) {
             VQAPISettings::setOverride(QStringLiteral("LEDRIX_ORDER_SERVICE_URL"), QString());
@@ -345,6 +349,8 @@ public:
         QStringList out;
         for (const QJsonObject& body : bodies(kCouponAdd))
             out << QString::number(body.value(QStringLiteral("promotionCouponUid")).toInteger());
+        // Sent side by side: they may arrive in any order.
+        out.sort();
         return out;
     }
 };
