@@ -1,6 +1,7 @@
 #pragma once
 
 class DBConnection;
+struct VQThirdCardCouponDetalRequest;
 
 // Card consumptions on the partner card web service, `VQThirdCardCouponDetalRequest`.
 class VQThirdCardCouponDetalRequestDao {
@@ -11,6 +12,8 @@ public:
 
     // Creates the table when missing; whether the create statement ran.
     static bool createTableWithDB(DBConnection& db);
+    // Inserts the record, or replaces the row of the same key; whether it was written.
+    static bool saveData(const VQThirdCardCouponDetalRequest& record, DBConnection& db);
 
     VQThirdCardCouponDetalRequestDao() = delete;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 class DBConnection;
+class VQThirdPayRequest;
 
 // Partner platform payments of orders, `VQThirdPayRequest`.
 class VQThirdPayRequestDao {
@@ -11,6 +12,8 @@ public:
 
     // Creates the table when missing; whether the create statement ran.
     static bool createTableWithDB(DBConnection& db);
+    // Inserts the record, or replaces the row of the same key; whether it was written.
+    static bool saveData(const VQThirdPayRequest& record, DBConnection& db);
 
     VQThirdPayRequestDao() = delete;
 };

@@ -5,6 +5,9 @@
 // second press after a stop must not charge again.
 #include "CheckoutFixture.h"
 
+#include "api/VQAPISettings.h"
+#include "support/cloud/PartnerPayRoutes.h"
+
 #include "members/VQPrepaidCard.h"
 #include "orders/VQProductOrder.h"
 #include "orders/VQProductOrderDao.h"
@@ -449,8 +452,16 @@ TEST_F(CheckoutTest, SecondPressAfterAStopChargesNothingTwice)
     product(1, "100");
     auto vm = checkout(cart({{1, 1}}));
     vm->ticketpayments = {pay("钱包", 131, "40"), pay("京东刷卡", -1094, "60")};
-    // A partner payment still open stops the chain after the terminal.
+    // A partner card the partner refuses stops the chain after the terminal.
+    testsupport::StandinCloud::Options options;
+    options.partner = true;
+    testsupport::StandinCloud partner(options);
+    testsupport::PartnerPayRoutes routes(partner);
+    routes.scriptCards({testsupport::PartnerPayRoutes::Outcome::failure(QStringLiteral("支付失败"))});
+    VQAPISettings::setOverride(QStringLiteral("LEDRIX_ORDER_SERVICE_URL"), partner.baseUrl());
     vm->zqvCardCouponPayRequest = std::make_shared<VQThirdCardCouponRequest>();
+    vm->zqvCardCouponPayRequest->getRequestCardList = {{QStringLiteral("8801"), QStringLiteral("100")}};
+    cloud->routeJson(QStringLiteral("qiguolan/consume"), success());
 
     // An answer that does not say "paid" settles nothing.
     vm->ok();
@@ -470,12 +481,13 @@ TEST_F(CheckoutTest, SecondPressAfterAStopChargesNothingTwice)
     ASSERT_TRUE(testsupport::waitUntil([&] { return alerts().contains(QStringLiteral("支付失败")); }));
     EXPECT_FALSE(vm->isPaying);
 
-    vm->zqvCardCouponPayRequest->isPay = true;
     vm->ok();
     ASSERT_TRUE(waitForCompletion());
     EXPECT_EQ(walletRequests.size(), 2);
     EXPECT_EQ(terminal->commands.size(), 1);
     EXPECT_EQ(vm->info->orderUid, 9001);
+    EXPECT_EQ(routes.summary(), (QStringList{QStringLiteral("card/consume 8801"), QStringLiteral("card/consume 8801")}));
+    VQAPISettings::setOverride(QStringLiteral("LEDRIX_ORDER_SERVICE_URL"), QString());
 }
 
 TEST_F(CheckoutTest, CardTerminalRequestRecordRemarkAndMergedLines)

@@ -38,6 +38,8 @@ class VQNPayCompleteManager;
 class VQNThirdPartyPayPlus;
 class VQOrder;
 class VQOrderManager;
+class VQRechargeData;
+struct VQThirdCardCouponDetalRequest;
 class VQPayInfo;
 class VQPrepaidCard;
 class VQProductOrder;
@@ -322,8 +324,6 @@ public:
     // Opens the merchant-scan payment; the screen hands its result to
     // thirdPartyPaySuccess with the completion, or calls thirdPartyPayFail.
     std::function<void(const std::shared_ptr<VQNThirdPartyPayPlus>&, StepCompletion)> thirdPartyPayOperationBlock;
-    // Reservation deposit hand-over; until it is built a sale with a deposit stops before the completion.
-    std::function<void()> processReservationDepositBlock;
 
     // Pay button and order data.
     void ok();
@@ -409,6 +409,30 @@ public:
     // The terminal application named in the payment request ("vq_jdpos_app_id", default "jdpos").
     static QString cardTerminalApplicationId();
     // ==== end of the checkout block ====
+    // ==== Outside steps of the checkout: change into the member's balance,
+    // ==== coupons issued at payment, the partner platform, reservation deposits ====
+    bool isMoneyPayAuth() const;
+    // The change popup's OK; always ends in actualPay.
+    void changeAndUnloadingWithAmount(const Decimal& amount);
+    std::shared_ptr<VQRechargeData> createRechargeDataWithAmount(const Decimal& amount);
+    // The recharge slip, built and sent on the global queue.
+    void printChargeReceiptWithChargeAmount(const Decimal& amount, const std::shared_ptr<VQMember>& member);
+    void saveZqvRequestList(const QList<VQThirdCardCouponDetalRequest>& list);
+    // The card service refused for lack of balance (`balance` in fen).
+    void zqvRequestErrorStr(const QString& message, const QString& balance);
+    void zQVElectronicCardChangeAmount(const Decimal& amount);
+    void processOrderRemarkForQiguoThirdPaymentWithCardNo(const QString& cardNo, const QString& transAmount);
+    void processReservationDeposit();
+
+private:
+    // The change went into the balance on this screen: a later press neither
+    // offers nor sends it again.
+    bool changeStoredInBalance_ = false;
+    // Answers of an earlier round of coupon registrations are ignored.
+    std::uint64_t couponIssueRound_ = 0;
+
+public:
+    // ==== end of the outside steps block ====
     // ==== Pay screen side: controller wiring, stored-value switching,
     // ==== cashier limits, points and card amounts (one block; the checkout
     // ==== chain keeps its own block) ====

@@ -244,7 +244,7 @@ bool VQNPayViewModel::isChangeAndUnloading() const
 
 void VQNPayViewModel::processChangeAndUnloading()
 {
-    if (isChangeAndUnloading() && popupChangeAndUnloadingBlock) {
+    if (!changeStoredInBalance_ && isChangeAndUnloading() && popupChangeAndUnloadingBlock) {
         // The popup resumes the chain with actualPay.
         popupChangeAndUnloadingBlock(payviewmodel::amountOf(changeLabelText.get()));
         return;
@@ -288,6 +288,9 @@ void VQNPayViewModel::actualPay()
             self->nextStepThirdPartyTicketPayments([self](bool) {
                 if (!self)
                     return;
+                if (self->info)
+                    self->processOrderRemarkForQiguoThirdPaymentWithCardNo(self->info->zqvCardNo,
+                                                                           self->info->zqvTransAmount);
                 self->tyroPay([self](bool) {
                     if (!self)
                         return;
@@ -629,22 +632,6 @@ void VQNPayViewModel::usePromotionCoupon()
     });
 }
 
-void VQNPayViewModel::processAddCoupon()
-{
-    // Coupons issued at payment come with their own step; the chain goes on.
-    processPayComplete();
-}
-
-void VQNPayViewModel::processPayComplete()
-{
-    // A partner payment not yet taken must not be completed as if paid.
-    if ((thirdPayRequest && !thirdPayRequest->isPay) || (zqvCardCouponPayRequest && !zqvCardCouponPayRequest->isPay)) {
-        stopChain(tr("支付失败"));
-        return;
-    }
-    complete();
-}
-
 void VQNPayViewModel::complete()
 {
     // One sale is handed over once: a second press while the completion
@@ -652,10 +639,7 @@ void VQNPayViewModel::complete()
     if (handedOver_)
         return;
     if (reservationDeposit) {
-        if (processReservationDepositBlock)
-            processReservationDepositBlock();
-        else
-            stopChain();
+        processReservationDeposit();
         return;
     }
     onlineOrder = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "partners/VQThirdCardCouponDetalRequest.h"
 #include "platform/decimal/Decimal.h"
 
 #include <QList>
@@ -19,9 +20,6 @@ public:
     // were picked in the screen's card list.
     QStringList requestCardList;
     // The cards and vouchers paid with: number and amount in fen (a text).
-    struct Card {
-        QString ctno;
-        QString cmoney;
-    };
+    using Card = VQThirdCardCouponDetalRequest;
     QList<Card> getRequestCardList;
 };

@@ -19,4 +19,8 @@ public:
     QString vipCardPayAmount;
     QString storedValueCardPayAmount;
     QString giftCardPayAmount;
+    // The member's pay code read on the screen, and the coupon it carries
+    // (empty: no coupon is used).
+    QString memberCode;
+    QString couponCode;
 };
