@@ -265,7 +265,7 @@ public:
     void processPromotionCouponWithCode(const QString& code, const QJsonObject& promotionCoupon);
     // Whether the chosen coupons keep their rules; a coupon that breaks one is
     // taken out with a message. The record is not read.
-    bool canUseCouponJudge(const QJsonObject& coupon);
+    bool canUseCouponJudge(const QJsonObject& coupon = {});
     using PromotionRules = QList<std::shared_ptr<VQPromotionRule>>;
     bool isFitMember(const PromotionRules& rules);
     bool allowLowCash(const PromotionRules& rules);

@@ -2,7 +2,7 @@
 // and the promotion coupon rules it holds the chosen coupons to.
 #include "../CheckoutFixture.h"
 
-#include "account/screens/VQNRetailMainController.h"
+#include "sale/retail/screens/VQNRetailMainController.h"
 #include "core/screens/VQNavigationController.h"
 #include "foundation/money/VQCurrentLocaleControl.h"
 #include "members/VQCustomerPointExchangeAmount.h"

@@ -3,7 +3,7 @@
 // view model and order engine.
 #include "../PayViewModelFixture.h"
 
-#include "account/screens/VQNRetailMainController.h"
+#include "sale/retail/screens/VQNRetailMainController.h"
 #include "core/screens/VQNavigationController.h"
 #include "payment/popups/screens/VQRemarkInputController.h"
 #include "payment/screens/VQNPayController.h"
