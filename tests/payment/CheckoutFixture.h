@@ -11,6 +11,8 @@
 #include "payment/TyroTerminal.h"
 #include "payment/VQJDPayService.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "printing/VQPrintManager.h"
+#include "printing/VQTCPService.h"
 #include "sale/upload/VQOrderService.h"
 #include "support/EventLoop.h"
 #include "support/cloud/CloudSettings.h"
@@ -99,6 +101,9 @@ public:
         }
         EXPECT_TRUE(testsupport::waitUntil([] { return !VQAPIOperation::sharedInstance().syncSemaphore().isBusy(); },
                                            15000));
+        // A completed sale prints in the background, reading the database.
+        VQPrintManager::manager().waitIdleForTesting();
+        VQTCPService::sharedInstance().waitIdleForTesting();
         CardTerminalService::install(nullptr);
         TyroTerminal::install(nullptr);
         cloud.reset();

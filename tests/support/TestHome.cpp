@@ -1,6 +1,7 @@
 #include "support/TestHome.h"
 
 #include "core/options/CoreTesting.h"
+#include "platform/dispatch/DelayScheduler.h"
 #include "platform/dispatch/DispatchShutdown.h"
 
 #include <QDir>
@@ -27,7 +28,8 @@ class FreshHomeListener : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         // Late writes of the test's queues land in its own folder, never in a
-        // removed one or the next test's.
+        // removed one or the next test's; work it delayed is not started.
+        platform::DelayScheduler::instance().dropPendingForTesting();
         platform::DispatchShutdown::waitUntilIdleForTesting(std::chrono::seconds(2));
         // Close connections and drop caches before the folder goes away.
         core::resetForTesting();

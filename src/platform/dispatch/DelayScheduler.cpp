@@ -58,6 +58,18 @@ void DelayScheduler::restart()
         startThread();
 }
 
+void DelayScheduler::dropPendingForTesting()
+{
+    std::map<std::pair<Duration, Id>, Deliver> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        dropped.swap(items_);
+        dueOf_.clear();
+    }
+    // Destroyed outside the lock: a delivery's captures may schedule again.
+    dropped.clear();
+}
+
 DelayScheduler::Id DelayScheduler::schedule(Duration due, Deliver deliver)
 {
     Id id = 0;

@@ -43,6 +43,9 @@ public:
     void stop();
     // Tests: takes items again, with a new thread.
     void restart();
+    // Tests: forgets every pending item, so that a test's delayed work never
+    // runs in the next test.
+    void dropPendingForTesting();
 
     DelayScheduler(const DelayScheduler&) = delete;
     DelayScheduler& operator=(const DelayScheduler&) = delete;

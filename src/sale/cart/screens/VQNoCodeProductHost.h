@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/decimal/Decimal.h"
+#include "sale/cart/screens/VQNoCodeProductView.h"
 #include "ui/keypads/VQNSmallDigitalKeyboardViewDelegate.h"
 
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-class VQNoCodeProductView;
 class VQSummaryItem;
 
 // What the dining and retail main screens do around the no-code product
